@@ -1,0 +1,236 @@
+/*
+ * image.cpp - the exported operations and the block-finding driver.
+ *
+ *     GetEngBlock, ReleaseEngBlock   the library's two exported operations
+ *     FindEngBlocks                  one call: lock the page, extract cells, find blocks
+ *     BlockFinder::FindBlocks        page stats, labels, groups, recognizer pass,
+ *                                    regroups, acceptance, output selection
+ *
+ * Both per-call objects live in fixed blocks of global memory like every other
+ * buffer of a call, so an allocation failure anywhere ends the call cleanly.
+ */
+#include "engine/image.h"
+
+#include <string.h>
+
+#include <new>
+
+#include "extract/cell_extractor.h"
+#include "platform/platform.h"
+
+namespace {
+
+template <typename T, typename... Args>
+T *CreateInGlobalMemory(Args... args) {
+    void *block = GlobalAlloc(GMEM_FIXED, sizeof(T));
+    if (block == nullptr) return nullptr;
+    return new (block) T(args...);
+}
+
+template <typename T>
+void DestroyInGlobalMemory(T *object) {
+    if (object == nullptr) return;
+    object->~T();
+    GlobalFree(static_cast<HGLOBAL>(object));
+}
+
+void Notify(const EngineOptions *options, const StageReport &report) {
+    if (options != nullptr && options->observer != nullptr && options->observer->afterStage != nullptr)
+        options->observer->afterStage(options->observer->context, &report);
+}
+
+// Truncates toward zero into the signed 32-bit range (the gap means stay far
+// inside it; the clamp only keeps the conversion defined).
+int32_t TruncateToInt32(double value) {
+    if (!(value > -2147483648.0)) return INT32_MIN;
+    if (!(value < 2147483648.0)) return INT32_MAX;
+    return static_cast<int32_t>(value);
+}
+
+}  // namespace
+
+BlockFinder::BlockFinder(const EngineOptions *finderOptions)
+    : storeUsed(0),
+      RowCoverage(),
+      shapeClass(Solid),
+      ColumnTransitions(),
+      RowTransitions(),
+      gridColumns(0),
+      gridRows(30),
+      gridScale(0.0f),
+      gridOverflow(0),
+      topBand(0),
+      middleBand(32),
+      bottomBand(0),
+      topThreshold(0),
+      bottomThreshold(0),
+      outputHead(nullptr),
+      outputTail(nullptr),
+      options(finderOptions),
+      pageWidth(0),
+      pageHeight(0) {
+    memset(GlyphGrid, 0, sizeof GlyphGrid);
+    memset(ColumnSpanGrid, 0, sizeof ColumnSpanGrid);
+    memset(SpreadGrid, 0, sizeof SpreadGrid);
+}
+
+BlockFinder::~BlockFinder() {}
+
+void BlockFinder::Report(EngineStage stage, const Cell *cells, int32_t cellCount, const PageStats *stats,
+                         const Group *groups, int32_t groupCount, int32_t accepted) const {
+    if (options == nullptr || options->observer == nullptr) return;
+    StageReport report = {stage,  pageWidth,  pageHeight, storeUsed, cells,     cellCount,
+                          stats,  groups,     groupCount, accepted,  outputHead};
+    Notify(options, report);
+}
+
+void BlockFinder::ReleaseOutput() {
+    ReleaseEngBlock(outputHead);
+    outputHead = nullptr;
+    outputTail = nullptr;
+}
+
+/*
+ * FindBlocks: the driver.
+ * Notes
+ *   1. The page statistics start all zero, so a page on which no ordinary
+ *      glyph is found reads as zero means, never as leftover stack bytes.
+ *   2. The result of ComputePageStats is not looked at; the recognizer pass
+ *      has none. Any other stage's 0 ends the call with no list.
+ *   3. The output limit is meanWidth x 1.2 with 1.2 in single precision and the
+ *      product rounded to single precision; a width equal to the limit is not
+ *      taken.
+ */
+EngBlock *BlockFinder::FindBlocks(Cell *cells, int32_t cellCount, uint8_t *store, int32_t used) {
+    storeUsed = used;
+    outputHead = nullptr;
+    outputTail = nullptr;
+
+    PageStats stats = {};
+    ComputePageStats(cellCount, cells, &stats);
+    Report(EngineStage::PageStats, cells, cellCount, &stats, nullptr, 0, 0);
+
+    LabelCells(cellCount, cells, &stats, store);
+    Report(EngineStage::Labelled, cells, cellCount, &stats, nullptr, 0, 0);
+
+    const int64_t room = GroupTableRoom(cellCount);
+    Group *groups = static_cast<Group *>(GlobalAlloc(GMEM_FIXED, static_cast<SIZE_T>(room) * sizeof(Group)));
+    if (groups == nullptr) return nullptr;
+
+    const int32_t joinThreshold = TruncateToInt32(static_cast<double>(stats.gapMixed) - 1.0);
+    int32_t groupCount = 0;
+    if (!GroupCells(cells, cellCount, joinThreshold, groups, &groupCount)) {
+        GlobalFree(groups);
+        return nullptr;
+    }
+    Report(EngineStage::Grouped, cells, cellCount, &stats, groups, groupCount, 0);
+
+    RelabelWithRecognizer(groupCount, groups, cellCount, cells, &stats, store);
+    Report(EngineStage::Relabelled, cells, cellCount, &stats, groups, groupCount, 0);
+
+    if (!RegroupCells(groups, &groupCount, cells, cellCount, &stats)) {
+        GlobalFree(groups);
+        return nullptr;
+    }
+    Report(EngineStage::Regrouped, cells, cellCount, &stats, groups, groupCount, 0);
+
+    const int32_t accepted = AcceptBlocks(groups, groupCount, cells, &stats);
+    Report(EngineStage::Accepted, cells, cellCount, &stats, groups, groupCount, accepted);
+    if (!accepted) {
+        GlobalFree(groups);
+        return nullptr;
+    }
+
+    const float limit = static_cast<float>(static_cast<double>(stats.meanWidth) * static_cast<double>(1.2f));
+    for (int32_t g = 0; g < groupCount; ++g) {
+        const int32_t w = static_cast<int32_t>(static_cast<int64_t>(groups[g].right) - groups[g].left);
+        if (!(static_cast<double>(w) > static_cast<double>(limit))) continue;
+        EngBlock *node = static_cast<EngBlock *>(GlobalAlloc(GMEM_FIXED, sizeof(EngBlock)));
+        if (node == nullptr) {
+            MessageBoxA(nullptr, "error in memory, image,line189", "", MB_OK);
+            ReleaseOutput();
+            GlobalFree(groups);
+            return nullptr;
+        }
+        node->left = groups[g].left;
+        node->top = groups[g].top;
+        node->right = groups[g].right;
+        node->bottom = groups[g].bottom;
+        node->next = nullptr;
+        if (outputTail == nullptr)
+            outputHead = node;
+        else
+            outputTail->next = node;
+        outputTail = node;
+    }
+    Report(EngineStage::Selected, cells, cellCount, &stats, groups, groupCount, accepted);
+
+    GlobalFree(groups);
+    EngBlock *result = outputHead;
+    outputHead = nullptr;
+    outputTail = nullptr;
+    return result;
+}
+
+/*
+ * FindEngBlocks: one whole call of GetEngBlock.
+ * Notes
+ *   1. A page with no pixels, a handle that cannot be locked, or a handle whose
+ *      block is smaller than the page it claims to hold gives null; the page is
+ *      then never read.
+ *   2. The handle stays locked from the lock to the return, on every path.
+ */
+EngBlock *FindEngBlocks(void *imageHandle, int32_t width, int32_t height, const BlockRecord *blocks,
+                        const EngineOptions *options) {
+    if (blocks == nullptr) return nullptr;
+    if (width <= 0 || height <= 0) return nullptr;
+
+    BlockFinder *finder = CreateInGlobalMemory<BlockFinder>(options);
+    CellExtractor *extractor = CreateInGlobalMemory<CellExtractor>();
+    if (finder == nullptr || extractor == nullptr) {
+        DestroyInGlobalMemory(extractor);
+        DestroyInGlobalMemory(finder);
+        return nullptr;
+    }
+
+    EngBlock *result = nullptr;
+    const uint8_t *bits = static_cast<const uint8_t *>(GlobalLock(static_cast<HGLOBAL>(imageHandle)));
+    if (bits != nullptr) {
+        const int64_t pageBytes = static_cast<int64_t>((width + 7) / 8) * height;
+        const SIZE_T blockBytes = GlobalSize(static_cast<HGLOBAL>(imageHandle));
+        if (static_cast<uint64_t>(blockBytes) >= static_cast<uint64_t>(pageBytes)) {
+            const int32_t used = extractor->ExtractCells(bits, width, height, blocks);
+            if (used != 0) {
+                finder->pageWidth = width;
+                finder->pageHeight = height;
+                finder->storeUsed = used;
+                StageReport report = {EngineStage::Extracted, width,   height,  used, extractor->GetCells(),
+                                      extractor->GetCellCount(), nullptr, nullptr, 0,   0,
+                                      nullptr};
+                Notify(options, report);
+                result = finder->FindBlocks(extractor->GetCells(), extractor->GetCellCount(),
+                                            extractor->GetBitmapStore(), used);
+            }
+        }
+        GlobalUnlock(static_cast<HGLOBAL>(imageHandle));
+    }
+
+    extractor->FreeCells();
+    DestroyInGlobalMemory(extractor);
+    DestroyInGlobalMemory(finder);
+    return result;
+}
+
+extern "C" EngBlock *ENGBLOCK_API GetEngBlock(void *imageHandle, int32_t width, int32_t height,
+                                              const BlockRecord *blocks) {
+    return FindEngBlocks(imageHandle, width, height, blocks, nullptr);
+}
+
+extern "C" EngBlock *ENGBLOCK_API ReleaseEngBlock(EngBlock *list) {
+    while (list != nullptr) {
+        EngBlock *next = list->next;
+        GlobalFree(static_cast<HGLOBAL>(list));
+        list = next;
+    }
+    return nullptr;
+}

@@ -1,0 +1,66 @@
+/*
+ * records.h - the plain records that the stages of one call hand each other.
+ *
+ *     CellKind    Full, Latin, Unsure, Single
+ *     Cell        one glyph or glyph piece of one text line, with its bitmap offset
+ *     Group       a run of consecutive cells and its box
+ *     PageStats   the page's ordinary glyph and its mean gaps
+ *
+ * None of them crosses the exported interface. Fields keep the widths they
+ * have here: values wider than a field are stored as their low bits.
+ */
+#ifndef ENGBLOCK_RECORDS_H
+#define ENGBLOCK_RECORDS_H
+
+#include <stdint.h>
+
+enum CellKind : uint8_t {
+    Full = 1,    // a glyph of the page's ordinary (ideographic) script, or a piece of one
+    Latin = 2,   // a glyph of Latin-script size
+    Unsure = 3,  // undecided between the two
+    Single = 4,  // a small or marginal mark that stands alone in the initial grouping
+};
+
+struct Cell {
+    uint16_t lineTop;       // top of the cell's line box (low 16 bits)
+    uint16_t lineHeight;    // bottom - top of the line box, in 16 bits
+    uint16_t lineCount;     // line boxes on the page (low 16 bits)
+    uint8_t lineIndex;      // index of the cell's line box (low 8 bits)
+    uint8_t lineRunCount;   // column runs kept in the cell's line (low 8 bits)
+    uint8_t runOrdinal;     // ordinal of the cell's run in its line (low 8 bits)
+    uint8_t kind;           // current CellKind
+    uint8_t pieceCount;     // vertical pieces kept when the cell was built
+    uint8_t firstKind;      // CellKind as labelling first gave it
+    uint16_t top;           // first row of the tight box
+    uint16_t left;          // first column (the column run's start)
+    int16_t height;         // rows top .. top + height - 1
+    int16_t width;          // columns left .. left + width - 1
+    int32_t bitmapOffset;   // byte offset of the cell's bitmap in the store
+};
+static_assert(sizeof(Cell) == 24, "Cell is a packed 24-byte record");
+
+struct Group {
+    int32_t first;   // first cell index
+    int32_t count;   // cells first .. first + count - 1
+    int32_t right;
+    int32_t left;
+    int32_t bottom;
+    int32_t top;
+};
+
+struct PageStats {
+    float meanAspect;
+    float aspectStd;
+    float meanWidth;
+    float widthStd;
+    float meanHeight;
+    float heightStd;
+    float gapLatin;   // mean gap between neighbouring Latin cells of one line
+    float gapMixed;   // mean gap between a Full and a Latin neighbour
+    float gapFull;    // mean gap between neighbouring Full cells
+};
+
+// Room of the group table for a page of cellCount cells.
+inline int64_t GroupTableRoom(int32_t cellCount) { return 2 * static_cast<int64_t>(cellCount) + 100; }
+
+#endif  // ENGBLOCK_RECORDS_H

@@ -1,0 +1,91 @@
+/*
+ * cell_extractor.h - page bitmap access and cell extraction.
+ *
+ *     PixelAt, CountColumnInk, CountRowInk   read the locked page (bitmap.cpp)
+ *     FindRuns                               cut a profile into runs (bitmap.cpp)
+ *     ExtractCells                           line boxes and column runs (extract_cells.cpp)
+ *     BuildCells                             cells and their bitmaps (build_cells.cpp)
+ *     GetCells, GetCellCount, GetBitmapStore, FreeCells
+ *
+ * The extractor turns the host's layout into one cell per column run of ink,
+ * each cell with its own packed bitmap in the store. Everything outside the
+ * page reads as background, at negative coordinates too.
+ */
+#ifndef ENGBLOCK_CELL_EXTRACTOR_H
+#define ENGBLOCK_CELL_EXTRACTOR_H
+
+#include <stdint.h>
+
+#include "engblock.h"
+#include "engine/records.h"
+
+// A half-open run of profile entries: start .. end - 1.
+struct RowRun {
+    int32_t start;
+    int32_t end;
+};
+
+// One text line to scan: columns left <= x < right, rows top .. bottom inclusive.
+struct LineBox {
+    int32_t left;
+    int32_t top;
+    int32_t right;
+    int32_t bottom;
+};
+
+// A stretch of at least three ink-bearing columns of one line box.
+struct ColumnRun {
+    int32_t lineIndex;   // index of the run's line box
+    int32_t start;       // first column, page coordinates
+    int32_t end;         // column just past the run
+    int32_t runOrdinal;  // ordinal among the runs kept in its line
+};
+
+constexpr int32_t kMaxColumnRuns = 5000;
+
+// Cuts values[0 .. n-1] into maximal runs of entries >= threshold. A run still
+// open at the end is counted with its end unwritten, so callers append one
+// closing entry below the threshold. runs needs room for (n + 1) / 2 records.
+int32_t FindRuns(const int32_t *values, RowRun *runs, int32_t n, int32_t threshold);
+
+class CellExtractor {
+public:
+    CellExtractor();
+    virtual ~CellExtractor();
+
+    int32_t PixelAt(int32_t x, int32_t y) const;
+    int32_t CountColumnInk(int32_t x, int32_t y, int32_t n) const;
+    int32_t CountRowInk(int32_t x, int32_t y, int32_t n) const;
+
+    // Returns the store bytes in use, 0 when no cell was built or a buffer failed.
+    int32_t ExtractCells(const uint8_t *bits, int32_t width, int32_t height, const BlockRecord *blocks);
+    int32_t BuildCells(Cell *cells, uint8_t *store);
+
+    Cell *GetCells() const { return cells; }
+    int32_t GetCellCount() const { return cellCount; }
+    uint8_t *GetBitmapStore() const { return store; }
+    void FreeCells();
+
+    // Read-only views for tests and the trace.
+    int32_t GetLineBoxCount() const { return lineBoxCount; }
+    const ColumnRun *GetColumnRuns() const { return columnRuns; }
+    int32_t GetWidth() const { return width; }
+    int32_t GetHeight() const { return height; }
+    int32_t GetStoreCapacity() const { return storeCapacity; }
+
+private:
+    int32_t width;
+    int32_t height;
+    int32_t stride;
+    int32_t storeCapacity;
+    const uint8_t *bits;
+    int32_t lineBoxCount;
+    int32_t cellCount;
+    LineBox *lineBoxes;
+    int32_t *lineRunCounts;
+    ColumnRun columnRuns[kMaxColumnRuns];
+    Cell *cells;
+    uint8_t *store;
+};
+
+#endif  // ENGBLOCK_CELL_EXTRACTOR_H

@@ -1,0 +1,39 @@
+/*
+ * platform_testing.h - test seams of the stand-in platform layer (not Windows).
+ *
+ *     PlatformLiveBlocks        global blocks allocated and not yet freed
+ *     PlatformAllocationCount   GlobalAlloc calls since start (or last reset)
+ *     PlatformFailAllocation    make the k-th GlobalAlloc from now fail
+ *     PlatformCaptureMessages   keep message texts instead of printing them
+ *     PlatformMessageCount, PlatformMessage, PlatformClearMessages
+ *     PlatformLoadedLibraries   libraries loaded and not yet freed
+ *
+ * Every seam is guarded by one lock, so tests may call the engine from several
+ * threads; the counters are shared by all threads.
+ */
+#ifndef ENGBLOCK_PLATFORM_TESTING_H
+#define ENGBLOCK_PLATFORM_TESTING_H
+
+#include <stddef.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+long PlatformLiveBlocks(void);
+long PlatformAllocationCount(void);
+/* k >= 1: the k-th GlobalAlloc from now returns NULL (once); k <= 0 disarms. */
+void PlatformFailAllocation(long k);
+/* on != 0: MessageBoxA records its text instead of writing to standard error. */
+void PlatformCaptureMessages(int on);
+int PlatformMessageCount(void);
+/* Text of captured message i (0-based), or NULL. Valid until the next clear. */
+const char *PlatformMessage(int i);
+void PlatformClearMessages(void);
+long PlatformLoadedLibraries(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* ENGBLOCK_PLATFORM_TESTING_H */
