@@ -97,9 +97,6 @@ void BlockFinder::ReleaseOutput() {
  *      glyph is found reads as zero means, never as leftover stack bytes.
  *   2. The result of ComputePageStats is not looked at; the recognizer pass
  *      has none. Any other stage's 0 ends the call with no list.
- *   3. The output limit is meanWidth x 1.2 with 1.2 in single precision and the
- *      product rounded to single precision; a width equal to the limit is not
- *      taken.
  */
 EngBlock *BlockFinder::FindBlocks(Cell *cells, int32_t cellCount, uint8_t *store, int32_t used) {
     storeUsed = used;
@@ -141,7 +138,27 @@ EngBlock *BlockFinder::FindBlocks(Cell *cells, int32_t cellCount, uint8_t *store
         return nullptr;
     }
 
-    const float limit = static_cast<float>(static_cast<double>(stats.meanWidth) * static_cast<double>(1.2f));
+    if (!SelectBlocks(groups, groupCount, &stats)) {
+        GlobalFree(groups);
+        return nullptr;
+    }
+    Report(EngineStage::Selected, cells, cellCount, &stats, groups, groupCount, accepted);
+
+    GlobalFree(groups);
+    return TakeOutput();
+}
+
+/*
+ * SelectBlocks: every group wider than meanWidth x 1.2 becomes a node, in table
+ * order; only the group's box is consulted.
+ * Notes
+ *   1. 1.2 is the single-precision constant and the product is rounded to single
+ *      precision; a width equal to the limit is not taken.
+ *   2. When a node cannot be allocated the user is told, and the nodes already
+ *      built are released: the call then yields no list.
+ */
+int32_t BlockFinder::SelectBlocks(const Group *groups, int32_t groupCount, const PageStats *stats) {
+    const float limit = static_cast<float>(static_cast<double>(stats->meanWidth) * static_cast<double>(1.2f));
     for (int32_t g = 0; g < groupCount; ++g) {
         const int32_t w = static_cast<int32_t>(static_cast<int64_t>(groups[g].right) - groups[g].left);
         if (!(static_cast<double>(w) > static_cast<double>(limit))) continue;
@@ -149,8 +166,7 @@ EngBlock *BlockFinder::FindBlocks(Cell *cells, int32_t cellCount, uint8_t *store
         if (node == nullptr) {
             MessageBoxA(nullptr, "error in memory, image,line189", "", MB_OK);
             ReleaseOutput();
-            GlobalFree(groups);
-            return nullptr;
+            return 0;
         }
         node->left = groups[g].left;
         node->top = groups[g].top;
@@ -163,9 +179,10 @@ EngBlock *BlockFinder::FindBlocks(Cell *cells, int32_t cellCount, uint8_t *store
             outputTail->next = node;
         outputTail = node;
     }
-    Report(EngineStage::Selected, cells, cellCount, &stats, groups, groupCount, accepted);
+    return 1;
+}
 
-    GlobalFree(groups);
+EngBlock *BlockFinder::TakeOutput() {
     EngBlock *result = outputHead;
     outputHead = nullptr;
     outputTail = nullptr;

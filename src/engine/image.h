@@ -52,6 +52,11 @@ public:
     virtual ~BlockFinder();
 
     EngBlock *FindBlocks(Cell *cells, int32_t cellCount, uint8_t *store, int32_t storeUsed);
+    // Output selection: appends every group wider than the limit to the output
+    // list. Returns 0 (list released, message shown) when a node cannot be had.
+    int32_t SelectBlocks(const Group *groups, int32_t groupCount, const PageStats *stats);
+    // Hands the output list over to the caller and forgets it.
+    EngBlock *TakeOutput();
 
     int32_t ComputePageStats(int32_t cellCount, const Cell *cells, PageStats *stats);
     void LabelCells(int32_t cellCount, Cell *cells, PageStats *stats, const uint8_t *store);
