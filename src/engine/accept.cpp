@@ -1,4 +1,61 @@
-// Placeholder: block acceptance is built in its own change.
+/*
+ * accept.cpp - whether the page holds Latin text worth returning at all.
+ *
+ *     AcceptBlocks    counts the word-like Latin groups of the regrouped table
+ *
+ * Runs after regrouping and before the driver's output selection. A group
+ * counts when it is wider than 1.5 mean glyph widths, holds only Latin cells and
+ * is between 0.6 and 0.9 mean glyph heights tall; the page needs three such
+ * groups. Reads the groups and the kinds regrouping left; changes nothing.
+ */
+#include <stdint.h>
+
 #include "engine/stages.h"
 
-int32_t AcceptBlocks(const Group *, int32_t, const Cell *, const PageStats *) { return 0; }
+namespace {
+
+// Truncates toward zero into the signed 32-bit range.
+int32_t Truncate(double value) {
+    if (!(value > -2147483648.0)) return INT32_MIN;
+    if (!(value < 2147483648.0)) return INT32_MAX;
+    return static_cast<int32_t>(value);
+}
+
+bool AllLatin(const Group &group, const Cell *cells) {
+    for (int32_t c = group.first; c < group.first + group.count; ++c)
+        if (cells[c].kind != Latin) return false;
+    return true;
+}
+
+}  // namespace
+
+/*
+ * AcceptBlocks: 1 when at least three groups look like Latin words, else 0.
+ * Notes
+ *   1. widthLimit is meanWidth x 1.5 in double, truncated to an integer; a
+ *      group exactly widthLimit wide does not count.
+ *   2. lowHeight and highHeight use the single-precision constants 0.6 and 0.9,
+ *      the products rounded to single precision; a height equal to either bound
+ *      does not count, so a mean height of 0 rejects every page.
+ *   3. Widths and heights are taken in 64 bits: the boxes are read as given.
+ *   4. The kinds are scanned only for groups wide enough, and the scan stops at
+ *      the first cell that is not Latin.
+ */
+int32_t AcceptBlocks(const Group *groups, int32_t groupCount, const Cell *cells, const PageStats *stats) {
+    if (groupCount <= 0) return 0;
+
+    const int32_t widthLimit = Truncate(static_cast<double>(stats->meanWidth) * 1.5);
+    const float lowHeight = static_cast<float>(static_cast<double>(stats->meanHeight) * static_cast<double>(0.6f));
+    const float highHeight = static_cast<float>(static_cast<double>(stats->meanHeight) * static_cast<double>(0.9f));
+
+    int32_t words = 0;
+    for (int32_t g = 0; g < groupCount; ++g) {
+        const Group &group = groups[g];
+        const int64_t width = static_cast<int64_t>(group.right) - group.left;
+        if (width <= widthLimit) continue;
+        if (!AllLatin(group, cells)) continue;
+        const double height = static_cast<double>(static_cast<int64_t>(group.bottom) - group.top);
+        if (height > static_cast<double>(lowHeight) && height < static_cast<double>(highHeight)) words += 1;
+    }
+    return words >= 3 ? 1 : 0;
+}

@@ -1,7 +1,253 @@
-// Placeholder: regrouping is built in its own change.
+/*
+ * regroup.cpp - the page's final groups, built from the cells and their kinds.
+ *
+ *     RegroupCells       rebuilds the group table by a walk over the cells
+ *       RepairFragment   two narrow halves of one ideograph back together
+ *
+ * Runs after the recognizer pass has corrected the kinds and before the
+ * acceptance test. A small state machine, whose state is the kind of the cell
+ * that shaped the current group, puts broken ideographs back together (labelled
+ * Full) and joins Latin glyphs into words (doubtful glyphs that join become
+ * Latin); a last pass labels Latin every cell of a multi-cell group wider than
+ * 1.5 mean widths. Boxes are exact, with exclusive right and bottom.
+ */
+#include <stdint.h>
+
 #include "engine/stages.h"
 
-int32_t RegroupCells(Group *, int32_t *groupCount, Cell *, int32_t, const PageStats *) {
-    *groupCount = 0;
+namespace {
+
+inline int32_t CellRight(const Cell &cell) { return static_cast<int32_t>(cell.left) + cell.width; }
+inline int32_t CellBottom(const Cell &cell) { return static_cast<int32_t>(cell.top) + cell.height; }
+// Cell coordinates are 16-bit, so every box edge and difference fits in 32 bits.
+inline int32_t Width(const Group &group) { return group.right - group.left; }
+inline int32_t Height(const Group &group) { return group.bottom - group.top; }
+
+// Truncates toward zero into the signed 32-bit range.
+int32_t Truncate(double value) {
+    if (!(value > -2147483648.0)) return INT32_MIN;
+    if (!(value < 2147483648.0)) return INT32_MAX;
+    return static_cast<int32_t>(value);
+}
+
+// The walk's state between cells.
+struct Walk {
+    Group *groups;
+    Cell *cells;
+    int32_t i;      // index of the current group
+    uint8_t state;  // kind of the cell that shaped the current group
+};
+
+void OpenGroup(Walk *walk, int32_t j) {
+    const Cell &cell = walk->cells[j];
+    walk->i += 1;
+    Group &group = walk->groups[walk->i];
+    group.first = j;
+    group.count = 1;
+    group.left = cell.left;
+    group.right = CellRight(cell);
+    group.top = cell.top;
+    group.bottom = CellBottom(cell);
+    walk->state = cell.kind;
+}
+
+// The right edge is replaced, not maximised: within a line cells come left to right.
+void AppendCell(Group *group, const Cell &cell) {
+    group->count += 1;
+    group->right = CellRight(cell);
+    if (static_cast<int32_t>(cell.top) < group->top) group->top = cell.top;
+    if (CellBottom(cell) > group->bottom) group->bottom = CellBottom(cell);
+}
+
+// g(j): the blank columns before cell j, with any gap wider than 7 counted as 30.
+int32_t CappedGap(const Cell *cells, int32_t j) {
+    const int32_t d = static_cast<int32_t>(cells[j].left) - CellRight(cells[j - 1]);
+    return d <= 7 ? d : 30;
+}
+
+/*
+ * RepairFragment: the current group, the single cell j - 1, and the cell j - 2
+ * before it may be two halves of one glyph set close together.
+ * Notes
+ *   1. Only a one-cell current group is repaired (its first cell is j - 1): for
+ *      a longer group the cell ranges and boxes would no longer agree, so cell j
+ *      simply opens the next group.
+ *   2. Cell j - 2 need not share a line with cell j - 1; the positive gap L
+ *      keeps the joined box around both.
+ *   3. When the previous group holds one cell, cell j - 1 joins it and the
+ *      current record is dropped, to be reused by the group cell j opens.
+ *      Otherwise cell j - 2, the previous group's last cell, moves over.
+ */
+void RepairFragment(Walk *walk, int32_t j, float upper, const PageStats *stats) {
+    Group *groups = walk->groups;
+    const Cell *cells = walk->cells;
+    const int32_t i = walk->i;
+    Group &current = groups[i];
+    if (current.first != j - 1 || current.count != 1) return;
+    if (i <= 0) return;  // also gives j >= 2: groups are consecutive runs from cell 0
+
+    const int32_t f = current.first;
+    const int32_t gapBefore = static_cast<int32_t>(cells[j - 1].left) - CellRight(cells[j - 2]);
+    const int32_t pairWidth = current.right - static_cast<int32_t>(cells[f - 1].left);
+    // Strict bounds: a gap equal to a mean gap, or a pair as wide as the upper
+    // bound, is not a split glyph.
+    if (!(gapBefore > 0)) return;
+    if (!(static_cast<double>(gapBefore) < static_cast<double>(stats->gapMixed))) return;
+    if (!(static_cast<double>(gapBefore) < static_cast<double>(stats->gapFull))) return;
+    if (!(static_cast<double>(pairWidth) < static_cast<double>(upper))) return;
+
+    Group &previous = groups[i - 1];
+    if (previous.count == 1) {
+        AppendCell(&previous, cells[j - 1]);
+        walk->i = i - 1;
+        return;
+    }
+    const Cell &moved = cells[j - 2];
+    previous.count -= 1;
+    previous.right = CellRight(cells[j - 3]);
+    current.first -= 1;
+    current.count += 1;
+    current.left = moved.left;
+    if (static_cast<int32_t>(moved.top) < current.top) current.top = moved.top;
+    if (CellBottom(moved) > current.bottom) current.bottom = CellBottom(moved);
+}
+
+}  // namespace
+
+/*
+ * RegroupCells: rebuilds the group table from record 0 and sets *groupCount.
+ * Returns 1 on success; the table's room of 2 x cellCount + 100 records always
+ * suffices, since every group begins at a distinct cell.
+ * Notes
+ *   1. upper and lower are meanWidth x 1.15 and x 0.85 with single-precision
+ *      constants and the products rounded to single precision: with a mean
+ *      width of 20 they are exactly 23 and 17. The other factors are double.
+ *   2. Every comparison is strict: a Full group exactly as wide as upper takes
+ *      no more cells, one exactly as wide as lower is not narrow.
+ *   3. Step 1 (state Full, narrow current group) first tries the cell before
+ *      the group as its missing left part, merging into a one-cell previous
+ *      group; failing that test, cell j as its missing right part.
+ *   4. A change of line always opens a group in step 2; step 1 uses twice the
+ *      mean width in place of a width measured across lines.
+ *   5. A state other than the four kinds (a cell never labelled) takes no
+ *      further cell.
+ *   6. The incoming *groupCount and table contents are ignored.
+ */
+int32_t RegroupCells(Group *groups, int32_t *groupCount, Cell *cells, int32_t cellCount,
+                     const PageStats *stats) {
+    if (cellCount <= 0) {
+        *groupCount = 0;
+        return 1;
+    }
+
+    const double meanWidth = stats->meanWidth;
+    const float upper = static_cast<float>(meanWidth * static_cast<double>(1.15f));
+    const float lower = static_cast<float>(meanWidth * static_cast<double>(0.85f));
+    const int32_t twoMeanWidths = Truncate(2.0 * meanWidth);
+    const double latinJoin = 1.5 * static_cast<double>(stats->gapMixed);
+    const double unsureJoin = 0.8 * static_cast<double>(stats->gapLatin) + 0.2 * static_cast<double>(stats->gapMixed);
+    const double unsureSplit = 1.3 * static_cast<double>(stats->gapMixed);
+
+    Walk walk = {groups, cells, -1, 0};
+    OpenGroup(&walk, 0);
+
+    for (int32_t j = 1; j < cellCount; ++j) {
+        Cell &cell = cells[j];
+        const bool sameLine = cell.lineIndex == cells[j - 1].lineIndex;
+
+        // Step 1: a narrow piece of an ideograph.
+        if (walk.state == Full && static_cast<double>(Width(groups[walk.i])) < static_cast<double>(lower)) {
+            Group &current = groups[walk.i];
+            const int32_t f = current.first;
+            const int32_t k = f - 1;
+            const int32_t withLeft = (k >= 0 && cells[k].lineIndex == cells[f].lineIndex)
+                                         ? current.right - static_cast<int32_t>(cells[k].left)
+                                         : twoMeanWidths;
+            if (walk.i > 0 && static_cast<double>(withLeft) < static_cast<double>(upper) &&
+                0.8 * Height(current) < static_cast<double>(cells[k].height)) {
+                Group &previous = groups[walk.i - 1];
+                if (static_cast<double>(Width(previous)) < static_cast<double>(lower) && previous.count == 1) {
+                    const Cell &piece = cells[k];
+                    previous.count = current.count + 1;
+                    previous.left = piece.left;
+                    previous.right = current.right;
+                    previous.top = current.top < static_cast<int32_t>(piece.top) ? current.top : piece.top;
+                    previous.bottom = current.bottom > CellBottom(piece) ? current.bottom : CellBottom(piece);
+                    cells[k].kind = Full;
+                    walk.i -= 1;
+                }
+            } else {
+                const int32_t withCell = sameLine ? CellRight(cell) - current.left : twoMeanWidths;
+                if (static_cast<double>(withCell) < static_cast<double>(upper) &&
+                    static_cast<double>(cell.width) < static_cast<double>(lower) &&
+                    0.8 * Height(current) < static_cast<double>(cell.height)) {
+                    AppendCell(&current, cell);
+                    cell.kind = Full;
+                    continue;
+                }
+            }
+        }
+
+        // Step 2: by line and state.
+        Group &current = groups[walk.i];
+        const int32_t withCell = CellRight(cell) - current.left;
+        if (!sameLine) {
+            OpenGroup(&walk, j);
+            continue;
+        }
+        switch (walk.state) {
+        case Latin: {
+            const int32_t gap = CappedGap(cells, j);
+            if ((cell.kind == Latin && gap < latinJoin) || (cell.kind == Unsure && gap < unsureJoin)) {
+                AppendCell(&current, cell);
+                cell.kind = Latin;
+            } else {
+                OpenGroup(&walk, j);
+            }
+            break;
+        }
+        case Full:
+            if (cell.kind == Latin) {
+                OpenGroup(&walk, j);
+            } else if (static_cast<double>(withCell) < static_cast<double>(upper)) {
+                AppendCell(&current, cell);
+            } else {
+                if (static_cast<double>(Width(current)) < static_cast<double>(lower))
+                    RepairFragment(&walk, j, upper, stats);
+                OpenGroup(&walk, j);
+            }
+            break;
+        case Unsure:
+            if (CappedGap(cells, j) >= unsureSplit) {
+                OpenGroup(&walk, j);
+            } else if (cell.kind == Latin) {
+                AppendCell(&current, cell);
+                walk.state = Latin;
+            } else if (cell.kind == Unsure) {
+                AppendCell(&current, cell);
+            } else if (cell.kind == Full && static_cast<double>(withCell) < static_cast<double>(upper)) {
+                AppendCell(&current, cell);
+                walk.state = Full;
+            } else {
+                OpenGroup(&walk, j);
+            }
+            break;
+        default:  // Single, or a kind never given
+            OpenGroup(&walk, j);
+            break;
+        }
+    }
+
+    // Final pass: a multi-cell group wider than 1.5 mean widths is a Latin word.
+    const float wide = static_cast<float>(meanWidth * 1.5);
+    for (int32_t g = 0; g <= walk.i; ++g) {
+        const Group &group = groups[g];
+        if (!(static_cast<double>(Width(group)) > static_cast<double>(wide)) || group.count <= 1) continue;
+        for (int32_t c = group.first; c < group.first + group.count; ++c) cells[c].kind = Latin;
+    }
+
+    const int32_t built = walk.i + 1;
+    if (static_cast<int64_t>(built) > GroupTableRoom(cellCount)) return 0;
+    *groupCount = built;
     return 1;
 }
