@@ -1,5 +1,396 @@
-// Placeholder: the recognizer pass is built in its own change.
-#include "engine/image.h"
+/*
+ * recognizer_pass.cpp - the labels that a character recognizer settles.
+ *
+ *     RelabelWithRecognizer   walk the initial groups, ask the recognizer about
+ *                             doubtful glyphs, change cell kinds
+ *     RecognizerLibraryPath   the file the recognizer library is loaded from
+ *
+ * Runs after the initial grouping and before the regrouping. Reads the groups
+ * of the initial grouping (their cells and widths, margins included), the cell
+ * kinds, first kinds, boxes and bitmaps, and the page's mean glyph size; writes
+ * only cell kinds. Glyph-wide pairs become one Full glyph or two confirmed or
+ * doubtful Latin cells, lone Latin cells are confirmed, demoted or joined to a
+ * Full neighbour, and mixed wide groups have their Latin cells checked.
+ */
+#include <string.h>
 
-void BlockFinder::RelabelWithRecognizer(int32_t, const Group *, int32_t, Cell *, const PageStats *,
-                                        const uint8_t *) {}
+#include <cmath>
+
+#include "engine/image.h"
+#include "platform/platform.h"
+
+#if defined(_WIN32)
+#define RECOGNIZER_CALL __cdecl
+#else
+#define RECOGNIZER_CALL
+#endif
+
+// The recognizer's one operation: the caller removes the arguments; the return
+// value carries nothing the pass uses.
+typedef int32_t(RECOGNIZER_CALL *CharDistanceProc)(int32_t width, int32_t height, const uint8_t *bitmap,
+                                                    float *scores, int32_t *candidateIndex, uint16_t *codes,
+                                                    const int16_t *candidates);
+
+namespace {
+
+#if defined(_WIN32)
+constexpr char kRecognizerFile[] = "kaviro.dll";
+#else
+constexpr char kRecognizerFile[] = "libkaviro.so";
+#endif
+
+constexpr int32_t kScoreSlots = 102;
+constexpr SIZE_T kScoreBytes = kScoreSlots * sizeof(float);             // 408
+constexpr SIZE_T kCandidateIndexBytes = kScoreSlots * sizeof(int32_t);  // 408
+constexpr SIZE_T kCodeBytes = 5 * sizeof(uint16_t);                     // 10
+
+constexpr size_t kPathRoom = 4096;
+
+// Character codes the rules name.
+constexpr uint16_t kCodeB = 66;
+constexpr uint16_t kCodeD = 68;
+constexpr uint16_t kCodeE = 69;
+constexpr uint16_t kCodeO = 79;
+constexpr uint16_t kCodeQ = 81;
+constexpr uint16_t kCodeSmallA = 97;
+constexpr uint16_t kCodeSmallG = 103;
+
+// A loaded recognizer and the three result buffers every call shares.
+struct Recognizer {
+    CharDistanceProc charDistance;
+    float *scores;
+    int32_t *candidateIndex;
+    uint16_t *codes;
+};
+
+// The best candidate of one call.
+struct Reading {
+    uint16_t code;
+    float score;
+};
+
+// Everything one pass works on.
+struct Pass {
+    Recognizer recognizer;
+    Cell *cells;
+    int32_t cellCount;
+    const uint8_t *store;
+    double meanWidth;
+    double meanHeight;
+    int16_t openList[2];
+    int16_t qList[3];
+};
+
+/*
+ * Recognize: one recognizer call for cell k and its best code and score.
+ * Notes
+ *   1. The score is the entry of the score buffer that the first candidate
+ *      index names; an index outside the buffer reads as no match (score 0)
+ *      rather than as memory beyond it.
+ *   2. A score that is no number reads as no match too, so it is never above
+ *      a threshold nor "0.92 or more".
+ */
+Reading Recognize(const Pass &pass, int32_t k, const int16_t *candidates) {
+    const Cell &cell = pass.cells[k];
+    const Recognizer &r = pass.recognizer;
+    r.charDistance(cell.width, cell.height, pass.store + cell.bitmapOffset, r.scores, r.candidateIndex, r.codes,
+                   candidates);
+    Reading reading;
+    reading.code = r.codes[0];
+    const int32_t best = r.candidateIndex[0];
+    reading.score = (best >= 0 && best < kScoreSlots) ? r.scores[best] : 0.0f;
+    if (std::isnan(reading.score)) reading.score = 0.0f;
+    return reading;
+}
+
+// Scores are single precision against double bounds: a single-precision 0.93
+// (0.930000007) is above 0.93, a single-precision 0.9 (0.899999976) is not above 0.9.
+bool ScoreAbove(float score, double bound) { return static_cast<double>(score) > bound; }
+bool ScoreAtLeast(float score, double bound) { return static_cast<double>(score) >= bound; }
+
+// Blank columns between cell a and the cell b that follows it.
+int32_t GapAfter(const Cell &a, const Cell &b) {
+    return static_cast<int32_t>(b.left) - static_cast<int32_t>(a.left) - static_cast<int32_t>(a.width);
+}
+
+bool InTable(const Pass &pass, int64_t k) { return k >= 0 && k < pass.cellCount; }
+
+// Cells a and b are both in the table and on one line.
+bool SameLine(const Pass &pass, int64_t a, int64_t b) {
+    return InTable(pass, a) && InTable(pass, b) && pass.cells[a].lineIndex == pass.cells[b].lineIndex;
+}
+
+// A neighbour beyond either end of the table is not Full.
+bool IsFull(const Pass &pass, int64_t k) { return InTable(pass, k) && pass.cells[k].kind == Full; }
+
+/*
+ * RelabelGlyphPair: a glyph-wide group of two cells.
+ * Notes
+ *   1. One Full cell beside a Latin, Unsure or Single one makes both Full
+ *      without a call: the pair is one ideograph cut in two.
+ *   2. Two Latin cells are both recognized first; a neighbour 5 columns away
+ *      or nearer then makes both Unsure whatever the scores, and a B or E
+ *      read in either cell makes both Unsure whatever the gaps.
+ *   3. The first group has nothing before it (left gap 100) and the last is
+ *      given a left gap of 10 unmeasured; neither has a right gap measured.
+ */
+void RelabelGlyphPair(Pass &pass, int32_t gi, int32_t groupCount, int32_t first, int32_t nLatin, int32_t nFull,
+                      int32_t nOther) {
+    Cell *cells = pass.cells;
+    if (nFull == 1 && nOther == 1) {
+        cells[first].kind = Full;
+        cells[first + 1].kind = Full;
+        return;
+    }
+    if (nLatin != 2) return;
+
+    const Reading r1 = Recognize(pass, first, pass.openList);
+    const Reading r2 = Recognize(pass, first + 1, pass.openList);
+
+    int32_t leftGap;
+    bool rightMeasured = false;
+    int32_t rightGap = 0;
+    if (gi == 0) {
+        leftGap = 100;
+    } else if (gi == groupCount - 1) {
+        leftGap = 10;
+    } else {
+        leftGap = SameLine(pass, first - 1, first) ? GapAfter(cells[first - 1], cells[first]) : 10;
+        if (SameLine(pass, first + 1, static_cast<int64_t>(first) + 2)) {
+            rightMeasured = true;
+            rightGap = GapAfter(cells[first + 1], cells[first + 2]);
+        }
+    }
+
+    uint8_t kind;
+    if (leftGap <= 5 || (rightMeasured && rightGap <= 5))
+        kind = Unsure;
+    else if (ScoreAbove(r1.score, 0.93) || ScoreAbove(r2.score, 0.93))
+        kind = Latin;
+    else
+        kind = Unsure;
+    if (r1.code == kCodeB || r1.code == kCodeE || r2.code == kCodeB || r2.code == kCodeE) kind = Unsure;
+    cells[first].kind = kind;
+    cells[first + 1].kind = kind;
+}
+
+// Codes that a lone Latin-sized glyph is too often misread as.
+bool DoubtfulLoneCode(uint16_t code) {
+    return code == kCodeE || code == kCodeB || code == kCodeD || code == kCodeSmallG || code == kCodeSmallA;
+}
+
+/*
+ * RelabelLoneLatin: a glyph-wide group of one Latin cell c.
+ * Notes
+ *   1. With room on both sides (3 columns or more) the cell is confirmed only
+ *      by a good score for a code that is not easily misread.
+ *   2. Squeezed within 2 columns of a Full neighbour, a good score makes it
+ *      Unsure and a poor one makes it part of the neighbour's ideograph
+ *      (Full). The left neighbour is looked at before the right one.
+ *   3. A gap of 3 is room enough: the bound is inclusive.
+ */
+void RelabelLoneLatin(Pass &pass, int32_t gi, int32_t groupCount, int32_t c) {
+    Cell *cells = pass.cells;
+    const bool firstGroup = gi == 0;
+    const bool lastGroup = gi == groupCount - 1;
+    int32_t leftGap;
+    int32_t rightGap;
+    if (firstGroup) {
+        leftGap = 100;
+        rightGap = lastGroup ? 100 : 10;
+    } else if (lastGroup) {
+        leftGap = 10;
+        rightGap = 100;
+    } else {
+        leftGap = SameLine(pass, c - 1, c) ? GapAfter(cells[c - 1], cells[c]) : 10;
+        rightGap = SameLine(pass, c, static_cast<int64_t>(c) + 1) ? GapAfter(cells[c], cells[c + 1]) : 10;
+    }
+
+    if (leftGap >= 3 && rightGap >= 3) {
+        const Reading r = Recognize(pass, c, pass.openList);
+        if (!ScoreAtLeast(r.score, 0.92) || DoubtfulLoneCode(r.code)) cells[c].kind = Unsure;
+        return;
+    }
+    if (firstGroup || lastGroup) return;
+
+    if (leftGap < 3 && IsFull(pass, c - 1)) {
+        const Reading r = Recognize(pass, c, pass.openList);
+        cells[c].kind = ScoreAtLeast(r.score, 0.92) ? Unsure : Full;
+    } else if (rightGap < 3 && IsFull(pass, static_cast<int64_t>(c) + 1)) {
+        const Reading r = Recognize(pass, c, pass.openList);
+        cells[c].kind = ScoreAtLeast(r.score, 0.92) ? Unsure : Full;
+    }
+}
+
+/*
+ * RelabelWideGroup: a group wider than a glyph that mixes kinds.
+ * Notes
+ *   1. Cells are visited left to right, and each rule sees the kinds that the
+ *      earlier cells were given, the neighbours' included. The neighbours are
+ *      the cells before and after in the table and may belong to other groups.
+ *   2. A narrow Full cell is examined with the Q list when a neighbour inside
+ *      the group is not Full; on the left that neighbour must not be the
+ *      group's first cell. A Q turns it Latin and gives both neighbours back
+ *      the kinds labelling first gave them (the Q's tail had split the word).
+ *   3. A neighbour beyond either end of the cell table is not Full, and
+ *      nothing is given back in its place.
+ *   4. Widths and heights are compared with mean-size products formed in
+ *      double precision, unrounded: a width of exactly 0.8 or 1.2 mean widths
+ *      falls in neither band.
+ */
+void RelabelWideGroup(Pass &pass, int32_t first, int32_t end) {
+    Cell *cells = pass.cells;
+    const double narrow = 0.8 * pass.meanWidth;
+    const double wide = 1.2 * pass.meanWidth;
+    const double low = 0.6 * pass.meanHeight;
+    for (int32_t k = first; k < end; ++k) {
+        Cell &cell = cells[k];
+        const double width = cell.width;
+        const double height = cell.height;
+        if (cell.kind == Latin && height > low) {
+            if (width > narrow && width < wide) {
+                const Reading r = Recognize(pass, k, pass.openList);
+                if (!(ScoreAbove(r.score, 0.93) && r.code != kCodeO)) cell.kind = Unsure;
+            } else if (width < narrow) {
+                cell.kind = Unsure;
+            }
+        } else if (cell.kind == Latin && height <= low) {
+            if (IsFull(pass, static_cast<int64_t>(k) - 1) && IsFull(pass, static_cast<int64_t>(k) + 1))
+                cell.kind = Full;
+        } else if (cell.kind == Full && width < narrow) {
+            const bool examined = (k >= first + 2 && !IsFull(pass, k - 1)) || (k <= end - 2 && !IsFull(pass, k + 1));
+            if (!examined) continue;
+            pass.qList[0] = -1;
+            pass.qList[1] = static_cast<int16_t>(kCodeQ);
+            pass.qList[2] = 0;
+            const Reading r = Recognize(pass, k, pass.qList);
+            if (r.code == kCodeQ && ScoreAbove(r.score, 0.9)) {
+                if (InTable(pass, static_cast<int64_t>(k) - 1)) cells[k - 1].kind = cells[k - 1].firstKind;
+                if (InTable(pass, static_cast<int64_t>(k) + 1)) cells[k + 1].kind = cells[k + 1].firstKind;
+                cell.kind = Latin;
+            }
+        }
+    }
+}
+
+// Frees what the start of the pass obtained; null entries were never had.
+void ReleaseRecognizer(HMODULE library, Recognizer &r) {
+    if (r.codes != nullptr) GlobalFree(static_cast<HGLOBAL>(r.codes));
+    if (r.candidateIndex != nullptr) GlobalFree(static_cast<HGLOBAL>(r.candidateIndex));
+    if (r.scores != nullptr) GlobalFree(static_cast<HGLOBAL>(r.scores));
+    if (library != nullptr) FreeLibrary(library);
+}
+
+}  // namespace
+
+/*
+ * RecognizerLibraryPath: the file to load the recognizer from, or null for none.
+ * Notes
+ *   1. By default the recognizer is the file beside the module that holds the
+ *      engine, named by its full path. A bare name would also be looked for in
+ *      the current directory, where anyone could have put a library of that name.
+ *   2. When the engine's folder cannot be told, or the full name does not fit
+ *      in capacity, no recognizer is loaded rather than one found by a search.
+ *   3. options->recognizerPath overrides: an empty text loads none, any other
+ *      text is used as it stands (and is returned itself, not copied).
+ */
+const char *RecognizerLibraryPath(const EngineOptions *options, char *buffer, size_t capacity) {
+    if (options != nullptr && options->recognizerPath != nullptr)
+        return options->recognizerPath[0] != '\0' ? options->recognizerPath : nullptr;
+    if (buffer == nullptr || capacity == 0) return nullptr;
+    const size_t length = PlatformModuleDirectory(buffer, capacity);
+    if (length == 0) return nullptr;
+    if (length + sizeof kRecognizerFile > capacity) {
+        buffer[0] = '\0';
+        return nullptr;
+    }
+    memcpy(buffer + length, kRecognizerFile, sizeof kRecognizerFile);
+    return buffer;
+}
+
+/*
+ * RelabelWithRecognizer: the recognizer pass over the initial groups.
+ * Notes
+ *   1. The library is loaded and the three result buffers obtained once per
+ *      call; all three are requested before any is tested, and everything had
+ *      is released and the library unloaded on every way out.
+ *   2. Without a library, or one that lacks CharDistance, no buffer is asked
+ *      for, no kind changes and nothing is shown: the later stages work on
+ *      the labels as they stand.
+ *   3. A missing buffer is shown to the user and the pass changes no kind;
+ *      the driver goes on with the regrouping either way.
+ *   4. Width classes compare the group's width (margins included) with mean
+ *      width products formed in double precision: a width of exactly 1.2 mean
+ *      widths is neither glyph-wide nor wide, and 0.5 mean widths or less is
+ *      too narrow to judge.
+ *   5. A group whose cells do not all lie in the table is passed over.
+ */
+void BlockFinder::RelabelWithRecognizer(int32_t groupCount, const Group *groups, int32_t cellCount, Cell *cells,
+                                        const PageStats *stats, const uint8_t *store) {
+    char pathBuffer[kPathRoom];
+    const char *path = RecognizerLibraryPath(options, pathBuffer, sizeof pathBuffer);
+    if (path == nullptr) return;
+    HMODULE library = LoadLibraryA(path);
+    if (library == nullptr) return;
+    FARPROC proc = GetProcAddress(library, "CharDistance");
+    if (proc == nullptr) {
+        FreeLibrary(library);
+        return;
+    }
+
+    Pass pass;
+    // Through the generic function pointer type, so no warning about the cast.
+    pass.recognizer.charDistance = reinterpret_cast<CharDistanceProc>(reinterpret_cast<void (*)(void)>(proc));
+    pass.recognizer.scores = static_cast<float *>(GlobalAlloc(GMEM_FIXED, kScoreBytes));
+    pass.recognizer.candidateIndex = static_cast<int32_t *>(GlobalAlloc(GMEM_FIXED, kCandidateIndexBytes));
+    pass.recognizer.codes = static_cast<uint16_t *>(GlobalAlloc(GMEM_FIXED, kCodeBytes));
+    if (pass.recognizer.scores == nullptr || pass.recognizer.candidateIndex == nullptr ||
+        pass.recognizer.codes == nullptr) {
+        MessageBoxA(nullptr, "error in memory, image,line494", "", MB_OK);
+        ReleaseRecognizer(library, pass.recognizer);
+        return;
+    }
+    pass.cells = cells;
+    pass.cellCount = cellCount;
+    pass.store = store;
+    pass.meanWidth = stats->meanWidth;
+    pass.meanHeight = stats->meanHeight;
+    pass.openList[0] = 0;
+    pass.openList[1] = 0;
+    pass.qList[0] = -1;
+    pass.qList[1] = static_cast<int16_t>(kCodeQ);
+    pass.qList[2] = 0;
+
+    const double glyphLower = 0.5 * pass.meanWidth;
+    const double glyphUpper = 1.2 * pass.meanWidth;
+    for (int32_t gi = 0; gi < groupCount; ++gi) {
+        const Group &g = groups[gi];
+        const int32_t first = g.first;
+        const int32_t n = g.count;
+        if (first < 0 || n < 1 || static_cast<int64_t>(first) + n > cellCount) continue;
+        const int32_t end = first + n;
+
+        int32_t nLatin = 0, nFull = 0, nUnsure = 0, nSingle = 0;
+        for (int32_t k = first; k < end; ++k) {
+            switch (cells[k].kind) {
+                case Latin: ++nLatin; break;
+                case Full: ++nFull; break;
+                case Unsure: ++nUnsure; break;
+                case Single: ++nSingle; break;
+                default: break;
+            }
+        }
+
+        const double w = static_cast<double>(static_cast<int64_t>(g.right) - g.left);
+        if (w > glyphLower && w < glyphUpper) {
+            if (n == 2)
+                RelabelGlyphPair(pass, gi, groupCount, first, nLatin, nFull, nLatin + nUnsure + nSingle);
+            else if (n == 1 && cells[first].kind == Latin)
+                RelabelLoneLatin(pass, gi, groupCount, first);
+        } else if (w > glyphUpper) {
+            if (nLatin != n && nFull != n) RelabelWideGroup(pass, first, end);
+        }
+    }
+
+    ReleaseRecognizer(library, pass.recognizer);
+}

@@ -1,0 +1,56 @@
+/*
+ * kaviro_double.h - a scripted stand-in for the character recognizer.
+ *
+ *     CharDistance        the recognizer's operation: answers from the script
+ *     DoubleReset         forget the script and the calls seen
+ *     DoubleQueue         the next call's best code and score
+ *     DoubleQueueIndex    the next call names a candidate position of the
+ *                         test's choosing (also one outside the score buffer)
+ *     DoubleCallCount     calls seen since the reset
+ *     DoubleGetCall       what call i was given
+ *
+ * A test loads the library itself (to keep it resident and reach the script
+ * functions) and hands the same file to the engine. Answers are used in the
+ * order queued; a call with nothing queued answers code 0 with score 0.
+ */
+#ifndef KAVIRO_DOUBLE_H
+#define KAVIRO_DOUBLE_H
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#if defined(_WIN32)
+#define KAVIRO_DOUBLE_EXPORT __declspec(dllexport)
+#define KAVIRO_DOUBLE_CALL __cdecl
+#else
+#define KAVIRO_DOUBLE_EXPORT __attribute__((visibility("default")))
+#define KAVIRO_DOUBLE_CALL
+#endif
+
+/* What one CharDistance call was given. */
+typedef struct DoubleCall {
+    int32_t width;
+    int32_t height;
+    const uint8_t *bitmap;
+    uint32_t bitmapSum;       /* sum of the bitmap's bytes, all rows read */
+    int16_t candidates[4];    /* the candidate list as far as it reaches */
+    int32_t candidateCount;
+} DoubleCall;
+
+typedef int32_t(KAVIRO_DOUBLE_CALL *CharDistanceProc_)(int32_t width, int32_t height, const uint8_t *bitmap,
+                                                        float *scores, int32_t *candidateIndex, uint16_t *codes,
+                                                        const int16_t *candidates);
+typedef void (*DoubleResetProc)(void);
+typedef void (*DoubleQueueProc)(int32_t code, float score);
+typedef void (*DoubleQueueIndexProc)(int32_t code, int32_t index, float fill);
+typedef int32_t (*DoubleCallCountProc)(void);
+typedef int32_t (*DoubleGetCallProc)(int32_t i, DoubleCall *call);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* KAVIRO_DOUBLE_H */

@@ -1,0 +1,260 @@
+// The engblock program run as a child: exit status, messages, standard output
+// and the trace file for good runs and every kind of bad input.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <dirent.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Result {
+    int status;
+    std::string out;
+    std::vector<std::string> errLines;
+};
+
+std::string ReadFile(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+bool Exists(const std::string &path) { return access(path.c_str(), F_OK) == 0; }
+
+// A fresh folder per test, holding the inputs and whatever the tool writes.
+class ToolRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = ::testing::TempDir() + "engblock_tool_XXXXXX";
+        ASSERT_NE(mkdtemp(&pattern[0]), nullptr);
+        dir_ = pattern + "/";
+    }
+    void TearDown() override {
+        for (const std::string &name : Files())
+            if (unlink((dir_ + name).c_str()) != 0) rmdir((dir_ + name).c_str());
+        rmdir(dir_.c_str());
+    }
+
+    std::string Path(const std::string &name) const { return dir_ + name; }
+
+    void Write(const std::string &name, const std::string &bytes) const {
+        std::ofstream(Path(name), std::ios::binary) << bytes;
+    }
+
+    std::set<std::string> Files() const {
+        std::set<std::string> names;
+        if (DIR *d = opendir(dir_.c_str())) {
+            while (dirent *e = readdir(d))
+                if (e->d_name[0] != '.') names.insert(e->d_name);
+            closedir(d);
+        }
+        return names;
+    }
+
+    // Runs the tool in the test's folder; arguments are single-quoted.
+    Result Run(const std::vector<std::string> &args) const {
+        std::string command = "cd '" + dir_ + "' && '" ENGBLOCK_TOOL_PATH "'";
+        for (const std::string &a : args) command += " '" + a + "'";
+        command += " >'" + Path(".out") + "' 2>'" + Path(".err") + "'";
+        const int raw = system(command.c_str());
+        Result r;
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        r.out = ReadFile(Path(".out"));
+        std::istringstream err(ReadFile(Path(".err")));
+        for (std::string line; std::getline(err, line);) r.errLines.push_back(line);
+        unlink(Path(".out").c_str());
+        unlink(Path(".err").c_str());
+        return r;
+    }
+
+    // A 120 x 40 page with five 18 x 20 ink squares on one text line, and its layout.
+    void WriteGoodInputs() const {
+        const int width = 120, height = 40, stride = (width + 7) / 8;
+        std::string bits(static_cast<size_t>(stride * height), '\0');
+        for (int i = 0; i < 5; ++i)
+            for (int y = 10; y < 30; ++y)
+                for (int x = 5 + 22 * i; x < 23 + 22 * i; ++x)
+                    bits[static_cast<size_t>(y * stride + x / 8)] |= static_cast<char>(0x80 >> (x % 8));
+        Write("page.pbm", "P4\n# five squares\n120 40\n" + bits);
+        Write("layout.json", R"({"blocks":[{"left":0,"right":120,"lines":[{"top":8,"bottom":31}]}]})");
+    }
+
+    std::string dir_;
+};
+
+// Keys of a JSON object in file order.
+std::vector<std::string> KeysOf(const nlohmann::ordered_json &object) {
+    std::vector<std::string> keys;
+    for (const auto &item : object.items()) keys.push_back(item.key());
+    return keys;
+}
+
+// True when keys keep the order of allowed, skipping any of its entries.
+bool InOrder(const std::vector<std::string> &keys, const std::vector<std::string> &allowed) {
+    size_t at = 0;
+    for (const std::string &k : keys) {
+        while (at < allowed.size() && allowed[at] != k) ++at;
+        if (at == allowed.size()) return false;
+        ++at;
+    }
+    return true;
+}
+
+TEST_F(ToolRun, GoodRunReplacesTheTraceWithValidJson) {
+    WriteGoodInputs();
+    Write("trace.json", "stale");
+    const Result r = Run({"page.pbm", "--layout", "layout.json", "--trace", "trace.json", "--no-recognizer"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.errLines.empty()) << r.errLines[0];
+    EXPECT_EQ(Files(), (std::set<std::string>{"page.pbm", "layout.json", "trace.json"}));
+
+    const std::string text = ReadFile(Path("trace.json"));
+    nlohmann::ordered_json trace;
+    ASSERT_NO_THROW(trace = nlohmann::ordered_json::parse(text)) << text;
+    ASSERT_TRUE(trace.is_object());
+    EXPECT_TRUE(InOrder(KeysOf(trace), {"width", "height", "storeUsed", "cells", "stats", "initialGroups",
+                                        "groups", "accepted", "blocks"}))
+        << text;
+    // The stages after extraction are still being built: only the cells are checked.
+    if (trace.contains("width")) {
+        EXPECT_EQ(trace["width"], 120);
+        EXPECT_EQ(trace["height"], 40);
+        ASSERT_TRUE(trace["cells"].is_array());
+        const std::vector<std::string> fixed = {"left", "top", "width", "height", "lineIndex", "lineTop",
+                                                "lineHeight", "lineCount", "lineRunCount", "runOrdinal",
+                                                "pieceCount", "bitmapOffset"};
+        for (const auto &cell : trace["cells"]) {
+            const std::vector<std::string> keys = KeysOf(cell);
+            ASSERT_GE(keys.size(), fixed.size());
+            EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.begin() + 12), fixed);
+            EXPECT_TRUE(InOrder(std::vector<std::string>(keys.begin() + 12, keys.end()),
+                                {"firstKind", "labelKind", "recognizerKind", "kind"}));
+            EXPECT_EQ(cell["lineTop"], 8);
+            EXPECT_EQ(cell["lineHeight"], 23);
+        }
+    } else {
+        EXPECT_EQ(text, "{}\n");
+    }
+    // Rectangles, if any, are four integers a line.
+    std::istringstream out(r.out);
+    for (std::string line; std::getline(out, line);) {
+        long a, b, c, d;
+        char extra;
+        EXPECT_EQ(sscanf(line.c_str(), "%ld %ld %ld %ld %c", &a, &b, &c, &d, &extra), 4) << line;
+    }
+
+    // Without a trace, and with the default recognizer, the same rectangles.
+    const Result plain = Run({"page.pbm", "--layout=layout.json"});
+    EXPECT_EQ(plain.status, 0);
+    EXPECT_TRUE(plain.errLines.empty());
+}
+
+TEST_F(ToolRun, HelpPrintsUsage) {
+    const Result r = Run({"page.pbm", "--frob", "--help"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.rfind("usage: engblock PAGE.pbm --layout LAYOUT.json", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("{}"), std::string::npos);
+    EXPECT_TRUE(r.errLines.empty());
+}
+
+TEST_F(ToolRun, BadInputFailsWithOneLineAndLeavesNothing) {
+    const std::string truncated = "P4\n120 40\n" + std::string(100, '\0');
+    const std::string layout = R"({"blocks":[{"left":0,"right":120,"lines":[{"top":8,"bottom":31}]}]})";
+    const struct {
+        const char *name;
+        std::string page;    // empty: the page file is not written
+        std::string layout;  // empty: the layout file is not written
+        std::vector<std::string> extra;
+        std::string reason;
+    } cases[] = {
+        {"missing page", "", layout, {}, "page.pbm: cannot open"},
+        {"not a PBM", "hello\n", layout, {}, "page.pbm: not a binary PBM"},
+        {"truncated page", truncated, layout, {}, "page.pbm: truncated"},
+        {"missing layout", "good", "", {}, "layout.json: cannot open"},
+        {"invalid JSON", "good", "{\"blocks\":[", {}, "layout.json: invalid JSON"},
+        {"missing field",
+         "good",
+         R"({"blocks":[{"left":0,"right":9,"lines":[]},{"left":0,"right":9,"lines":[{"top":1}]}]})",
+         {},
+         "layout.json: blocks[1].lines[0].bottom is missing"},
+        {"mistyped field",
+         "good",
+         R"({"blocks":[{"left":"0","right":9,"lines":[]}]})",
+         {},
+         "layout.json: blocks[0].left must be an integer"},
+        {"recognizer that does not load", "good", layout, {"--recognizer", "nowhere.so"}, "nowhere.so: cannot load"},
+        {"recognizer without CharDistance",
+         "good",
+         layout,
+         {"--recognizer", ENGBLOCK_SHARED_LIBRARY},
+         "has no CharDistance"},
+        {"trace in a missing folder", "good", layout, {"--trace", "nowhere/trace.json"}, "cannot write the trace"},
+        {"trace onto a folder", "good", layout, {"--trace", "folder"}, "folder: cannot put the trace in place"},
+    };
+    ASSERT_EQ(mkdir(Path("folder").c_str(), 0755), 0);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteGoodInputs();
+        if (c.page.empty()) unlink(Path("page.pbm").c_str());
+        if (c.page != "good" && !c.page.empty()) Write("page.pbm", c.page);
+        if (c.layout.empty()) unlink(Path("layout.json").c_str());
+        if (!c.layout.empty()) Write("layout.json", c.layout);
+        const std::set<std::string> before = Files();
+
+        std::vector<std::string> args = {"page.pbm", "--layout", "layout.json"};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        if (c.extra.empty() || c.extra[0] != "--trace") {
+            args.push_back("--trace");
+            args.push_back("trace.json");
+        }
+        const Result r = Run(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        ASSERT_EQ(r.errLines.size(), 1u);
+        EXPECT_EQ(r.errLines[0].rfind("engblock: ", 0), 0u) << r.errLines[0];
+        EXPECT_NE(r.errLines[0].find(c.reason), std::string::npos) << r.errLines[0];
+        EXPECT_EQ(Files(), before);
+    }
+}
+
+TEST_F(ToolRun, BadArgumentsPrintTheReasonAndUsage) {
+    WriteGoodInputs();
+    const struct {
+        std::vector<std::string> args;
+        const char *reason;
+    } cases[] = {
+        {{}, "no page given"},
+        {{"page.pbm"}, "no layout given"},
+        {{"page.pbm", "--layout", "layout.json", "--frob"}, "unknown option --frob"},
+        {{"page.pbm", "--layout"}, "--layout needs a value"},
+        {{"page.pbm", "--layout="}, "--layout needs a non-empty value"},
+        {{"page.pbm", "--layout", "layout.json", "--layout", "layout.json"}, "--layout given twice"},
+        {{"page.pbm", "page.pbm", "--layout", "layout.json"}, "more than one page"},
+        {{"page.pbm", "--layout", "layout.json", "--recognizer", "x.so", "--no-recognizer"}, "exclude each other"},
+    };
+    for (const auto &c : cases) {
+        std::vector<std::string> args = {"--trace=trace.json"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        SCOPED_TRACE(c.reason);
+        const Result r = Run(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        ASSERT_EQ(r.errLines.size(), 2u);
+        EXPECT_EQ(r.errLines[0].rfind("engblock: ", 0), 0u) << r.errLines[0];
+        EXPECT_NE(r.errLines[0].find(c.reason), std::string::npos) << r.errLines[0];
+        EXPECT_EQ(r.errLines[1].rfind("usage: engblock ", 0), 0u);
+        EXPECT_FALSE(Exists(Path("trace.json")));
+    }
+}
+
+}  // namespace

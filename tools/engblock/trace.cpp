@@ -1,0 +1,262 @@
+/*
+ * trace.cpp - recording and writing the trace of one engine call.
+ *
+ *     FormatTraceFloat          nine significant digits, null for no number
+ *     TraceRecorder::Observe    copy the part of a report that its stage adds
+ *     TraceRecorder::ToJson     the trace object, keys in pipeline order
+ *
+ * The observer is called after extraction and after each stage of the driver
+ * (observer.h). Each key of the trace comes from one stage: the cells from
+ * extraction, the statistics from labelling (or page statistics when
+ * labelling is not reached), each cell's kinds from labelling, the recognizer
+ * pass and regrouping, the groups from grouping and regrouping, the verdict
+ * from acceptance and the rectangles from the output selection.
+ */
+#include "trace.h"
+
+#include <math.h>
+#include <stdio.h>
+
+#include <algorithm>
+
+namespace {
+
+/*
+ * AppendInt: a decimal integer.
+ * Notes
+ *   1. Record fields are widened to 64 bits by the caller as their own type
+ *      reads: an unsigned 8-bit lineIndex of 255 prints 255, a signed 16-bit
+ *      height of 0xFFFF prints -1.
+ */
+void AppendInt(std::string &out, int64_t value) {
+    char text[32];
+    snprintf(text, sizeof text, "%lld", static_cast<long long>(value));
+    out += text;
+}
+
+void AppendKey(std::string &out, const char *key) {
+    out += '"';
+    out += key;
+    out += "\":";
+}
+
+void AppendIntField(std::string &out, const char *key, int64_t value, bool comma = true) {
+    if (comma) out += ',';
+    AppendKey(out, key);
+    AppendInt(out, value);
+}
+
+void AppendFloatField(std::string &out, const char *key, float value, bool comma = true) {
+    if (comma) out += ',';
+    AppendKey(out, key);
+    out += FormatTraceFloat(value);
+}
+
+// A kind by its name; a value that names no kind prints as its number.
+void AppendKindField(std::string &out, const char *key, uint8_t kind) {
+    out += ',';
+    AppendKey(out, key);
+    switch (kind) {
+        case Full: out += "\"Full\""; break;
+        case Latin: out += "\"Latin\""; break;
+        case Unsure: out += "\"Unsure\""; break;
+        case Single: out += "\"Single\""; break;
+        default: AppendInt(out, kind); break;
+    }
+}
+
+void AppendGroups(std::string &out, const char *key, const std::vector<Group> &groups) {
+    out += ",\n";
+    AppendKey(out, key);
+    out += '[';
+    for (size_t i = 0; i < groups.size(); ++i) {
+        const Group &g = groups[i];
+        out += i == 0 ? "\n{" : ",\n{";
+        AppendIntField(out, "first", g.first, false);
+        AppendIntField(out, "count", g.count);
+        AppendIntField(out, "left", g.left);
+        AppendIntField(out, "top", g.top);
+        AppendIntField(out, "right", g.right);
+        AppendIntField(out, "bottom", g.bottom);
+        out += '}';
+    }
+    out += groups.empty() ? "]" : "\n]";
+}
+
+std::vector<uint8_t> KindsOf(const StageReport &report, size_t room, bool first) {
+    std::vector<uint8_t> kinds;
+    if (report.cells == nullptr || report.cellCount <= 0) return kinds;
+    const size_t n = std::min(room, static_cast<size_t>(report.cellCount));
+    kinds.reserve(n);
+    for (size_t i = 0; i < n; ++i) kinds.push_back(first ? report.cells[i].firstKind : report.cells[i].kind);
+    return kinds;
+}
+
+std::vector<Group> GroupsOf(const StageReport &report) {
+    if (report.groups == nullptr || report.groupCount <= 0) return std::vector<Group>();
+    return std::vector<Group>(report.groups, report.groups + report.groupCount);
+}
+
+}  // namespace
+
+/*
+ * FormatTraceFloat: one statistic as the trace prints it.
+ * Notes
+ *   1. The value is widened to double and printed with nine significant
+ *      digits, enough to give back the very same single-precision value.
+ *   2. JSON has no NaN or infinity: those print as null.
+ */
+std::string FormatTraceFloat(float value) {
+    if (!isfinite(value)) return "null";
+    char text[48];
+    snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
+    return text;
+}
+
+void TraceRecorder::AfterStage(void *context, const StageReport *report) {
+    if (context != nullptr && report != nullptr) static_cast<TraceRecorder *>(context)->Observe(*report);
+}
+
+/*
+ * Observe: copies what the report's stage adds to the trace.
+ * Notes
+ *   1. Statistics are taken from the labelling report, which carries the gap
+ *      means; the page statistics report is kept only until it arrives.
+ *   2. Kinds are copied for as many cells as extraction reported; a report
+ *      with fewer cells leaves the kinds of the rest out.
+ */
+void TraceRecorder::Observe(const StageReport &report) {
+    switch (report.stage) {
+        case EngineStage::Extracted:
+            extracted_ = true;
+            width_ = report.width;
+            height_ = report.height;
+            storeUsed_ = report.storeUsed;
+            cells_.clear();
+            if (report.cells != nullptr && report.cellCount > 0)
+                cells_.assign(report.cells, report.cells + report.cellCount);
+            break;
+        case EngineStage::PageStats:
+            if (report.stats != nullptr && !statsLabelled_) {
+                stats_ = *report.stats;
+                haveStats_ = true;
+            }
+            break;
+        case EngineStage::Labelled:
+            if (report.stats != nullptr) {
+                stats_ = *report.stats;
+                haveStats_ = true;
+                statsLabelled_ = true;
+            }
+            labelled_ = true;
+            firstKind_ = KindsOf(report, cells_.size(), true);
+            labelKind_ = KindsOf(report, cells_.size(), false);
+            break;
+        case EngineStage::Grouped:
+            grouped_ = true;
+            initialGroups_ = GroupsOf(report);
+            break;
+        case EngineStage::Relabelled:
+            relabelled_ = true;
+            recognizerKind_ = KindsOf(report, cells_.size(), false);
+            break;
+        case EngineStage::Regrouped:
+            regrouped_ = true;
+            kind_ = KindsOf(report, cells_.size(), false);
+            groups_ = GroupsOf(report);
+            break;
+        case EngineStage::Accepted:
+            haveAccepted_ = true;
+            accepted_ = report.accepted != 0;
+            break;
+        case EngineStage::Selected:
+            selected_ = true;
+            blocks_.clear();
+            for (const EngBlock *b = report.blocks; b != nullptr; b = b->next)
+                blocks_.push_back(Box{b->left, b->top, b->right, b->bottom});
+            break;
+    }
+}
+
+/*
+ * ToJson: the whole trace.
+ * Notes
+ *   1. Keys come in one fixed order and every number is formatted here, so the
+ *      same call gives the same bytes on every build.
+ *   2. One cell, group or rectangle per line keeps traces easy to compare.
+ */
+std::string TraceRecorder::ToJson() const {
+    if (!extracted_) return "{}\n";
+    std::string out = "{\n";
+    AppendIntField(out, "width", width_, false);
+    out += ",\n";
+    AppendIntField(out, "height", height_, false);
+    out += ",\n";
+    AppendIntField(out, "storeUsed", storeUsed_, false);
+
+    out += ",\n";
+    AppendKey(out, "cells");
+    out += '[';
+    for (size_t i = 0; i < cells_.size(); ++i) {
+        const Cell &c = cells_[i];
+        out += i == 0 ? "\n{" : ",\n{";
+        AppendIntField(out, "left", c.left, false);
+        AppendIntField(out, "top", c.top);
+        AppendIntField(out, "width", c.width);
+        AppendIntField(out, "height", c.height);
+        AppendIntField(out, "lineIndex", c.lineIndex);
+        AppendIntField(out, "lineTop", c.lineTop);
+        AppendIntField(out, "lineHeight", c.lineHeight);
+        AppendIntField(out, "lineCount", c.lineCount);
+        AppendIntField(out, "lineRunCount", c.lineRunCount);
+        AppendIntField(out, "runOrdinal", c.runOrdinal);
+        AppendIntField(out, "pieceCount", c.pieceCount);
+        AppendIntField(out, "bitmapOffset", c.bitmapOffset);
+        if (labelled_ && i < firstKind_.size()) AppendKindField(out, "firstKind", firstKind_[i]);
+        if (labelled_ && i < labelKind_.size()) AppendKindField(out, "labelKind", labelKind_[i]);
+        if (relabelled_ && i < recognizerKind_.size()) AppendKindField(out, "recognizerKind", recognizerKind_[i]);
+        if (regrouped_ && i < kind_.size()) AppendKindField(out, "kind", kind_[i]);
+        out += '}';
+    }
+    out += cells_.empty() ? "]" : "\n]";
+
+    if (haveStats_) {
+        out += ",\n";
+        AppendKey(out, "stats");
+        out += '{';
+        AppendFloatField(out, "meanAspect", stats_.meanAspect, false);
+        AppendFloatField(out, "aspectStd", stats_.aspectStd);
+        AppendFloatField(out, "meanWidth", stats_.meanWidth);
+        AppendFloatField(out, "widthStd", stats_.widthStd);
+        AppendFloatField(out, "meanHeight", stats_.meanHeight);
+        AppendFloatField(out, "heightStd", stats_.heightStd);
+        AppendFloatField(out, "gapLatin", stats_.gapLatin);
+        AppendFloatField(out, "gapMixed", stats_.gapMixed);
+        AppendFloatField(out, "gapFull", stats_.gapFull);
+        out += '}';
+    }
+    if (grouped_) AppendGroups(out, "initialGroups", initialGroups_);
+    if (regrouped_) AppendGroups(out, "groups", groups_);
+    if (haveAccepted_) {
+        out += ",\n";
+        AppendKey(out, "accepted");
+        out += accepted_ ? "true" : "false";
+    }
+    if (selected_) {
+        out += ",\n";
+        AppendKey(out, "blocks");
+        out += '[';
+        for (size_t i = 0; i < blocks_.size(); ++i) {
+            const Box &b = blocks_[i];
+            out += i == 0 ? "\n{" : ",\n{";
+            AppendIntField(out, "left", b.left, false);
+            AppendIntField(out, "top", b.top);
+            AppendIntField(out, "right", b.right);
+            AppendIntField(out, "bottom", b.bottom);
+            out += '}';
+        }
+        out += blocks_.empty() ? "]" : "\n]";
+    }
+    out += "\n}\n";
+    return out;
+}
