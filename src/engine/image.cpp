@@ -213,7 +213,7 @@ EngBlock *FindEngBlocks(void *imageHandle, int32_t width, int32_t height, const 
     EngBlock *result = nullptr;
     const uint8_t *bits = static_cast<const uint8_t *>(GlobalLock(static_cast<HGLOBAL>(imageHandle)));
     if (bits != nullptr) {
-        const int64_t pageBytes = static_cast<int64_t>((width + 7) / 8) * height;
+        const int64_t pageBytes = (static_cast<int64_t>(width) + 7) / 8 * height;
         const SIZE_T blockBytes = GlobalSize(static_cast<HGLOBAL>(imageHandle));
         if (static_cast<uint64_t>(blockBytes) >= static_cast<uint64_t>(pageBytes)) {
             const int32_t used = extractor->ExtractCells(bits, width, height, blocks);

@@ -1,4 +1,220 @@
-// Placeholder: cell building is built in its own change.
+/*
+ * build_cells.cpp - one cell per column run, with its own bitmap in the store.
+ *
+ *     BuildCells       every column run to a cell (or to nothing), bitmaps
+ *                      appended to the cell bitmap store
+ *       MeasureCell    rows examined, vertical pieces, fragment removal, box
+ *       CopyCellBitmap the cell's pixels as a packed bitmap of its own
+ *
+ * The last step of ExtractCells (extract_cells.cpp). For each run the rows
+ * examined reach a little above and below its line box while the neighbouring
+ * rows hold ink in the run's columns; short light pieces, and light pieces
+ * reaching outside the line, are dropped; the cell is the tight box of what
+ * remains. The result, the store bytes in use, becomes the driver's storeUsed.
+ */
 #include "extract/cell_extractor.h"
 
-int32_t CellExtractor::BuildCells(Cell *, uint8_t *) { return 0; }
+#include "platform/platform.h"
+
+namespace {
+
+// Only the first pieces of a cell, top to bottom, are candidates for removal.
+constexpr int32_t kRemovablePieces = 15;
+
+// Bytes of a cell's bitmap from its stored width and height; a stored value
+// of 0 or less (possible only through 16-bit wrap) takes no bytes.
+int64_t BitmapBytes(const Cell &cell) {
+    if (cell.width <= 0 || cell.height <= 0) return 0;
+    return static_cast<int64_t>(cell.height) * ((cell.width + 7) / 8);
+}
+
+}  // namespace
+
+/*
+ * MeasureCell: the cell of one column run, except its bitmap offset.
+ * Returns false when every piece is removed (the run gives no cell).
+ * Notes
+ *   1. H = bottom - top of the line box, in 64 bits; H/10, H/8 and H/5
+ *      truncate toward zero. H < 10 gives no extension at all, so the rows
+ *      examined are then top .. bottom - 1.
+ *   2. Upward the first row tested is top itself, and row 0 is never tested:
+ *      a line starting at row 1 with ink there examines rows from 0. Downward
+ *      the first row tested is bottom, and no row at or past the page height.
+ *   3. Rows outside the page are background: the row profile covers only the
+ *      examined rows on the page, so it always fits its buffer, and pieces are
+ *      kept as page rows. A piece's place, length and ink are exactly those a
+ *      profile over every examined row would give.
+ *   4. pieceCount keeps the low 8 bits of the piece count and each removal
+ *      takes 1 from that 8-bit value; the run gives no cell when it is 0.
+ *   5. A piece equal to H/8 rows and holding H/5 pixels is short and light; a
+ *      piece holding H/5 + 5 pixels is never removed for reaching outside.
+ *   6. Fields keep the widths of the record: the 16-bit ones the low 16 bits,
+ *      the 8-bit ones the low 8 bits. *cellTop is the true first row.
+ */
+bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *runBuffer, Cell *cell,
+                                int32_t *cellTop) const {
+    const LineBox &box = lineBoxes[run.lineIndex];
+    const int64_t lineHeight = static_cast<int64_t>(box.bottom) - box.top;
+    const int64_t reach = lineHeight / 10;
+    const int64_t shortPiece = lineHeight / 8;
+    const int64_t lightPiece = lineHeight / 5;
+    const int32_t start = run.start;
+    const int32_t columns = run.end - run.start;
+
+    int64_t up = 0;
+    for (int32_t y = box.top; up < reach; --y) {
+        if (y <= 0 || CountRowInk(start, y, columns) == 0) break;
+        ++up;
+    }
+    int64_t down = 0;
+    for (int32_t y = box.bottom; down < reach; ++y) {
+        if (y >= height || CountRowInk(start, y, columns) == 0) break;
+        ++down;
+    }
+    const int64_t extendedTop = box.top - up;
+    const int64_t extendedBottom = box.bottom + down;
+
+    // The examined rows that lie on the page: first .. end - 1.
+    const int32_t first = static_cast<int32_t>(extendedTop > 0 ? extendedTop : 0);
+    const int32_t end = static_cast<int32_t>(extendedBottom < height ? extendedBottom : height);
+    int32_t rows = 0;
+    for (int32_t y = first; y < end; ++y) profile[rows++] = CountRowInk(start, y, columns);
+    profile[rows] = 0;
+    const int32_t pieces = FindRuns(profile, runBuffer, rows + 1, 1);
+
+    uint8_t pieceCount = static_cast<uint8_t>(pieces);
+    bool removed[kRemovablePieces] = {};
+    const int32_t candidates = pieces < kRemovablePieces ? pieces : kRemovablePieces;
+    for (int32_t p = 0; p < candidates; ++p) {
+        const int64_t pieceTop = static_cast<int64_t>(first) + runBuffer[p].start;
+        const int64_t pieceEnd = static_cast<int64_t>(first) + runBuffer[p].end;
+        const int64_t length = runBuffer[p].end - runBuffer[p].start;
+        int64_t ink = 0;
+        for (int32_t r = runBuffer[p].start; r < runBuffer[p].end; ++r) ink += profile[r];
+        const bool shortAndLight = length <= shortPiece && ink <= lightPiece;
+        const bool outside = pieceTop < box.top || pieceEnd > box.bottom;
+        if (shortAndLight || (ink < lightPiece + 5 && outside)) {
+            removed[p] = true;
+            --pieceCount;
+        }
+    }
+    if (pieceCount == 0) return false;
+
+    int32_t c = INT32_MAX;
+    int32_t d = INT32_MIN;
+    for (int32_t p = 0; p < pieces; ++p) {
+        if (p < kRemovablePieces && removed[p]) continue;
+        if (runBuffer[p].start < c) c = runBuffer[p].start;
+        if (runBuffer[p].end > d) d = runBuffer[p].end;
+    }
+
+    *cellTop = first + c;
+    cell->lineTop = static_cast<uint16_t>(box.top);
+    cell->lineHeight = static_cast<uint16_t>(lineHeight);
+    cell->lineCount = static_cast<uint16_t>(lineBoxCount);
+    cell->lineIndex = static_cast<uint8_t>(run.lineIndex);
+    cell->lineRunCount = static_cast<uint8_t>(lineRunCounts[run.lineIndex]);
+    cell->runOrdinal = static_cast<uint8_t>(run.runOrdinal);
+    cell->pieceCount = pieceCount;
+    cell->kind = 0;  // no kind before labelling; set so that no observer reads an undefined byte
+    cell->firstKind = 0;
+    cell->top = static_cast<uint16_t>(first + c);
+    cell->left = static_cast<uint16_t>(start);
+    cell->height = static_cast<int16_t>(static_cast<uint16_t>(d - c));
+    cell->width = static_cast<int16_t>(static_cast<uint16_t>(columns));
+    return true;
+}
+
+/*
+ * CopyCellBitmap: the cell's pixels, row by row, into destination.
+ * Notes
+ *   1. Each row is (width + 7) / 8 bytes; pixel x of a row is bit 0x80 >> (x % 8)
+ *      of byte x / 8, so every bitmap starts at the most significant bit of its
+ *      first byte whatever the cell's column on the page.
+ *   2. The bits of a row's last byte beyond width are cleared, so no byte of a
+ *      bitmap is left undefined.
+ *   3. The size comes from the stored width and height, which every reader of
+ *      the store uses to find rows; the pixels come from the cell's true page
+ *      column and row.
+ */
+void CellExtractor::CopyCellBitmap(const Cell &cell, int32_t cellLeft, int32_t cellTop,
+                                   uint8_t *destination) const {
+    if (BitmapBytes(cell) == 0) return;
+    const int32_t rowBytes = (cell.width + 7) / 8;
+    for (int32_t r = 0; r < cell.height; ++r) {
+        uint8_t *row = destination + static_cast<int64_t>(r) * rowBytes;
+        for (int32_t i = 0; i < rowBytes; ++i) row[i] = 0;
+        for (int32_t x = 0; x < cell.width; ++x)
+            if (PixelAt(cellLeft + x, cellTop + r) != 0)
+                row[x / 8] = static_cast<uint8_t>(row[x / 8] | (0x80 >> (x % 8)));
+    }
+}
+
+/*
+ * BuildCells: the cells of all column runs, in run order, and their bitmaps.
+ * Returns the store bytes in use; 0 when a buffer could not be had, when no
+ * run gave a cell, or when the store overflowed at run 2 or earlier.
+ * Notes
+ *   1. A run that gives no cell leaves no record: the next run builds its cell
+ *      in the same one.
+ *   2. A bitmap that ends exactly at the store's capacity still fits. When one
+ *      would end beyond it, at the cell from run i (skipped runs counted), the
+ *      cells stop there: with i <= 2 none is kept and the result is 0;
+ *      otherwise the two last completed cells are dropped with the overflowing
+ *      one, and the result is the end the overflowing bitmap would have had,
+ *      which is beyond the capacity (held at INT32_MAX should it pass that).
+ *   3. The LineBox table and lineRunCounts end here on every exit; after a
+ *      failed buffer the cell table and the store go too.
+ */
+int32_t CellExtractor::BuildCells(Cell *cellTable, uint8_t *cellStore) {
+    cells = cellTable;
+    store = cellStore;
+
+    const int64_t workBytes = WorkBufferBytes();
+    int32_t *profile = static_cast<int32_t *>(AllocateBlock(workBytes));
+    RowRun *runBuffer = static_cast<RowRun *>(AllocateBlock(workBytes));
+    if (profile == nullptr || runBuffer == nullptr) {
+        if (profile != nullptr) GlobalFree(profile);
+        if (runBuffer != nullptr) GlobalFree(runBuffer);
+        FreeCells();
+        ReleaseLineTables();
+        cellCount = 0;
+        return 0;
+    }
+
+    const int32_t runs = cellCount;
+    int64_t used = 0;
+    int32_t skipped = 0;
+    int32_t result = -1;  // set when the store overflows
+    for (int32_t i = 0; i < runs; ++i) {
+        Cell &cell = cells[i - skipped];
+        int32_t cellTop = 0;
+        if (!MeasureCell(columnRuns[i], profile, runBuffer, &cell, &cellTop)) {
+            ++skipped;
+            continue;
+        }
+        cell.bitmapOffset = static_cast<int32_t>(used);
+        used += BitmapBytes(cell);
+        if (used > storeCapacity) {
+            if (i <= 2) {
+                cellCount = 0;
+                result = 0;
+            } else {
+                const int32_t kept = i - 2 - skipped;
+                cellCount = kept > 0 ? kept : 0;
+                result = used > INT32_MAX ? INT32_MAX : static_cast<int32_t>(used);
+            }
+            break;
+        }
+        CopyCellBitmap(cell, columnRuns[i].start, cellTop, store + cell.bitmapOffset);
+    }
+    if (result < 0) {
+        cellCount = runs - skipped;
+        result = static_cast<int32_t>(used);
+    }
+
+    GlobalFree(profile);
+    GlobalFree(runBuffer);
+    ReleaseLineTables();
+    return result;
+}

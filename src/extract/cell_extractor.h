@@ -74,6 +74,22 @@ public:
     int32_t GetStoreCapacity() const { return storeCapacity; }
 
 private:
+    // A fixed block of global memory, or null; a size outside 0 .. INT32_MAX
+    // is refused as a failed allocation (a 32-bit size could not express it).
+    static void *AllocateBlock(int64_t bytes);
+    // Bytes of each working buffer of one page: max(width, height) x 4 + 40.
+    int64_t WorkBufferBytes() const;
+    // Releases the LineBox table and lineRunCounts.
+    void ReleaseLineTables();
+    // Projects line box b and keeps its column runs; returns the runs kept.
+    int32_t ProjectLine(int32_t b, int32_t *profile, RowRun *runBuffer);
+    // Fills *cell from one column run (all but bitmapOffset) and its true
+    // first row; false when every piece is removed and the run gives no cell.
+    bool MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *runBuffer, Cell *cell, int32_t *cellTop) const;
+    // Copies the cell's pixels, from page column cellLeft and row cellTop on,
+    // into its bitmap at destination.
+    void CopyCellBitmap(const Cell &cell, int32_t cellLeft, int32_t cellTop, uint8_t *destination) const;
+
     int32_t width;
     int32_t height;
     int32_t stride;

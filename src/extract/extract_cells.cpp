@@ -1,15 +1,179 @@
-// Placeholder: line boxes and column runs are built in their own change.
+/*
+ * extract_cells.cpp - line boxes and column runs of the page's layout.
+ *
+ *     CellExtractor    construction and destruction
+ *     ExtractCells     one line box per text line, its column runs, and the
+ *                      cell table and bitmap store for cell building
+ *     FreeCells        releases the cell table and the store
+ *
+ * The first thing a call does once the page is locked. Every text line of a
+ * block that is not skipped becomes a line box with the block's columns and
+ * the line's rows; each box is projected onto its columns and cut into runs
+ * of at least three ink-bearing columns, at most 5000 per page. Cell building
+ * (build_cells.cpp) then turns the runs into cells; the driver reads them.
+ */
 #include "extract/cell_extractor.h"
 
 #include "platform/platform.h"
+
+namespace {
+
+// A kept column run is at least this many columns wide.
+constexpr int32_t kMinRunColumns = 3;
+
+}  // namespace
 
 CellExtractor::CellExtractor()
     : width(0), height(0), stride(0), storeCapacity(0), bits(nullptr), lineBoxCount(0), cellCount(0),
       lineBoxes(nullptr), lineRunCounts(nullptr), columnRuns(), cells(nullptr), store(nullptr) {}
 
+// Releases nothing: the cell table and the store go with FreeCells.
 CellExtractor::~CellExtractor() {}
 
-int32_t CellExtractor::ExtractCells(const uint8_t *, int32_t, int32_t, const BlockRecord *) { return 0; }
+void *CellExtractor::AllocateBlock(int64_t bytes) {
+    if (bytes < 0 || bytes > INT32_MAX) return nullptr;
+    return GlobalAlloc(GMEM_FIXED, static_cast<SIZE_T>(bytes));
+}
+
+int64_t CellExtractor::WorkBufferBytes() const {
+    const int64_t larger = width > height ? width : height;
+    return larger * 4 + 40;
+}
+
+void CellExtractor::ReleaseLineTables() {
+    if (lineBoxes != nullptr) GlobalFree(lineBoxes);
+    if (lineRunCounts != nullptr) GlobalFree(lineRunCounts);
+    lineBoxes = nullptr;
+    lineRunCounts = nullptr;
+}
+
+/*
+ * ProjectLine: the column runs of line box b, appended to the run table after
+ * the cellCount runs kept so far.
+ * Notes
+ *   1. Only the columns of left <= x < right that lie on the page are
+ *      projected, and only the rows of top .. bottom (inclusive) that lie on
+ *      it are counted: everything else is background, can never be inside a
+ *      run, and would not fit the profile. Run positions are page columns,
+ *      exactly as a projection over the whole box would give them.
+ *   2. The profile gets one closing zero so that every run ends.
+ *   3. A run of 2 columns or fewer is dropped. The line stops taking runs as
+ *      soon as the page holds 5000.
+ */
+int32_t CellExtractor::ProjectLine(int32_t b, int32_t *profile, RowRun *runBuffer) {
+    const LineBox &box = lineBoxes[b];
+    const int32_t firstColumn = box.left > 0 ? box.left : 0;
+    const int32_t endColumn = box.right < width ? box.right : width;
+    const int32_t firstRow = box.top > 0 ? box.top : 0;
+    const int32_t lastRow = box.bottom < height - 1 ? box.bottom : height - 1;
+    const int32_t rows = lastRow >= firstRow ? lastRow - firstRow + 1 : 0;
+
+    int32_t k = 0;
+    for (int32_t x = firstColumn; x < endColumn; ++x) profile[k++] = CountColumnInk(x, firstRow, rows);
+    profile[k] = 0;
+    const int32_t found = FindRuns(profile, runBuffer, k + 1, 1);
+
+    int32_t kept = 0;
+    for (int32_t r = 0; r < found && cellCount + kept < kMaxColumnRuns; ++r) {
+        if (runBuffer[r].end - runBuffer[r].start < kMinRunColumns) continue;
+        ColumnRun &run = columnRuns[cellCount + kept];
+        run.lineIndex = b;
+        run.start = firstColumn + runBuffer[r].start;
+        run.end = firstColumn + runBuffer[r].end;
+        run.runOrdinal = kept;
+        ++kept;
+    }
+    return kept;
+}
+
+/*
+ * ExtractCells: the page's column runs, then its cells.
+ * Returns the store bytes in use (from BuildCells), or 0 when a buffer could
+ * not be had or no cell was built.
+ * Notes
+ *   1. A block with a non-zero skip contributes no line box, nor do its lines;
+ *      every line of another block takes the block's columns.
+ *   2. The 5000-run limit cuts in the middle of a line: the line in which the
+ *      5000th run is kept keeps its runs up to that one, and later line boxes
+ *      are not projected (their run counts stay 0).
+ *   3. The store is 2 x stride x height bytes, formed in 64 bits; a page whose
+ *      store would not fit a signed 32-bit size fails like an allocation.
+ *   4. On every failure each buffer allocated so far is released once and its
+ *      pointer cleared, so FreeCells afterwards releases nothing twice.
+ */
+int32_t CellExtractor::ExtractCells(const uint8_t *pageBits, int32_t pageWidth, int32_t pageHeight,
+                                    const BlockRecord *blocks) {
+    bits = pageBits;
+    width = pageWidth;
+    height = pageHeight;
+    stride = static_cast<int32_t>((static_cast<int64_t>(width) + 7) / 8);
+
+    int64_t lines = 0;
+    for (const BlockRecord *block = blocks; block != nullptr; block = block->next) {
+        if (block->skip != 0) continue;
+        for (const LineRecord *line = block->lines; line != nullptr; line = line->next) ++lines;
+    }
+
+    lineBoxes = static_cast<LineBox *>(AllocateBlock(lines * static_cast<int64_t>(sizeof(LineBox))));
+    lineRunCounts = static_cast<int32_t *>(AllocateBlock(lines * static_cast<int64_t>(sizeof(int32_t))));
+    if (lineBoxes == nullptr || lineRunCounts == nullptr) {
+        ReleaseLineTables();
+        return 0;
+    }
+
+    lineBoxCount = 0;
+    for (const BlockRecord *block = blocks; block != nullptr; block = block->next) {
+        if (block->skip != 0) continue;
+        for (const LineRecord *line = block->lines; line != nullptr; line = line->next) {
+            LineBox &box = lineBoxes[lineBoxCount];
+            box.left = block->left;
+            box.top = line->top;
+            box.right = block->right;
+            box.bottom = line->bottom;
+            lineRunCounts[lineBoxCount] = 0;
+            ++lineBoxCount;
+        }
+    }
+
+    const int64_t workBytes = WorkBufferBytes();
+    int32_t *profile = static_cast<int32_t *>(AllocateBlock(workBytes));
+    RowRun *runBuffer = static_cast<RowRun *>(AllocateBlock(workBytes));
+    if (profile == nullptr || runBuffer == nullptr) {
+        if (profile != nullptr) GlobalFree(profile);
+        if (runBuffer != nullptr) GlobalFree(runBuffer);
+        ReleaseLineTables();
+        return 0;
+    }
+
+    cellCount = 0;
+    for (int32_t b = 0; b < lineBoxCount && cellCount < kMaxColumnRuns; ++b) {
+        lineRunCounts[b] = ProjectLine(b, profile, runBuffer);
+        cellCount += lineRunCounts[b];
+    }
+
+    GlobalFree(profile);
+    GlobalFree(runBuffer);
+
+    Cell *cellTable = static_cast<Cell *>(
+        AllocateBlock((static_cast<int64_t>(cellCount) + 10) * static_cast<int64_t>(sizeof(Cell))));
+    if (cellTable == nullptr) {
+        ReleaseLineTables();
+        return 0;
+    }
+
+    const int64_t capacity = 2 * static_cast<int64_t>(stride) * height;
+    uint8_t *cellStore = capacity <= INT32_MAX ? static_cast<uint8_t *>(AllocateBlock(capacity)) : nullptr;
+    if (cellStore == nullptr) {
+        GlobalFree(cellTable);
+        ReleaseLineTables();
+        return 0;
+    }
+    storeCapacity = static_cast<int32_t>(capacity);
+
+    cells = cellTable;
+    store = cellStore;
+    return BuildCells(cellTable, cellStore);
+}
 
 void CellExtractor::FreeCells() {
     if (cells != nullptr) GlobalFree(cells);
