@@ -37,6 +37,10 @@ struct ShapeBands {
     int32_t bottom;
 };
 
+// The shape test's decision from the band sizes it found (shape.cpp): the
+// class, and in *merged the bands after the zones that do not count are merged.
+ShapeClass DecideShape(int32_t top, int32_t middle, int32_t bottom, ShapeBands *merged);
+
 constexpr int kGridRows = 32;
 constexpr int kGridColumns = 256;
 constexpr int32_t kMaxGridColumns = 254;

@@ -1,9 +1,243 @@
-// Placeholder: labelling is built in its own change.
+/*
+ * label.cpp - the first kind of every cell, and the page's mean gaps.
+ *
+ *     BlockFinder::LabelCells   size rules, shape test, gap means, correction
+ *
+ * Runs after the page statistics and before the initial grouping. A cell is
+ * Full, Latin, Unsure or Single by its height against the mean glyph height,
+ * its width, its place in its line and the blank columns beside it; wide cells
+ * of about full height go through the shape test. Writes kind and firstKind of
+ * every cell and gapLatin, gapMixed and gapFull; a cell whose kind differs from
+ * both neighbours' may then be corrected when its gaps fit theirs better.
+ */
+#include <math.h>
+
 #include "engine/image.h"
 
-void BlockFinder::LabelCells(int32_t cellCount, Cell *cells, PageStats *stats, const uint8_t *) {
-    for (int32_t j = 0; j < cellCount; ++j) cells[j].kind = cells[j].firstKind = Unsure;
-    stats->gapLatin = 1;
-    stats->gapMixed = 2;
-    stats->gapFull = 1;
+namespace {
+
+// The gap to a cell that does not exist (before the first, after the last).
+constexpr int32_t kMissingGap = 100;
+
+inline int32_t CellEnd(const Cell &cell) { return static_cast<int32_t>(cell.left) + cell.width; }
+
+// Blank columns between cell a and the later cell b.
+inline int32_t GapBetween(const Cell &a, const Cell &b) { return static_cast<int32_t>(b.left) - CellEnd(a); }
+
+// The cell's rows top .. top + height (the row just below it) include the
+// line's centre row; both ends count.
+inline bool CoversLineCentre(const Cell &cell) {
+    const int32_t centre = static_cast<int32_t>(cell.lineTop) + cell.lineHeight / 2;
+    return cell.top <= centre && centre <= static_cast<int32_t>(cell.top) + cell.height;
+}
+
+// The three gaps of cell j: to the cell before, to the cell after, and between
+// those two.
+struct Gaps {
+    int32_t left;
+    int32_t right;
+    int32_t span;
+};
+
+Gaps GapsOf(const Cell *cells, int32_t count, int32_t j) {
+    Gaps gaps = {kMissingGap, kMissingGap, kMissingGap};
+    if (j > 0) gaps.left = GapBetween(cells[j - 1], cells[j]);
+    if (j < count - 1) gaps.right = GapBetween(cells[j], cells[j + 1]);
+    if (j > 0 && j < count - 1) gaps.span = GapBetween(cells[j - 1], cells[j + 1]);
+    return gaps;
+}
+
+/*
+ * SizeKind: the kind of cell j by its height deviation d from the mean glyph
+ * height: within the tolerance, somewhat taller, somewhat lower or far from it;
+ * shapeKind runs the shape test when a wide cell needs it.
+ * Notes
+ *   1. d, r and t are single precision; d < t compares the two floats, so a
+ *      height exactly t away from the mean is not within tolerance. The other
+ *      constants are double, and their products with widths, heights and page
+ *      means are compared unrounded.
+ *   2. A cell just inside the tolerance (|d - t| < 0.02) and lower than the
+ *      mean is Unsure, not Full.
+ *   3. Far from the mean height (d >= 0.6): the first and last cell of the
+ *      table stay Unsure; the first run of a line is tested before the last, so
+ *      the only run of a line counts as its first. A width strictly between 0.8
+ *      and 1.2 mean widths then makes it Full.
+ */
+template <typename ShapeTest>
+uint8_t SizeKind(const Cell *cells, int32_t count, int32_t j, float d, float r, float t, float mh, float mw,
+                 ShapeTest shapeKind) {
+    const Cell &cell = cells[j];
+    const int32_t w = cell.width;
+    const int32_t h = cell.height;
+    const double dd = d;
+    const bool wide = w > 1.2 * h;
+
+    if (d < t) {
+        if (wide) return shapeKind() == Solid ? Full : Latin;
+        if (fabs(dd - static_cast<double>(t)) < 0.02 && h < mh) return Unsure;
+        return Full;
+    }
+    if (dd < 0.6 && r > 1.0f) {
+        if (wide) {
+            const int32_t shape = shapeKind();
+            return (shape == SparseBoth || shape == SparseTop) ? Latin : Full;
+        }
+        return Full;
+    }
+    const Gaps gaps = GapsOf(cells, count, j);
+    if (dd < 0.6) {
+        const bool alone = !CoversLineCentre(cell) && dd > 0.5 && gaps.span >= 0.5 * mw && gaps.right >= 3 &&
+                           gaps.left >= 3 && w < 0.5 * mw;
+        return alone ? Single : Latin;
+    }
+
+    if (j == 0 || j == count - 1) return Unsure;
+    uint8_t kind;
+    if (cell.runOrdinal == 0) {
+        kind = Single;
+    } else if (cell.runOrdinal == cell.lineRunCount - 1) {
+        kind = w < 0.5 * mw ? Single : Unsure;
+    } else if (w >= 0.5 * mw) {
+        kind = Unsure;
+    } else {
+        kind = (cells[j - 1].kind == Single || gaps.span >= 0.5 * mw) ? Single : Unsure;
+        if (CoversLineCentre(cell) && dd < 0.75 && w > 0.4 * mw) kind = Latin;
+    }
+    if (0.8 * mw < w && w < 1.2 * mw) kind = Full;
+    return kind;
+}
+
+// Sample counts of the three gap means, by pair of kinds.
+struct GapCounts {
+    int32_t latin;
+    int32_t mixed;
+    int32_t full;
+};
+
+/*
+ * MeasureGaps: the mean gaps between neighbouring cells of one line, into
+ * gapLatin, gapMixed and gapFull. Returns true when the correction is to run.
+ * Notes
+ *   1. The sums are single-precision running sums kept in the gap fields.
+ *   2. A page with fewer than two cells, or without a sample of any one of the
+ *      three pairs, takes 1, 2 and 1 and is not corrected.
+ *   3. The correction runs only when the Full-Full mean, before it is rounded,
+ *      is below 4.
+ */
+bool MeasureGaps(const Cell *cells, int32_t count, PageStats *stats) {
+    stats->gapLatin = 0.0f;
+    stats->gapMixed = 0.0f;
+    stats->gapFull = 0.0f;
+    GapCounts samples = {0, 0, 0};
+    for (int32_t k = 0; k + 1 < count; ++k) {
+        const Cell &a = cells[k];
+        const Cell &b = cells[k + 1];
+        if (a.lineIndex != b.lineIndex) continue;
+        const double g = GapBetween(a, b);
+        if (a.kind == Full && b.kind == Full) {
+            stats->gapFull = static_cast<float>(stats->gapFull + g);
+            ++samples.full;
+        } else if (a.kind == Latin && b.kind == Latin) {
+            stats->gapLatin = static_cast<float>(stats->gapLatin + g);
+            ++samples.latin;
+        } else if ((a.kind == Latin && b.kind == Full) || (a.kind == Full && b.kind == Latin)) {
+            stats->gapMixed = static_cast<float>(stats->gapMixed + g);
+            ++samples.mixed;
+        }
+    }
+    if (count < 2 || samples.latin == 0 || samples.mixed == 0 || samples.full == 0) {
+        stats->gapLatin = 1.0f;
+        stats->gapMixed = 2.0f;
+        stats->gapFull = 1.0f;
+        return false;
+    }
+    const double fullMean = stats->gapFull / static_cast<double>(samples.full);
+    stats->gapLatin = static_cast<float>(stats->gapLatin / static_cast<double>(samples.latin));
+    stats->gapMixed = static_cast<float>(stats->gapMixed / static_cast<double>(samples.mixed));
+    stats->gapFull = static_cast<float>(fullMean);
+    return fullMean < 4.0;
+}
+
+// Both gaps of a cell lie strictly nearer to `own` than to the mixed mean.
+inline bool NearerTo(int32_t left, int32_t right, float own, float mixed) {
+    return fabs(left - static_cast<double>(own)) < fabs(left - static_cast<double>(mixed)) &&
+           fabs(right - static_cast<double>(own)) < fabs(right - static_cast<double>(mixed));
+}
+
+/*
+ * CorrectKinds: a Full cell between two Latin cells of its line becomes Latin,
+ * and a Latin cell between two Full cells becomes Full, when both its gaps are
+ * nearer to the mean gap of the neighbours' kind than to the mixed mean.
+ * Notes
+ *   1. Kinds change in place, left to right, so a cell sees its left neighbour
+ *      as already corrected. First kinds are not touched.
+ */
+void CorrectKinds(Cell *cells, int32_t count, const PageStats *stats) {
+    for (int32_t m = 1; m + 1 < count; ++m) {
+        const Cell &before = cells[m - 1];
+        Cell &cell = cells[m];
+        const Cell &after = cells[m + 1];
+        if (before.lineIndex != cell.lineIndex || after.lineIndex != cell.lineIndex) continue;
+        const int32_t left = GapBetween(before, cell);
+        const int32_t right = GapBetween(cell, after);
+        if (cell.kind == Full && before.kind == Latin && after.kind == Latin) {
+            if (NearerTo(left, right, stats->gapLatin, stats->gapMixed)) cell.kind = Latin;
+        } else if (cell.kind == Latin && before.kind == Full && after.kind == Full) {
+            if (NearerTo(left, right, stats->gapFull, stats->gapMixed)) cell.kind = Full;
+        }
+    }
+}
+
+}  // namespace
+
+/*
+ * LabelCells: kind and firstKind of every cell, then the gap means and the
+ * correction.
+ * Notes
+ *   1. Three or more pieces make a cell Full whatever its size; a bitmap offset
+ *      beyond the used part of the store makes it Single without its bitmap
+ *      being read (an offset equal to the used size is not beyond it).
+ *   2. The height tolerance t is 3 x heightStd / meanHeight in double, at least
+ *      the single-precision 0.1, kept in single precision.
+ *   3. A page without an ordinary glyph (meanHeight 0) has no height ratio:
+ *      every cell is Unsure and nothing is divided by the zero mean. No pair of
+ *      cells then gives a gap sample, so the gaps take 1, 2 and 1.
+ *   4. The shape test runs setimage_o, TestShape and GetShapeClass on the
+ *      cell's bitmap; the result of setimage_o and the bands are not used.
+ */
+void BlockFinder::LabelCells(int32_t cellCount, Cell *cells, PageStats *stats, const uint8_t *store) {
+    const float mh = stats->meanHeight;
+    const float mw = stats->meanWidth;
+
+    if (mh == 0.0f) {
+        for (int32_t j = 0; j < cellCount; ++j) cells[j].kind = cells[j].firstKind = Unsure;
+    } else {
+        const double tolerance = 3.0 * stats->heightStd / static_cast<double>(mh);
+        const float t = tolerance < 0.1 ? 0.1f : static_cast<float>(tolerance);
+        for (int32_t j = 0; j < cellCount; ++j) {
+            Cell &cell = cells[j];
+            uint8_t kind;
+            if (cell.pieceCount >= 3) {
+                kind = Full;
+            } else if (cell.bitmapOffset > storeUsed) {
+                kind = Single;
+            } else {
+                // d is |h / mh - 1| formed as |h - mh| / mh, whose only rounding
+                // before single precision is the division's.
+                const float r = static_cast<float>(cell.height / static_cast<double>(mh));
+                const float d = static_cast<float>(fabs(cell.height - static_cast<double>(mh)) / mh);
+                auto shapeKind = [&]() -> int32_t {
+                    ShapeBands bands;
+                    setimage_o(cell.width, cell.height, store + cell.bitmapOffset);
+                    TestShape(&bands);
+                    return GetShapeClass();
+                };
+                kind = SizeKind(cells, cellCount, j, d, r, t, mh, mw, shapeKind);
+            }
+            cell.kind = kind;
+            cell.firstKind = kind;
+        }
+    }
+
+    if (MeasureGaps(cells, cellCount, stats)) CorrectKinds(cells, cellCount, stats);
 }
