@@ -48,7 +48,9 @@ typedef intptr_t (*FARPROC)(void);
 #define MB_OK 0x00000000u
 
 /* A fixed block's handle is its address; a moveable block's handle is not and
- * must be locked to reach the memory. Returns NULL when out of memory. */
+ * must be locked to reach the memory. Returns NULL when out of memory, and for
+ * any request above 0x7FFFFFFF bytes, which no 32-bit Windows process could
+ * hold either. */
 HGLOBAL GlobalAlloc(UINT flags, SIZE_T bytes);
 /* Returns NULL on success, the handle itself when it is not a live block. */
 HGLOBAL GlobalFree(HGLOBAL handle);
@@ -61,9 +63,12 @@ SIZE_T GlobalSize(HGLOBAL handle);
 /* Lock count in the low byte (GMEM_LOCKCOUNT); GMEM_INVALID_HANDLE for a bad handle. */
 UINT GlobalFlags(HGLOBAL handle);
 
-/* dlopen of the named file; NULL when it cannot be loaded. */
+/* dlopen of the named file; NULL when it cannot be loaded. Each successful
+ * load is undone by one FreeLibrary. */
 HMODULE LoadLibraryA(LPCSTR fileName);
+/* NULL when the module is not one LoadLibraryA gave out or lacks the name. */
 FARPROC GetProcAddress(HMODULE module, LPCSTR name);
+/* 0 for a handle that LoadLibraryA did not give out or that is freed already. */
 BOOL FreeLibrary(HMODULE module);
 
 /* Writes the text and a newline to standard error (or to the test capture). */

@@ -54,7 +54,12 @@ struct PlatformState {
     std::vector<std::string> messages;
     long loadedLibraries = 0;
     std::unordered_map<void *, BlockHeader *> live;  // handle -> header
+    std::unordered_map<void *, long> modules;         // loaded module -> loads not yet freed
 };
+
+// The largest block a 32-bit Windows process could ever be given: a larger
+// request fails here as it would there, rather than reaching malloc.
+constexpr SIZE_T kLargestBlock = 0x7FFFFFFFu;
 
 PlatformState &State() {
     static PlatformState state;
@@ -82,7 +87,7 @@ HGLOBAL GlobalAlloc(UINT flags, SIZE_T bytes) {
             return nullptr;
         }
     }
-    if (bytes > static_cast<SIZE_T>(PTRDIFF_MAX) - sizeof(BlockHeader)) return nullptr;
+    if (bytes > kLargestBlock) return nullptr;
     BlockHeader *header = static_cast<BlockHeader *>(malloc(sizeof(BlockHeader) + (bytes ? bytes : 1)));
     if (header == nullptr) return nullptr;
     header->magic = kLiveMagic;
@@ -149,6 +154,7 @@ HMODULE LoadLibraryA(LPCSTR fileName) {
     void *module = dlopen(fileName, RTLD_NOW | RTLD_LOCAL);
     if (module != nullptr) {
         std::lock_guard<std::mutex> guard(State().lock);
+        ++State().modules[module];
         ++State().loadedLibraries;
     }
     return module;
@@ -156,6 +162,10 @@ HMODULE LoadLibraryA(LPCSTR fileName) {
 
 FARPROC GetProcAddress(HMODULE module, LPCSTR name) {
     if (module == nullptr || name == nullptr) return nullptr;
+    {
+        std::lock_guard<std::mutex> guard(State().lock);
+        if (State().modules.count(module) == 0) return nullptr;
+    }
     void *symbol = dlsym(module, name);
     FARPROC proc;
     static_assert(sizeof proc == sizeof symbol, "function and data pointers have one size here");
@@ -163,12 +173,24 @@ FARPROC GetProcAddress(HMODULE module, LPCSTR name) {
     return proc;
 }
 
+/*
+ * FreeLibrary: undoes one LoadLibraryA.
+ * Notes
+ *   1. Only handles that LoadLibraryA gave out and that are still loaded
+ *      reach dlclose; any other value fails with 0, as on Windows, instead of
+ *      handing dlclose a pointer it would follow.
+ */
 BOOL FreeLibrary(HMODULE module) {
     if (module == nullptr) return 0;
-    if (dlclose(module) != 0) return 0;
-    std::lock_guard<std::mutex> guard(State().lock);
-    --State().loadedLibraries;
-    return 1;
+    PlatformState &state = State();
+    {
+        std::lock_guard<std::mutex> guard(state.lock);
+        auto found = state.modules.find(module);
+        if (found == state.modules.end()) return 0;
+        if (--found->second == 0) state.modules.erase(found);
+        --state.loadedLibraries;
+    }
+    return dlclose(module) == 0;
 }
 
 int MessageBoxA(HWND, LPCSTR text, LPCSTR, UINT) {

@@ -2,7 +2,7 @@
  * platform_testing.h - test seams of the stand-in platform layer (not Windows).
  *
  *     PlatformLiveBlocks        global blocks allocated and not yet freed
- *     PlatformAllocationCount   GlobalAlloc calls since start (or last reset)
+ *     PlatformAllocationCount   GlobalAlloc calls since the program started
  *     PlatformFailAllocation    make the k-th GlobalAlloc from now fail
  *     PlatformCaptureMessages   keep message texts instead of printing them
  *     PlatformMessageCount, PlatformMessage, PlatformClearMessages
