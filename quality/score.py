@@ -1,0 +1,455 @@
+#!/usr/bin/env python3
+"""score.py - word-level quality of the engblock tool on generated pages.
+
+    main            command line: generate a corpus, run the tool, score, report
+    load_corpus     the pages of a folder: NAME.pbm, NAME.layout.json, NAME.truth.json
+    run_tool        one run of `engblock PAGE.pbm --layout LAYOUT.json [--trace T]`
+    read_blocks     "left top right bottom" lines (right and bottom exclusive)
+    match_strict    one-to-one matching of blocks and words at IoU >= 0.5
+    match_merged    the same, a block may stand for a run of adjacent words
+    PageScore       the counts of one page; Tally sums them
+    format_table    the per-language table
+
+Reads the truth written by pagegen (pagegen/README.md) and the blocks the tool
+prints; with --explain it also reads the tool's traces and says, for every
+word that was not found, at which stage of the engine it was lost (explain.py).
+Standard library only: the generator (which needs the imaging library) is run
+as a separate program.
+"""
+
+import argparse
+import glob
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+REPO = os.path.dirname(HERE)
+PAGEGEN = os.path.join(REPO, "pagegen", "pagegen.py")
+GENERATOR_PYTHON = "/usr/bin/python3"
+IOU_MIN = 0.5
+RECOGNIZER = "kaviro.dll" if os.name == "nt" else "libkaviro.so"
+LANGUAGE_ORDER = ("zh", "ja", "ko")
+
+
+# -- boxes -------------------------------------------------------------------
+def area(box):
+    return max(0, box[2] - box[0]) * max(0, box[3] - box[1])
+
+
+def iou(a, b):
+    """Intersection over union of two boxes (left, top, right, bottom), right
+    and bottom exclusive; 0 when either is empty."""
+    inter = area((max(a[0], b[0]), max(a[1], b[1]), min(a[2], b[2]), min(a[3], b[3])))
+    if inter == 0:
+        return 0.0
+    return inter / float(area(a) + area(b) - inter)
+
+
+def union(boxes):
+    return (min(b[0] for b in boxes), min(b[1] for b in boxes),
+            max(b[2] for b in boxes), max(b[3] for b in boxes))
+
+
+def word_box(word):
+    return (word["left"], word["top"], word["right"], word["bottom"])
+
+
+# -- matching ----------------------------------------------------------------
+def match_strict(blocks, words):
+    """One-to-one pairs (block index, word index) with IoU >= IOU_MIN.
+
+    Notes
+      1. Candidates are taken in order of falling IoU (ties: lower block
+         index, then lower word index), each block and word at most once.
+         Words do not overlap, so at an IoU above 0.5 a block can meet at
+         most one word and the greedy order is the best matching.
+      2. An IoU of exactly 0.5 counts.
+    """
+    pairs = []
+    for bi, b in enumerate(blocks):
+        for wi, w in enumerate(words):
+            v = iou(b, word_box(w))
+            if v >= IOU_MIN:
+                pairs.append((-v, bi, wi))
+    pairs.sort()
+    used_b, used_w, out = set(), set(), []
+    for _, bi, wi in pairs:
+        if bi in used_b or wi in used_w:
+            continue
+        used_b.add(bi)
+        used_w.add(wi)
+        out.append((bi, wi))
+    return out
+
+
+def word_runs(words):
+    """Runs of adjacent words: the word indexes of each truth run, in order.
+
+    A truth run is a stretch of Latin words of one line with nothing but blank
+    space between them (pagegen numbers them in "run")."""
+    runs = {}
+    for wi, w in enumerate(words):
+        runs.setdefault((w["line"], w["run"]), []).append(wi)
+    return [sorted(r, key=lambda i: words[i]["left"]) for _, r in sorted(runs.items())]
+
+
+def match_merged(blocks, words):
+    """Pairs (block index, [word indexes]) where a block covers a run.
+
+    A block covers the consecutive words w_i .. w_j of one truth run when the
+    IoU of the block with the union box of those words is >= IOU_MIN; a run
+    of one word is the strict case. Candidates are taken in order of falling
+    IoU (ties: lower block index, then earlier and shorter runs), each block
+    and each word at most once.
+    """
+    cands = []
+    for run in word_runs(words):
+        for i in range(len(run)):
+            for j in range(i, len(run)):
+                members = run[i:j + 1]
+                box = union([word_box(words[k]) for k in members])
+                for bi, b in enumerate(blocks):
+                    v = iou(b, box)
+                    if v >= IOU_MIN:
+                        cands.append((-v, bi, members[0], len(members), members))
+    cands.sort(key=lambda c: c[:4])
+    used_b, used_w, out = set(), set(), []
+    for _, bi, _, _, members in cands:
+        if bi in used_b or any(k in used_w for k in members):
+            continue
+        used_b.add(bi)
+        used_w.update(members)
+        out.append((bi, members))
+    return out
+
+
+# -- counts ------------------------------------------------------------------
+class PageScore:
+    """Counts of one page."""
+
+    def __init__(self, name, truth, blocks):
+        words = truth["words"]
+        self.name = name
+        self.language = truth["language"]
+        self.params = truth.get("params", {})
+        self.blocks = len(blocks)
+        self.words = len(words)
+        self.strict = match_strict(blocks, words)
+        self.merged = match_merged(blocks, words)
+        self.tp = len(self.strict)
+        self.merged_blocks = len(self.merged)
+        self.merged_words = sum(len(m) for _, m in self.merged)
+        # Words wide enough to be returned at all: the engine returns only
+        # groups wider than 1.2 mean glyph widths.
+        limit = 1.2 * truth["ideograph"]["width"]
+        wide = [wi for wi, w in enumerate(words) if w["right"] - w["left"] > limit]
+        found = set(wi for _, wi in self.strict)
+        self.wide_words = len(wide)
+        self.wide_tp = sum(1 for wi in wide if wi in found)
+
+
+def prf(tp_blocks, blocks, tp_words, words):
+    """Precision, recall, F1. With nothing returned precision is 1; with
+    nothing to find recall is 1; F1 is 0 when both are 0."""
+    p = tp_blocks / float(blocks) if blocks else 1.0
+    r = tp_words / float(words) if words else 1.0
+    f = 2 * p * r / (p + r) if p + r > 0 else 0.0
+    return p, r, f
+
+
+class Tally:
+    def __init__(self):
+        self.pages = self.blocks = self.words = self.tp = 0
+        self.merged_blocks = self.merged_words = self.wide_words = self.wide_tp = 0
+
+    def add(self, s):
+        self.pages += 1
+        self.blocks += s.blocks
+        self.words += s.words
+        self.tp += s.tp
+        self.merged_blocks += s.merged_blocks
+        self.merged_words += s.merged_words
+        self.wide_words += s.wide_words
+        self.wide_tp += s.wide_tp
+
+    def strict(self):
+        return prf(self.tp, self.blocks, self.tp, self.words)
+
+    def merged(self):
+        return prf(self.merged_blocks, self.blocks, self.merged_words, self.words)
+
+    def as_dict(self):
+        p, r, f = self.strict()
+        mp, mr, mf = self.merged()
+        return {"pages": self.pages, "words": self.words, "blocks": self.blocks, "matched": self.tp,
+                "precision": p, "recall": r, "f1": f,
+                "merged_precision": mp, "merged_recall": mr, "merged_f1": mf,
+                "wide_words": self.wide_words, "wide_recall": (self.wide_tp / float(self.wide_words)) if self.wide_words else 1.0}
+
+
+def format_table(rows):
+    """rows: [(label, Tally)] -> text table."""
+    head = ("set", "pages", "words", "blocks", "match", "P", "R", "F1", "mP", "mR", "mF1", "wideR")
+    lines = ["%-16s %5s %6s %6s %6s %6s %6s %6s %6s %6s %6s %6s" % head]
+    for label, t in rows:
+        d = t.as_dict()
+        lines.append("%-16s %5d %6d %6d %6d %6.3f %6.3f %6.3f %6.3f %6.3f %6.3f %6.3f" % (
+            label, d["pages"], d["words"], d["blocks"], d["matched"], d["precision"], d["recall"], d["f1"],
+            d["merged_precision"], d["merged_recall"], d["merged_f1"], d["wide_recall"]))
+    return "\n".join(lines)
+
+
+def group_rows(scores, key, order=None):
+    groups = {}
+    for s in scores:
+        groups.setdefault(key(s), Tally()).add(s)
+    labels = list(order or []) + sorted(k for k in groups if k not in (order or []))
+    return [(k, groups[k]) for k in labels if k in groups]
+
+
+# -- corpus and tool ---------------------------------------------------------
+def load_corpus(folder):
+    """[(name, pbm path, layout path, truth dict)] of every NAME.truth.json."""
+    pages = []
+    for truth_path in sorted(glob.glob(os.path.join(folder, "*.truth.json"))):
+        name = os.path.basename(truth_path)[:-len(".truth.json")]
+        pbm = os.path.join(folder, name + ".pbm")
+        layout = os.path.join(folder, name + ".layout.json")
+        for path in (pbm, layout):
+            if not os.path.exists(path):
+                raise SystemExit("score: %s has no %s" % (truth_path, os.path.basename(path)))
+        with open(truth_path, encoding="utf-8") as f:
+            truth = json.load(f)
+        pages.append((name, pbm, layout, truth))
+    if not pages:
+        raise SystemExit("score: no *.truth.json in %s" % folder)
+    return pages
+
+
+def read_blocks(text, where):
+    blocks = []
+    for n, line in enumerate(text.splitlines(), 1):
+        if not line.strip():
+            continue
+        parts = line.split()
+        try:
+            if len(parts) != 4:
+                raise ValueError
+            blocks.append(tuple(int(p) for p in parts))
+        except ValueError:
+            raise SystemExit("score: %s line %d is not 'left top right bottom': %r" % (where, n, line))
+    return blocks
+
+
+def run_tool(tool, pbm, layout, trace=None, extra=()):
+    cmd = [tool, pbm, "--layout", layout] + (["--trace", trace] if trace else []) + list(extra)
+    proc = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=600)
+    if proc.returncode != 0:
+        raise SystemExit("score: %s failed with status %d: %s" % (
+            " ".join(cmd), proc.returncode, proc.stderr.decode("utf-8", "replace").strip()))
+    return read_blocks(proc.stdout.decode("ascii", "replace"), os.path.basename(pbm))
+
+
+def generate(out, seed, pages, extra=()):
+    if not os.path.exists(GENERATOR_PYTHON):
+        raise SystemExit("score: generating pages needs %s with the imaging library" % GENERATOR_PYTHON)
+    cmd = [GENERATOR_PYTHON, PAGEGEN, "--seed", str(seed), "--pages", str(pages), "--out", out] + list(extra)
+    proc = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    if proc.returncode != 0:
+        raise SystemExit("score: page generation failed: %s" % proc.stderr.decode("utf-8", "replace").strip())
+
+
+def main(argv=None):
+    ap = argparse.ArgumentParser(description="Score the engblock tool's blocks against generated truth.")
+    src = ap.add_argument_group("blocks")
+    src.add_argument("--build", help="build tree: runs BUILD/bin/engblock")
+    src.add_argument("--tool", help="the engblock program to run (instead of --build)")
+    src.add_argument("--blocks-dir", help="read NAME.blocks.txt from this folder instead of running the tool")
+    src.add_argument("--tool-arg", action="append", default=[], help="extra argument for the tool (repeatable)")
+    src.add_argument("--require-recognizer", action="store_true",
+                     help="refuse to run when the recognizer library is not beside the tool")
+    ap.add_argument("--corpus", help="folder of NAME.pbm, NAME.layout.json, NAME.truth.json")
+    gen = ap.add_argument_group("generation (into --corpus, or a temporary folder)")
+    gen.add_argument("--pages", type=int, help="generate this many pages first")
+    gen.add_argument("--seed", default="1", help="seed of the generated corpus (default 1)")
+    ap.add_argument("--work", help="keep the tool's blocks and traces in this folder")
+    ap.add_argument("--explain", action="store_true", help="trace every page and say where each missed word is lost")
+    ap.add_argument("--list", action="store_true", help="with --explain: list every missed word and false block")
+    ap.add_argument("--per-page", action="store_true", help="print one row per page as well")
+    ap.add_argument("--ablate-recognizer", action="store_true",
+                    help="run the tool again with --no-recognizer and say what the recognizer pass changes")
+    ap.add_argument("--json", help="write the figures as JSON to this file")
+    ap.add_argument("--min-f1", type=float, help="exit 1 when the overall F1 (one word per block) is below this")
+    args = ap.parse_args(argv)
+
+    sources = sum(1 for x in (args.build, args.tool, args.blocks_dir) if x)
+    if sources != 1:
+        ap.error("give exactly one of --build, --tool, --blocks-dir")
+    temp = None
+    corpus = args.corpus
+    if args.pages:
+        if corpus is None:
+            temp = tempfile.mkdtemp(prefix="engblock-quality-")
+            corpus = os.path.join(temp, "corpus")
+        generate(corpus, args.seed, args.pages)
+    if corpus is None:
+        ap.error("give --corpus or --pages")
+    try:
+        return score(args, corpus, temp)
+    finally:
+        if temp and not args.work:
+            shutil.rmtree(temp, ignore_errors=True)
+
+
+def score(args, corpus, temp):
+    pages = load_corpus(corpus)
+    tool = None
+    if args.build:
+        tool = os.path.join(args.build, "bin", "engblock")
+    elif args.tool:
+        tool = args.tool
+    if tool and not os.access(tool, os.X_OK):
+        raise SystemExit("score: no tool at %s" % tool)
+    work = args.work
+    if work:
+        os.makedirs(work, exist_ok=True)
+    elif args.explain and tool:
+        work = tempfile.mkdtemp(prefix="engblock-trace-", dir=temp)
+        try:
+            return score_with(args, pages, tool, work, corpus)
+        finally:
+            shutil.rmtree(work, ignore_errors=True)
+    return score_with(args, pages, tool, work, corpus)
+
+
+def score_with(args, pages, tool, work, corpus=None):
+    """Runs the tool (or reads block files), scores and prints; the result is
+    the exit status."""
+
+    notes = []
+    if tool:
+        beside = os.path.join(os.path.dirname(os.path.abspath(tool)), RECOGNIZER)
+        if args.require_recognizer and not os.path.exists(beside):
+            raise SystemExit("score: no %s beside %s: the figures need the recognizer" % (RECOGNIZER, tool))
+        notes.append("tool: %s (recognizer %s)" % (tool, "beside it" if os.path.exists(beside) else "NOT beside it"))
+    scores, traces = [], {}
+    for name, pbm, layout, truth in pages:
+        if tool:
+            trace = os.path.join(work, name + ".trace.json") if (work and args.explain) else None
+            blocks = run_tool(tool, pbm, layout, trace, args.tool_arg)
+            if work:
+                with open(os.path.join(work, name + ".blocks.txt"), "w") as f:
+                    f.writelines("%d %d %d %d\n" % b for b in blocks)
+            if trace:
+                with open(trace) as f:
+                    traces[name] = json.load(f)
+        else:
+            path = os.path.join(args.blocks_dir, name + ".blocks.txt")
+            if not os.path.exists(path):
+                raise SystemExit("score: no %s" % path)
+            with open(path) as f:
+                blocks = read_blocks(f.read(), path)
+            tpath = os.path.join(args.blocks_dir, name + ".trace.json")
+            if args.explain and os.path.exists(tpath):
+                with open(tpath) as f:
+                    traces[name] = json.load(f)
+        scores.append((PageScore(name, truth, blocks), truth, blocks))
+
+    only = [s for s, _, _ in scores]
+    overall = Tally()
+    for s in only:
+        overall.add(s)
+    rows = group_rows(only, lambda s: s.language, LANGUAGE_ORDER) + [("all", overall)]
+    out = []
+    out.extend(notes)
+    out.append("corpus: %s (%d pages)" % (corpus, len(only)))
+    out.append("")
+    out.append(format_table(rows))
+    out.append("")
+    out.append("By page kind:")
+    kind_rows = (group_rows(only, lambda s: "size " + s.params.get("size", "?"))
+                 + group_rows(only, lambda s: "%d column%s" % (s.params.get("columns", 0), "s" if s.params.get("columns") != 1 else ""))
+                 + group_rows(only, lambda s: "latin " + ("none" if not s.words else ("own" if s.params.get("latin_font") == "own" else "separate")))
+                 + group_rows(only, height_band))
+    out.append(format_table(kind_rows))
+    if args.per_page:
+        out.append("")
+        out.append(format_table([(s.name, single(s)) for s in only]))
+    out.append("")
+    out.append("P, R, F1: one block per word, IoU >= 0.5. mP, mR, mF1: a block may cover a run of adjacent")
+    out.append("words of one line (IoU with their union box >= 0.5). wideR: recall of the words wider than")
+    out.append("1.2 ideograph widths (narrower words are never returned).")
+    if args.ablate_recognizer and tool:
+        out.append("")
+        out.append(ablation(tool, pages, scores, args.tool_arg))
+    if args.explain:
+        import explain
+        out.append("")
+        out.append(explain.report([(s, t, b, traces.get(s.name)) for s, t, b in scores], args.list, iou))
+    print("\n".join(out))
+
+    if args.json:
+        data = {"pages": {s.name: single(s).as_dict() for s in only},
+                "languages": {label: t.as_dict() for label, t in rows}}
+        with open(args.json, "w") as f:
+            json.dump(data, f, indent=1, sort_keys=True)
+            f.write("\n")
+    if args.min_f1 is not None:
+        f1 = overall.strict()[2]
+        if f1 < args.min_f1:
+            print("FAIL: overall F1 %.4f is below the threshold %.4f" % (f1, args.min_f1))
+            return 1
+        print("PASS: overall F1 %.4f is not below the threshold %.4f" % (f1, args.min_f1))
+    return 0
+
+
+def ablation(tool, pages, scores, extra):
+    """The same pages without the recognizer pass: its table, and the words
+    and blocks that the pass gains and loses."""
+    plain = []
+    gained = lost = fixed = added = 0
+    for (name, pbm, layout, truth), (s, _, blocks) in zip(pages, scores):
+        other = run_tool(tool, pbm, layout, None, list(extra) + ["--no-recognizer"])
+        t = PageScore(name, truth, other)
+        plain.append(t)
+        with_rec = set(wi for _, wi in s.strict)
+        without = set(wi for _, wi in t.strict)
+        gained += len(with_rec - without)
+        lost += len(without - with_rec)
+        false_with = len(blocks) - s.tp
+        false_without = len(other) - t.tp
+        fixed += max(0, false_without - false_with)
+        added += max(0, false_with - false_without)
+    overall = Tally()
+    for t in plain:
+        overall.add(t)
+    rows = group_rows(plain, lambda t: t.language, LANGUAGE_ORDER) + [("all", overall)]
+    return "\n".join([
+        "Without the recognizer pass (--no-recognizer):",
+        format_table(rows),
+        "The recognizer pass finds %d words that are missed without it and loses %d found without it;" % (gained, lost),
+        "summed over pages it removes %d and adds %d unmatched blocks." % (fixed, added),
+    ])
+
+
+def height_band(s):
+    """The page's ideograph height in pagegen's bands of 12 pixels."""
+    h = s.params.get("ideograph_height")
+    if h is None:
+        return "glyphs ?"
+    low = 24 + (max(0, h - 24) // 12) * 12
+    return "glyphs %d-%d px" % (low, low + 11)
+
+
+def single(s):
+    t = Tally()
+    t.add(s)
+    return t
+
+
+if __name__ == "__main__":
+    sys.exit(main())
