@@ -170,12 +170,9 @@ int32_t CellExtractor::BuildCells(Cell *cellTable, uint8_t *cellStore) {
     cells = cellTable;
     store = cellStore;
 
-    const int64_t workBytes = WorkBufferBytes();
-    int32_t *profile = static_cast<int32_t *>(AllocateBlock(workBytes));
-    RowRun *runBuffer = static_cast<RowRun *>(AllocateBlock(workBytes));
-    if (profile == nullptr || runBuffer == nullptr) {
-        if (profile != nullptr) GlobalFree(profile);
-        if (runBuffer != nullptr) GlobalFree(runBuffer);
+    int32_t *profile;
+    RowRun *runBuffer;
+    if (!AllocateWorkBuffers(&profile, &runBuffer)) {
         FreeCells();
         ReleaseLineTables();
         cellCount = 0;
@@ -213,8 +210,7 @@ int32_t CellExtractor::BuildCells(Cell *cellTable, uint8_t *cellStore) {
         result = static_cast<int32_t>(used);
     }
 
-    GlobalFree(profile);
-    GlobalFree(runBuffer);
+    ReleaseWorkBuffers(profile, runBuffer);
     ReleaseLineTables();
     return result;
 }

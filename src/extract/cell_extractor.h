@@ -79,6 +79,10 @@ private:
     static void *AllocateBlock(int64_t bytes);
     // Bytes of each working buffer of one page: max(width, height) x 4 + 40.
     int64_t WorkBufferBytes() const;
+    // The profile and run buffer of one pass, both or neither: false (with
+    // nothing held) when either cannot be had.
+    bool AllocateWorkBuffers(int32_t **profile, RowRun **runBuffer) const;
+    static void ReleaseWorkBuffers(int32_t *profile, RowRun *runBuffer);
     // Releases the LineBox table and lineRunCounts.
     void ReleaseLineTables();
     // Projects line box b and keeps its column runs; returns the runs kept.

@@ -40,6 +40,22 @@ int64_t CellExtractor::WorkBufferBytes() const {
     return larger * 4 + 40;
 }
 
+bool CellExtractor::AllocateWorkBuffers(int32_t **profile, RowRun **runBuffer) const {
+    const int64_t bytes = WorkBufferBytes();
+    *profile = static_cast<int32_t *>(AllocateBlock(bytes));
+    *runBuffer = static_cast<RowRun *>(AllocateBlock(bytes));
+    if (*profile != nullptr && *runBuffer != nullptr) return true;
+    ReleaseWorkBuffers(*profile, *runBuffer);
+    *profile = nullptr;
+    *runBuffer = nullptr;
+    return false;
+}
+
+void CellExtractor::ReleaseWorkBuffers(int32_t *profile, RowRun *runBuffer) {
+    if (profile != nullptr) GlobalFree(profile);
+    if (runBuffer != nullptr) GlobalFree(runBuffer);
+}
+
 void CellExtractor::ReleaseLineTables() {
     if (lineBoxes != nullptr) GlobalFree(lineBoxes);
     if (lineRunCounts != nullptr) GlobalFree(lineRunCounts);
@@ -135,12 +151,9 @@ int32_t CellExtractor::ExtractCells(const uint8_t *pageBits, int32_t pageWidth, 
         }
     }
 
-    const int64_t workBytes = WorkBufferBytes();
-    int32_t *profile = static_cast<int32_t *>(AllocateBlock(workBytes));
-    RowRun *runBuffer = static_cast<RowRun *>(AllocateBlock(workBytes));
-    if (profile == nullptr || runBuffer == nullptr) {
-        if (profile != nullptr) GlobalFree(profile);
-        if (runBuffer != nullptr) GlobalFree(runBuffer);
+    int32_t *profile;
+    RowRun *runBuffer;
+    if (!AllocateWorkBuffers(&profile, &runBuffer)) {
         ReleaseLineTables();
         return 0;
     }
@@ -151,8 +164,7 @@ int32_t CellExtractor::ExtractCells(const uint8_t *pageBits, int32_t pageWidth, 
         cellCount += lineRunCounts[b];
     }
 
-    GlobalFree(profile);
-    GlobalFree(runBuffer);
+    ReleaseWorkBuffers(profile, runBuffer);
 
     Cell *cellTable = static_cast<Cell *>(
         AllocateBlock((static_cast<int64_t>(cellCount) + 10) * static_cast<int64_t>(sizeof(Cell))));
