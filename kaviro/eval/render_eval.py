@@ -19,7 +19,6 @@ Usage: render_eval.py OUTDIR   (writes OUTDIR/{unseen,known,pieces,speed}.glyphs
 """
 
 import os
-import random
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "generator"))
@@ -49,21 +48,6 @@ CJK_LINES = [
 UNSEEN_CAP_HEIGHTS = range(20, 65)
 KNOWN_CAP_HEIGHTS = range(12, 101)
 PIECE_EM_SIZES = [20, 24, 28, 32, 40, 48, 56, 64]
-
-
-def render_isolated(faces, caps, rounds, seed):
-    rng = random.Random(seed)
-    records = []
-    for number, face in enumerate(faces):
-        for _ in range(rounds):
-            for ch in glyphs.CHARSET:
-                cap = rng.choice(caps)
-                phase = (rng.random(), rng.random())
-                glyph = glyphs.render_glyph(face, face.size_for_cap_height(cap), ch, phase, 128)
-                if glyph is not None:
-                    w, h, data = glyph
-                    records.append((ord(ch), number, cap, w, h, data))
-    return records
 
 
 def render_pieces(faces):
@@ -101,8 +85,8 @@ def main():
         return 1
     with open(os.path.join(out, "unseen.faces"), "w") as names:
         names.write("".join(face.name + "\n" for face in unseen))
-    glyphs.write_glyphs(os.path.join(out, "unseen.glyphs"), render_isolated(unseen, UNSEEN_CAP_HEIGHTS, 3, 20240601))
-    glyphs.write_glyphs(os.path.join(out, "known.glyphs"), render_isolated(known, KNOWN_CAP_HEIGHTS, 2, 20240602))
+    glyphs.write_glyphs(os.path.join(out, "unseen.glyphs"), glyphs.render_random_glyphs(unseen, UNSEEN_CAP_HEIGHTS, 3, 20240601))
+    glyphs.write_glyphs(os.path.join(out, "known.glyphs"), glyphs.render_random_glyphs(known, KNOWN_CAP_HEIGHTS, 2, 20240602))
     glyphs.write_glyphs(os.path.join(out, "pieces.glyphs"), render_pieces(cjk))
     glyphs.write_glyphs(os.path.join(out, "speed.glyphs"), render_speed(known[:2] + unseen[:2]))
     sys.stderr.write("render_eval: %d unseen faces, %d known faces, %d CJK faces\n"

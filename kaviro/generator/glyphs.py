@@ -15,6 +15,7 @@ threshold gives heavier strokes, as a darker print or scan would.
 """
 
 import os
+import random
 
 from PIL import Image, ImageDraw, ImageFont
 
@@ -184,6 +185,24 @@ def cut_line_cells(binary):
         cut = run.crop((0, rbox[1], run.size[0], rbox[3]))
         cells.append((cut.size[0], cut.size[1], pack(cut)))
     return cells
+
+
+def render_random_glyphs(faces, caps, rounds, seed):
+    """Every character of every face, rounds times, each at a cap height drawn
+    from caps and a random sub-pixel pen phase (a fixed seed: the same fonts
+    give the same records)."""
+    rng = random.Random(seed)
+    records = []
+    for number, face in enumerate(faces):
+        for _ in range(rounds):
+            for ch in CHARSET:
+                cap = rng.choice(caps)
+                phase = (rng.random(), rng.random())
+                glyph = render_glyph(face, face.size_for_cap_height(cap), ch, phase, 128)
+                if glyph is not None:
+                    w, h, data = glyph
+                    records.append((ord(ch), number, cap, w, h, data))
+    return records
 
 
 def write_glyphs(path, records):

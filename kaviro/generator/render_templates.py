@@ -14,7 +14,6 @@ calibration draws come from a fixed seed, and the records come in a fixed order.
 Usage: render_templates.py TEMPLATES.glyphs CALIBRATION.glyphs
 """
 
-import random
 import sys
 
 import glyphs
@@ -52,18 +51,7 @@ def render_ladder(faces):
 
 
 def render_calibration(faces):
-    rng = random.Random(CALIBRATION_SEED)
-    records = []
-    for number, face in enumerate(faces):
-        for _ in range(CALIBRATION_ROUNDS):
-            for ch in glyphs.CHARSET:
-                cap = rng.choice(CALIBRATION_CAPS)
-                phase = (rng.random(), rng.random())
-                glyph = glyphs.render_glyph(face, face.size_for_cap_height(cap), ch, phase, 128)
-                if glyph is not None:
-                    w, h, data = glyph
-                    records.append((ord(ch), number, cap, w, h, data))
-    return records
+    return glyphs.render_random_glyphs(faces, CALIBRATION_CAPS, CALIBRATION_ROUNDS, CALIBRATION_SEED)
 
 
 def main():
