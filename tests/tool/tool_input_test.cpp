@@ -119,6 +119,7 @@ TEST(ToolLayout, NamesTheFirstBadFieldByItsPath) {
     } cases[] = {
         {R"({"blocks":[)", "invalid JSON: "},
         {R"({"blocks":[]} extra)", "invalid JSON: "},
+        {R"({"blocks":[{"left":0,"right":1e999,"lines":[]}]})", "invalid JSON: "},
         {R"([])", "must be a JSON object"},
         {R"({})", "blocks is missing"},
         {R"({"blocks":{}})", "blocks must be an array"},

@@ -102,6 +102,10 @@ bool ParseLayout(const std::string &text, Layout *layout, std::string *error) {
     } catch (const json::parse_error &e) {
         *error = "invalid JSON: " + ParserMessage(e.what());
         return false;
+    } catch (const json::exception &e) {
+        // A number beyond any double (1e999) is refused by the parser this way.
+        *error = "invalid JSON: " + ParserMessage(e.what());
+        return false;
     }
     if (!doc.is_object()) {
         *error = "the layout must be a JSON object";
