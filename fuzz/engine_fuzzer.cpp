@@ -1,0 +1,323 @@
+/*
+ * engine_fuzzer.cpp - any page and any layout through the whole engine.
+ *
+ *     Reader                  the input as a stream of bytes (zeros past its end)
+ *     DecodeCoordinate        a layout value: near the page, far off, or at an int32 limit
+ *     DecodeLayout            blocks with skip flags, lines one by one or in bulk
+ *     DrawPage                the page's pixels: raw bits, blank, full, stripes,
+ *                             blobs, or typeset glyph rows with lines to match
+ *     LLVMFuzzerTestOneInput  the page in a moveable handle, FindEngBlocks with no
+ *                             recognizer, then GetEngBlock, every promise checked
+ *
+ * Input: a 7-byte header (surface flags, failure choice, width, height, page
+ * mode), the layout, and the rest of the bytes as page data. The checks are
+ * those of checked_call.h; a failed one aborts.
+ */
+#include <stdint.h>
+#include <string.h>
+
+#include <vector>
+
+#include "checked_call.h"
+
+namespace {
+
+constexpr int32_t kMaxSide = 512;
+constexpr size_t kMaxLines = 6500;
+
+class Reader {
+public:
+    Reader(const uint8_t *data, size_t size) : data_(data), size_(size), at_(0) {}
+    uint8_t U8() { return at_ < size_ ? data_[at_++] : 0; }
+    uint16_t U16() { return static_cast<uint16_t>(U8() | (U8() << 8)); }
+    uint32_t U32() { return static_cast<uint32_t>(U16()) | (static_cast<uint32_t>(U16()) << 16); }
+    const uint8_t *Rest() const { return data_ + at_; }
+    size_t RestSize() const { return size_ - at_; }
+
+private:
+    const uint8_t *data_;
+    size_t size_;
+    size_t at_;
+};
+
+/*
+ * DecodeCoordinate: one layout value for a page side of `side` pixels.
+ * Notes
+ *   1. Half of the values land near the page (16 pixels either side of it),
+ *      where the cells are; the rest are far beyond it, negative, at either
+ *      int32 limit, or any 32-bit value.
+ */
+int32_t DecodeCoordinate(Reader *in, int32_t side) {
+    const uint8_t tag = in->U8();
+    const uint16_t v = in->U16();
+    switch (tag % 10) {
+        case 5: return -static_cast<int32_t>(v);
+        case 6: return side + v;
+        case 7: return INT32_MAX - (v % 64);
+        case 8: return INT32_MIN + (v % 64);
+        case 9: return static_cast<int32_t>((static_cast<uint32_t>(v) << 16) | in->U16());
+        default: return static_cast<int32_t>(v % (side + 32)) - 16;
+    }
+}
+
+int32_t Saturate(int64_t v) {
+    return v > INT32_MAX ? INT32_MAX : (v < INT32_MIN ? INT32_MIN : static_cast<int32_t>(v));
+}
+
+struct LineSpec {
+    int32_t top;
+    int32_t bottom;
+};
+
+struct BlockSpec {
+    uint16_t skip;
+    int32_t left;
+    int32_t right;
+    std::vector<LineSpec> lines;
+};
+
+/*
+ * DecodeLayout: 1 to 6 blocks.
+ * Notes
+ *   1. About one block in eight is skipped, with any non-zero 16-bit flag.
+ *   2. A line-count byte of 0xF0 or more asks for 400 to 6400 lines in bulk, at a fixed step (which may be 0 or negative) and of one height
+ *      (which may be negative), so that pages with more than 256 and more
+ *      than 5000 lines are reached. A bulk line is at most 9 rows and a layout
+ *      at most 6500 lines: the cost of a call grows with both, and bulk blocks
+ *      are kept rare (one count byte in sixteen) for the same reason.
+ */
+std::vector<BlockSpec> DecodeLayout(Reader *in, int32_t width, int32_t height) {
+    std::vector<BlockSpec> blocks(1 + in->U8() % 6);
+    size_t lines = 0;
+    for (BlockSpec &block : blocks) {
+        const uint8_t skip = in->U8();
+        block.skip = skip >= 224 ? static_cast<uint16_t>(skip << 8 | skip) : 0;
+        block.left = DecodeCoordinate(in, width);
+        block.right = DecodeCoordinate(in, width);
+        const uint8_t count = in->U8();
+        if (count >= 0xF0) {
+            const size_t n = (static_cast<size_t>(count & 0x0F) + 1) * 400;
+            const int32_t top = DecodeCoordinate(in, height);
+            const int32_t step = in->U8() % 16 - 4;
+            const int32_t rows = in->U8() % 12 - 2;
+            for (size_t i = 0; i < n && lines < kMaxLines; ++i, ++lines) {
+                const int32_t t = Saturate(static_cast<int64_t>(top) + static_cast<int64_t>(i) * step);
+                block.lines.push_back({t, Saturate(static_cast<int64_t>(t) + rows)});
+            }
+        } else {
+            for (int i = 0; i < count % 12 && lines < kMaxLines; ++i, ++lines) {
+                const int32_t top = DecodeCoordinate(in, height);
+                block.lines.push_back({top, DecodeCoordinate(in, height)});
+            }
+        }
+    }
+    return blocks;
+}
+
+// Blocks and lines as host records, linked once all are in place.
+struct HostLayout {
+    std::vector<BlockRecord> blocks;
+    std::vector<LineRecord> lines;
+
+    explicit HostLayout(const std::vector<BlockSpec> &specs) {
+        size_t total = 0;
+        for (const BlockSpec &b : specs) total += b.lines.size();
+        blocks.resize(specs.size());
+        lines.resize(total);
+        size_t l = 0;
+        for (size_t b = 0; b < specs.size(); ++b) {
+            BlockRecord &block = blocks[b];
+            memset(&block, 0, sizeof block);
+            block.skip = specs[b].skip;
+            block.left = specs[b].left;
+            block.right = specs[b].right;
+            block.lines = specs[b].lines.empty() ? nullptr : &lines[l];
+            block.next = b + 1 < specs.size() ? &blocks[b + 1] : nullptr;
+            for (size_t i = 0; i < specs[b].lines.size(); ++i, ++l) {
+                memset(&lines[l], 0, sizeof lines[l]);
+                lines[l].top = specs[b].lines[i].top;
+                lines[l].bottom = specs[b].lines[i].bottom;
+                lines[l].next = i + 1 < specs[b].lines.size() ? &lines[l + 1] : nullptr;
+            }
+        }
+    }
+};
+
+class Page {
+public:
+    Page(int32_t width, int32_t height)
+        : width_(width), height_(height), stride_((width + 7) / 8),
+          bytes_(static_cast<size_t>(stride_) * height, 0) {}
+
+    void Set(int32_t x, int32_t y) {
+        if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+        bytes_[static_cast<size_t>(y) * stride_ + x / 8] |= static_cast<uint8_t>(0x80 >> (x % 8));
+    }
+    void Fill(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+        for (int32_t y = top; y < bottom; ++y)
+            for (int32_t x = left; x < right; ++x) Set(x, y);
+    }
+    void Frame(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+        Fill(left, top, right, top + 1);
+        Fill(left, bottom - 1, right, bottom);
+        Fill(left, top, left + 1, bottom);
+        Fill(right - 1, top, right, bottom);
+    }
+    std::vector<uint8_t> &bytes() { return bytes_; }
+
+private:
+    int32_t width_;
+    int32_t height_;
+    int32_t stride_;
+    std::vector<uint8_t> bytes_;
+};
+
+/*
+ * Typeset: rows of glyphs, one data byte per glyph, and a block of lines on
+ * the rows, put first in the layout.
+ * Notes
+ *   1. A byte below 160 is a square glyph of the row's size (a frame with a
+ *      bar), a byte from 160 is a Latin-like letter (n, u, o or c) about a
+ *      third as wide and 0.7 as tall on the same baseline, 2 columns apart,
+ *      and 250 and above are word spaces. Each line box reaches two rows
+ *      above and one below its glyphs. This is what makes the stages after labelling, the
+ *      acceptance and the output selection, see pages they act on.
+ */
+void Typeset(Page *page, Reader *in, int32_t width, int32_t height, std::vector<BlockSpec> *layout) {
+    const int32_t size = 8 + in->U8() % 33;
+    const int32_t gap = 1 + in->U8() % 6;
+    const int32_t pitch = size + 6 + in->U8() % 12;
+    BlockSpec block = {0, 0, width, {}};
+    for (int32_t top = 3; top + size + 3 <= height; top += pitch) {
+        block.lines.push_back({top - 2, top + size + 1});
+        int32_t x = 2;
+        while (x + size < width && in->RestSize() > 0) {
+            const uint8_t g = in->U8();
+            const int32_t right = x + size, bottom = top + size;
+            if (g >= 250) {
+                x += size / 2;
+            } else if (g < 160) {
+                page->Frame(x, top, right, bottom);
+                if (g & 1)
+                    page->Fill(x, top + size / 2, right, top + size / 2 + 1);
+                else
+                    page->Fill(x + size / 2, top, x + size / 2 + 1, bottom);
+                x += size + gap;
+            } else {
+                int32_t w = size * 7 / 20 + g % 3 - 1;
+                if (w < 4) w = 4;
+                const int32_t y = bottom - size * 7 / 10;
+                page->Fill(x, y, x + 1, bottom);                   // left stroke
+                if (g % 4 != 3) page->Fill(x + w - 1, y, x + w, bottom);  // right stroke
+                if (g % 4 != 1) page->Fill(x, y, x + w, y + 1);    // top bar
+                if (g % 4 != 0) page->Fill(x, bottom - 1, x + w, bottom);  // bottom bar
+                x += w + 2;
+            }
+        }
+    }
+    layout->insert(layout->begin(), block);
+}
+
+/*
+ * DrawPage: the page's pixels from the page mode and the remaining bytes.
+ * Notes
+ *   1. Raw data is tiled over the page, padding bits included, so short
+ *      inputs still make a full page and the padding bits beyond the width
+ *      hold ink that must never be read.
+ */
+void DrawPage(Page *page, uint8_t mode, Reader *in, int32_t width, int32_t height, std::vector<BlockSpec> *layout) {
+    std::vector<uint8_t> &bytes = page->bytes();
+    switch (mode % 7) {
+        case 0: {  // raw bits, tiled
+            const size_t n = in->RestSize();
+            for (size_t i = 0; n != 0 && i < bytes.size(); ++i) bytes[i] = in->Rest()[i % n];
+            break;
+        }
+        case 1:  // blank
+            break;
+        case 2:  // full ink, padding bits too
+            memset(bytes.data(), 0xFF, bytes.size());
+            break;
+        case 3: {  // horizontal stripes
+            const int32_t on = 1 + in->U8() % 16, off = 1 + in->U8() % 16;
+            for (int32_t y = 0; y < height; ++y)
+                if (y % (on + off) < on) page->Fill(0, y, width, y + 1);
+            break;
+        }
+        case 4: {  // vertical stripes
+            const int32_t on = 1 + in->U8() % 16, off = 1 + in->U8() % 16;
+            for (int32_t x = 0; x < width; ++x)
+                if (x % (on + off) < on) page->Fill(x, 0, x + 1, height);
+            break;
+        }
+        case 5:  // blobs of glyph-like sizes
+            while (in->RestSize() >= 5) {
+                const int32_t x = in->U16() % width, y = in->U16() % height;
+                const uint8_t s = in->U8();
+                const int32_t w = 1 + s % 40, h = 1 + (s * 7) % 40;
+                if (s & 0x80)
+                    page->Frame(x, y, x + w, y + h);
+                else
+                    page->Fill(x, y, x + w, y + h);
+            }
+            break;
+        default:
+            Typeset(page, in, width, height, layout);
+            break;
+    }
+}
+
+}  // namespace
+
+/*
+ * LLVMFuzzerTestOneInput
+ * Notes
+ *   1. The surface byte's top three bits pick what is wrong with the call
+ *      itself: 0-3 nothing, 4 a declared size other than the page's, 5 a
+ *      block one or more bytes short of the page, 6 a freed handle, 7 no
+ *      layout. From 5 on, and in 4 whenever the declared page does not fit
+ *      the block or has no pixels, the result must be null.
+ *   2. With the low three bits all set, one allocation (1 to 40) of the
+ *      first call fails.
+ *   3. The second call goes through the exported operation and so loads the
+ *      recognizer beside the program, when one was built there.
+ */
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+    PlatformCaptureMessages(1);
+    Reader in(data, size);
+    const uint8_t surface = in.U8();
+    const uint8_t choice = in.U8();
+    const int32_t width = 1 + in.U16() % kMaxSide;
+    const int32_t height = 1 + in.U16() % kMaxSide;
+    const uint8_t pageMode = in.U8();
+
+    std::vector<BlockSpec> specs = DecodeLayout(&in, width, height);
+    Page page(width, height);
+    DrawPage(&page, pageMode, &in, width, height, &specs);
+    HostLayout layout(specs);
+
+    const int kind = surface >> 5;
+    const size_t pageBytes = page.bytes().size();
+    size_t blockBytes = pageBytes;
+    if (kind == 5) blockBytes = pageBytes - 1 - choice % pageBytes;
+    HGLOBAL handle = fuzz::PageInHandle(page.bytes(), blockBytes);
+    if (kind == 6) FUZZ_CHECK(GlobalFree(handle) == nullptr);
+
+    int32_t w = width, h = height;
+    bool expectNull = kind >= 5;
+    if (kind == 4) {
+        const int32_t sizes[] = {0, -1, -width, INT32_MIN, INT32_MAX, width + 8, width - 1, width / 2};
+        const int32_t declared = sizes[choice % 8];
+        if (choice & 8) h = declared; else w = declared;
+        const int64_t need = w <= 0 || h <= 0 ? -1 : (static_cast<int64_t>(w) + 7) / 8 * h;
+        expectNull = need < 0 || need > static_cast<int64_t>(pageBytes);
+    }
+    const BlockRecord *blocks = kind == 7 || layout.blocks.empty() ? nullptr : &layout.blocks[0];
+    const long failAt = (surface & 7) == 7 ? 1 + choice % 40 : 0;
+
+    fuzz::CheckedCall(fuzz::Entry::FindNoRecognizer, handle, w, h, blocks, failAt, expectNull);
+    fuzz::CheckedCall(fuzz::Entry::GetEngBlock, handle, w, h, blocks, 0, expectNull);
+
+    if (kind != 6) FUZZ_CHECK(GlobalFree(handle) == nullptr);
+    return 0;
+}

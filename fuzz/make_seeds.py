@@ -1,0 +1,109 @@
+#!/usr/bin/env python3
+"""make_seeds.py - writes the small seed corpus of the fuzz targets.
+
+    engine   header, layout and page bytes in the engine fuzzer's encoding
+    pbm      a few P4 pages, one with a comment, one with trailing bytes
+    layout   a few layout files, one at the int32 limits
+
+Run from anywhere: python3 fuzz/make_seeds.py. The seeds only start the
+fuzzer off; it finds the rest itself. Minimised failing inputs live in
+fuzz/regressions/ and are not touched here.
+"""
+import os
+import struct
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def near(v):
+    """A coordinate near the page: tag 0, value v (v >= -16)."""
+    return struct.pack('<BH', 0, v + 16)
+
+
+def tagged(tag, v):
+    return struct.pack('<BH', tag, v)
+
+
+def header(surface, choice, width, height, mode):
+    return struct.pack('<BBHHB', surface, choice, width - 1, height - 1, mode)
+
+
+def block(skip, left, right, lines):
+    out = struct.pack('<B', skip) + left + right + struct.pack('<B', len(lines))
+    for top, bottom in lines:
+        out += top + bottom
+    return out
+
+
+def layout(*blocks):
+    return struct.pack('<B', len(blocks) - 1) + b''.join(blocks)
+
+
+def typeset_text():
+    # squares (< 160), letters (160..249), spaces (250..)
+    word = bytes([170, 181, 192, 203, 250])
+    squares = bytes([2, 3, 4, 5, 6, 250])
+    return (squares + word * 3 + squares + word * 2) * 4
+
+
+def engine_seeds():
+    one_line = block(0, near(0), near(60), [(near(2), near(20))])
+    seeds = {
+        'typeset': header(0, 0, 320, 120, 6) + layout(block(0, near(0), near(10), [])) +
+        bytes([16, 3, 8]) + typeset_text(),
+        'typeset-small-glyphs': header(0, 0, 400, 100, 6) + layout(block(255, near(0), near(0), [])) +
+        bytes([2, 2, 2]) + typeset_text(),
+        'raw': header(0, 0, 64, 32, 0) + layout(one_line, block(0, near(10), near(40), [(near(0), near(31))])) +
+        bytes([0x00, 0x7E, 0x42, 0x42, 0x7E, 0x00, 0xFF, 0x81]),
+        'full-ink': header(0, 0, 100, 50, 2) + layout(block(0, near(0), near(100), [(near(0), near(49))])),
+        'stripes-bulk-lines': header(0, 0, 200, 200, 4) + layout(
+            block(0, near(0), near(200), [])[:-1] + bytes([0xF0]) + near(0) + bytes([4 + 2, 12 + 2])) +
+        bytes([3, 2]),
+        'limits': header(0, 0, 80, 40, 5) + layout(
+            block(0, tagged(8, 0), tagged(7, 0), [(tagged(8, 0), tagged(7, 0)), (near(-5), near(60))]),
+            block(0, tagged(5, 100), tagged(6, 100), [(tagged(9, 0xFFFF), near(10))])) +
+        bytes([5, 0, 5, 0, 20, 30, 0, 5, 0, 40, 60, 0, 20, 0, 9]),
+        'fail-allocation': header(7, 5, 320, 120, 6) + layout(block(0, near(0), near(10), [])) +
+        bytes([16, 3, 8]) + typeset_text(),
+        'declared-size': header(4 << 5, 6, 64, 32, 2) + layout(one_line),
+        'short-block': header(5 << 5, 3, 64, 32, 2) + layout(one_line),
+        'freed-handle': header(6 << 5, 0, 64, 32, 2) + layout(one_line),
+        'no-layout': header(7 << 5, 0, 64, 32, 2) + layout(one_line),
+    }
+    for name, data in seeds.items():
+        with open(os.path.join(HERE, 'corpus', 'engine', name + '.bin'), 'wb') as f:
+            f.write(data)
+
+
+def pbm_seeds():
+    glyphs = bytes([0x00, 0x7E, 0x42, 0x42, 0x42, 0x7E, 0x00, 0x18] * 4)
+    seeds = {
+        'small.pbm': b'P4\n16 16\n' + glyphs,
+        'comment.pbm': b'P4 # a comment\n8 4#trailing comment\n' + bytes([0xFF, 0x81, 0x81, 0xFF]),
+        'trailing.pbm': b'P4\n9 2\n' + bytes([0xFF, 0x80, 0x00, 0x7F]) + b'more bytes',
+        'truncated.pbm': b'P4\n100 100\n' + bytes(10),
+    }
+    for name, data in seeds.items():
+        with open(os.path.join(HERE, 'corpus', 'pbm', name), 'wb') as f:
+            f.write(data)
+
+
+def layout_seeds():
+    seeds = {
+        'two-rows.json': '{"blocks":[{"left":0,"right":160,"lines":[{"top":6,"bottom":25},'
+                         '{"top":46,"bottom":65}]}]}',
+        'skip.json': '{"blocks":[{"left":0,"right":160,"skip":1,"lines":[{"top":6,"bottom":25}]},'
+                     '{"left":20,"right":100,"lines":[]}]}',
+        'limits.json': '{"blocks":[{"left":-2147483648,"right":2147483647,"lines":'
+                       '[{"top":-2147483648,"bottom":2147483647},{"top":90,"bottom":10}]}]}',
+        'empty.json': '{"blocks":[]}',
+    }
+    for name, text in seeds.items():
+        with open(os.path.join(HERE, 'corpus', 'layout', name), 'w') as f:
+            f.write(text)
+
+
+if __name__ == '__main__':
+    engine_seeds()
+    pbm_seeds()
+    layout_seeds()
