@@ -1,16 +1,20 @@
 // Every global allocation of one whole call, failed in turn: the call never
 // crashes, releases every block it took, leaves the page handle unlocked, and
 // gives no list unless the failed buffer was one the pipeline can go on
-// without (a recognizer-pass buffer).
+// without (a recognizer-pass buffer). Run on a small synthetic page and on an
+// example page of the generator.
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <string.h>
+
 #include <string>
 #include <vector>
 
 #include "engblock.h"
 #include "engine/image.h"
 #include "platform/platform_testing.h"
+#include "layout.h"
+#include "pbm.h"
 #include "support/fixtures.h"
 
 namespace {
@@ -63,11 +67,57 @@ struct SyntheticPage {
                     DrawLetter(&page, words[w][i], starts[w] + 9 * static_cast<int32_t>(i), top + 8);
         }
     }
+    HGLOBAL handle() const { return page.handle(); }
+    int32_t width() const { return page.width(); }
+    int32_t height() const { return page.height(); }
+    const BlockRecord *blocks() { return layout.blocks(); }
+    unsigned LockCount() const { return page.LockCount(); }
+
     TestPage page;
     TestLayout layout;
 };
 
-using Call = std::function<EngBlock *(SyntheticPage &)>;
+// examples/page-ko: Hangul with Latin words, accepted with a list of blocks.
+struct ExamplePage {
+    ExamplePage() {
+        const std::string base = std::string(ENGBLOCK_SOURCE_DIR) + "/examples/page-ko";
+        std::string error;
+        PbmPage pbm;
+        loaded = ReadPbmFile(base + ".pbm", &pbm, &error) && ReadLayoutFile(base + ".layout.json", &layout, &error);
+        EXPECT_TRUE(loaded) << error;
+        widthPixels = pbm.width;
+        heightPixels = pbm.height;
+        page = GlobalAlloc(GMEM_MOVEABLE, pbm.bits.size());
+        memcpy(GlobalLock(page), pbm.bits.data(), pbm.bits.size());
+        GlobalUnlock(page);
+    }
+    ~ExamplePage() { GlobalFree(page); }
+    HGLOBAL handle() const { return page; }
+    int32_t width() const { return widthPixels; }
+    int32_t height() const { return heightPixels; }
+    const BlockRecord *blocks() const { return layout.first(); }
+    unsigned LockCount() const { return GlobalFlags(page) & GMEM_LOCKCOUNT; }
+
+    bool loaded = false;
+    Layout layout;
+    int32_t widthPixels = 0;
+    int32_t heightPixels = 0;
+    HGLOBAL page = nullptr;
+};
+
+// One whole call on a page: GetEngBlock, or FindEngBlocks without a recognizer.
+template <typename Page>
+EngBlock *CallGetEngBlock(Page &p) {
+    return GetEngBlock(p.handle(), p.width(), p.height(), p.blocks());
+}
+
+template <typename Page>
+EngBlock *CallWithoutRecognizer(Page &p) {
+    EngineOptions options = {};
+    options.observer = nullptr;
+    options.recognizerPath = "";
+    return FindEngBlocks(p.handle(), p.width(), p.height(), p.blocks(), &options);
+}
 
 std::vector<std::string> CapturedMessages() {
     std::vector<std::string> texts;
@@ -81,8 +131,9 @@ bool Contains(const std::vector<std::string> &texts, const char *text) {
     return false;
 }
 
-void SweepAllocations(const Call &call) {
-    SyntheticPage synthetic;
+template <typename Page>
+void SweepAllocations(EngBlock *(*call)(Page &), bool expectList) {
+    Page synthetic;
     PlatformCaptureMessages(1);
     PlatformClearMessages();
     const long liveStart = PlatformLiveBlocks();
@@ -90,6 +141,9 @@ void SweepAllocations(const Call &call) {
     const long before = PlatformAllocationCount();
     EngBlock *normal = call(synthetic);
     const long allocations = PlatformAllocationCount() - before;
+    if (expectList) {
+        EXPECT_NE(normal, nullptr) << "the page is accepted, so the sweep reaches the output nodes";
+    }
     ReleaseEngBlock(normal);
     EXPECT_EQ(PlatformMessageCount(), 0) << "a normal call shows no message";
     EXPECT_EQ(PlatformLiveBlocks(), liveStart);
@@ -115,25 +169,23 @@ void SweepAllocations(const Call &call) {
 
         ReleaseEngBlock(result);
         EXPECT_EQ(PlatformLiveBlocks(), liveStart);
-        EXPECT_EQ(synthetic.page.LockCount(), 0u);
+        EXPECT_EQ(synthetic.LockCount(), 0u);
     }
     PlatformClearMessages();
     PlatformCaptureMessages(0);
 }
 
 TEST(AllocationFailure, EveryFailedAllocationOfGetEngBlockEndsCleanly) {
-    SweepAllocations([](SyntheticPage &s) {
-        return GetEngBlock(s.page.handle(), s.page.width(), s.page.height(), s.layout.blocks());
-    });
+    SweepAllocations<SyntheticPage>(CallGetEngBlock<SyntheticPage>, false);
 }
 
 TEST(AllocationFailure, EveryFailedAllocationWithoutARecognizerEndsCleanly) {
-    SweepAllocations([](SyntheticPage &s) {
-        EngineOptions options = {};
-        options.observer = nullptr;
-        options.recognizerPath = "";
-        return FindEngBlocks(s.page.handle(), s.page.width(), s.page.height(), s.layout.blocks(), &options);
-    });
+    SweepAllocations<SyntheticPage>(CallWithoutRecognizer<SyntheticPage>, false);
+}
+
+TEST(AllocationFailure, EveryFailedAllocationOnAnExamplePageEndsCleanly) {
+    SweepAllocations<ExamplePage>(CallGetEngBlock<ExamplePage>, true);
+    SweepAllocations<ExamplePage>(CallWithoutRecognizer<ExamplePage>, true);
 }
 
 }  // namespace
