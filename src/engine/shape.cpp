@@ -78,7 +78,8 @@ ShapeClass DecideShape(int32_t top, int32_t middle, int32_t bottom, ShapeBands *
  *   2. A negative size is told to the user once and leaves the grid empty with
  *      no columns; a zero height gives no columns without dividing by zero.
  *   3. The quotient is compared with the cap before it becomes an integer, so a
- *      very flat cell cannot overflow the conversion.
+ *      very flat cell cannot overflow the conversion: a quotient of 254.99 still
+ *      truncates to 254 and is no overflow, one of 255 or more is.
  *   4. Grid cell (row j, column i) takes the pixel at column floor(i x
  *      gridScale), row floor(j x gridScale), with the single-precision scale and
  *      the products exact in double. For i < gridColumns and j <= 29 these lie
@@ -95,7 +96,7 @@ int32_t BlockFinder::setimage_o(int32_t width, int32_t height, const uint8_t *bi
         gridColumns = 0;
     } else {
         const double columns = static_cast<double>(width) / (static_cast<double>(height) * kGridStep);
-        if (columns > kMaxGridColumns) {
+        if (columns >= kMaxGridColumns + 1.0) {  // truncates to more than the cap
             // The grid keeps the left part of the cell; the flag stays for the page.
             gridColumns = kMaxGridColumns;
             gridOverflow = 1;

@@ -299,6 +299,23 @@ TEST(ShapeOverflowTest, CapAtTwoHundredFiftyFourColumnsSticks) {
     EXPECT_EQ(finder->setimage_o(30, 30, CellBitmap(30, 30).data()), 0);
 }
 
+// The cap applies to the truncated column count: 255 / (30 x s30) is just under
+// 255 and gives 254 columns without overflow, 256 wide gives 255 and is capped.
+TEST(ShapeOverflowTest, CapComparesTheTruncatedCount) {
+    auto finder = NewFinder();
+    CellBitmap justUnder(255, 30);
+    justUnder.Fill();
+    EXPECT_EQ(finder->setimage_o(justUnder.width(), justUnder.height(), justUnder.data()), 1);
+    EXPECT_EQ(finder->gridColumns, 254);
+    EXPECT_EQ(finder->gridOverflow, 0);
+
+    CellBitmap over(256, 30);
+    over.Fill();
+    EXPECT_EQ(finder->setimage_o(over.width(), over.height(), over.data()), 0);
+    EXPECT_EQ(finder->gridColumns, 254);
+    EXPECT_NE(finder->gridOverflow, 0);
+}
+
 // A negative size is told once per call and leaves an empty grid: no pixel is
 // read (the bitmap is null here), and the shape test calls it Solid.
 TEST(ShapeBadSizeTest, NegativeSizeShowsOneMessageAndIsSolid) {
