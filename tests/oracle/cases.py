@@ -7,12 +7,16 @@
     random_page        a page of random lines of those shapes and its layout
     mutate_layout      layouts that reach outside the page, invert, flatten,
                        shrink, duplicate and skip lines
+    recognizer_page    lone letters, letter pairs and mixed wide groups for
+                       the recognizer pass, at the page's ends too
+    recognizer_bounds_page  groups exactly 0.5 and 1.2 mean widths wide
     write_cases        every case written to a folder, as (page, layout) pairs
 
 The synthetic pages are made to reach the labelling rules (pieces, marks,
 doubtful heights, wide cells that go through the shape test), the gap
-correction, the regrouping repairs and the limits of extraction (5000 runs,
-more than 256 lines or runs in a line, 256 row pieces, store overflow). Every
+correction, the recognizer pass's rules, the regrouping repairs and the
+limits of extraction (5000 runs, more than 256 lines or runs in a line, 256
+row pieces, store overflow). Every
 case is a pure function of its name and seed, so a failing case can be made
 again alone.
 """
@@ -668,6 +672,141 @@ def case_big_coordinates(folder):
     return pairs
 
 
+def recognizer_page(seed, path_pbm, path_layout):
+    """Ideographs with lone Latin letters, glyph-wide letter pairs and
+    letters touching ideographs, with mixed gaps of 2 to 4 (a join threshold
+    of 1 to 3): the page's first and last groups are a letter (as wide as
+    half a glyph or more) or a letter pair, lone letters stand 1 to 5 columns
+    from their neighbours, squeezed against ideographs or not, and wide
+    groups mix ideographs, narrow ideograph pieces and letters."""
+    rng = random.Random('oracle-recognizer/%d' % seed)
+    S = rng.choice((24, 30, 36))
+    width = 26 * S
+    nlines = rng.randint(2, 4)
+    pitch = 2 * S
+    c = Canvas(width, nlines * pitch + S)
+    lines = []
+    first_end = None
+
+    def letters(x, base, n, gap, wide=False):
+        xh = int(S * rng.uniform(0.45, 0.65))
+        asc = rng.choice((0, 0, int(S * 0.3)))
+        p = max(4, int(S * (rng.uniform(0.5, 0.9) if wide else rng.uniform(0.28, 0.4))))
+        for _ in range(n):
+            # an inner bar at a random height makes every letter's bitmap,
+            # and so the recognizer's answer, its own
+            yy = base - xh + rng.randint(2, max(2, xh - 3))
+            c.rect(x + 1, yy, x + p - 1, yy + 1)
+            x = draw_latin(c, rng, x, base, xh, 1, asc, 0, p, touch=True) + gap
+        return x - gap
+
+    for l in range(nlines):
+        top = S // 2 + l * pitch
+        base = top + S
+        x = 2
+        tokens = [('L2', 'L1')[seed % 2]] if l == 0 else []
+        while len(tokens) < 18:
+            tokens.append(rng.choice(('F', 'F', 'F', 'L1', 'L2', 'W', 'P')))
+        if l == nlines - 1:
+            tokens.append(rng.choice(('L1', 'L2')))
+        prev = None
+        for t in tokens:
+            latin = t in ('L1', 'L2')
+            if prev is not None and x == first_end:
+                # after the page's first group: 2 or 4 blank columns
+                x += (2, 4)[(seed // 2) % 2]
+            elif prev is not None:
+                if latin or prev in ('L1', 'L2'):
+                    x += rng.choice((1, 2, 2, 3, 3, 4, 5))
+                else:
+                    x += rng.choice((2, 3, 5, 6))
+            if x > width - 3 * S:
+                break
+            if t == 'F':
+                draw_ideograph(c, rng, x, top, S, S)
+                x += S
+            elif t == 'L1':
+                x = letters(x, base, 1, 0, wide=rng.random() < 0.7)
+            elif t == 'L2':
+                x = letters(x, base, 2, 1)
+            elif t == 'P':
+                # an ideograph cut into narrow pieces, with letters after it
+                draw_open_ideograph(c, rng, x, top, S, S, rng.randint(2, 3))
+                x += S + rng.choice((0, 1))
+                x = letters(x, base, rng.randint(1, 3), rng.choice((0, 1)))
+            else:
+                # letters touching an ideograph on either side
+                if rng.random() < 0.5:
+                    draw_ideograph(c, rng, x, top, S, S)
+                    x = letters(x + S + rng.choice((0, 1)), base, rng.randint(1, 3), rng.choice((0, 1)))
+                else:
+                    x = letters(x, base, rng.randint(1, 3), rng.choice((0, 1))) + rng.choice((0, 1))
+                    draw_ideograph(c, rng, x, top, S, S)
+                    x += S
+            if prev is None and l == 0:
+                first_end = x
+            prev = t
+        lines.append((top - S // 3, base - 1))
+    c.save(path_pbm)
+    save_layout(path_layout, [block(0, width, lines)])
+
+def recognizer_bounds_page(seed, path_pbm, path_layout):
+    """Ideographs exactly 20 x 20 (mean width and height 20) with letters
+    11 rows high whose initial groups sit on the recognizer pass's width
+    bounds: letter pairs 10 + 1 + 11 wide (a group width of exactly 24,
+    1.2 mean widths), single letters 8 wide (exactly 10, half a mean width)
+    and 9 wide, a letter between two narrow ideograph pieces (again exactly
+    24), pairs and single letters of ordinary widths. Letters stand 2
+    or 3 columns from an ideograph (a mixed gap mean of 2 to 3, a join
+    threshold of 1) and 8 from another letter."""
+    rng = random.Random('oracle-recognizer-bounds/%d' % seed)
+    S, xh = 20, 11
+    width = 40 * S
+    nlines = 5
+    c = Canvas(width, nlines * 2 * S + S)
+    lines = []
+
+    def letter(x, base, w):
+        draw_box_glyph(c, x, base - xh, w, xh)
+        yy = base - xh + rng.randint(1, xh - 3)
+        c.rect(x + 1, yy, x + w - 1, yy + 1)
+        return x + w
+
+    for l in range(nlines):
+        top = S // 2 + l * 2 * S
+        base = top + S
+        x = 2
+        prev_full = False
+        while x < width - 4 * S:
+            t = rng.choice(('F', 'F', 'pair24', 'pair24', 'pair', 'one10', 'one11', 'one', 'mix24'))
+            if t == 'F':
+                x += rng.choice((2, 3)) if not prev_full and x > 2 else 8
+                draw_ideograph(c, rng, x, top, S, S)
+                x += S
+                prev_full = True
+                continue
+            x += rng.choice((2, 3)) if prev_full else 8
+            if t == 'pair24':
+                x = letter(letter(x, base, 10) + 1, base, 11)
+            elif t == 'pair':
+                x = letter(letter(x, base, rng.randint(5, 8)) + 1, base, rng.randint(5, 8))
+            elif t == 'mix24':
+                # ideograph piece, letter, ideograph piece: 7 + 1 + 6 + 1 + 7
+                draw_box_glyph(c, x, top, 7, S)
+                x = letter(x + 8, base, 6) + 1
+                draw_box_glyph(c, x, top, 7, S)
+                x += 7
+            elif t == 'one10':
+                x = letter(x, base, 8)
+            elif t == 'one11':
+                x = letter(x, base, 9)
+            else:
+                x = letter(x, base, rng.randint(12, 21))
+            prev_full = False
+        lines.append((top, base - 1))
+    c.save(path_pbm)
+    save_layout(path_layout, [block(0, width, lines)])
+
 def write_cases(folder, examples=None, quick=False):
     """Writes every case into folder and returns the (page, layout) pairs."""
     os.makedirs(folder, exist_ok=True)
@@ -690,6 +829,16 @@ def write_cases(folder, examples=None, quick=False):
                 out = os.path.join(folder, 'zh-mutated-%d.json' % seed)
                 mutate_layout(example[1], out, 1240, 1754, 1000 + seed)
                 pairs.append((example[0], out))
+    for seed in range(20 if quick else 60):
+        page = os.path.join(folder, 'recognizer-%d.pbm' % seed)
+        layout = os.path.join(folder, 'recognizer-%d.json' % seed)
+        recognizer_page(seed, page, layout)
+        pairs.append((page, layout))
+    for seed in range(3 if quick else 12):
+        page = os.path.join(folder, 'recognizer-bounds-%d.pbm' % seed)
+        layout = os.path.join(folder, 'recognizer-bounds-%d.json' % seed)
+        recognizer_bounds_page(seed, page, layout)
+        pairs.append((page, layout))
     for seed in range(24 if quick else 200):
         page = os.path.join(folder, 'random-%d.pbm' % seed)
         layout = os.path.join(folder, 'random-%d.json' % seed)

@@ -3,7 +3,8 @@
 inputs and report where their traces part.
 
     compare_traces   first difference per section of two traces
-    run_tool         the tool on one page and layout, recognizer disabled
+    run_tool         the tool on one page and layout, with the hash recognizer
+                     or with none
     main             pages given on the command line, the example folder,
                      and the built-in adversarial cases (cases.py)
 
@@ -14,7 +15,7 @@ the regrouped group tables, the acceptance and the output rectangles (the
 trace's and the rectangles the tool printed).
 
 usage: compare.py --tool PATH [--runner wine] [--examples DIR] [--cases [--quick]]
-                  [--case-examples DIR] [--work DIR] [--coverage]
+                  [--case-examples DIR] [--work DIR] [--coverage] [--recognizer LIB]
                   [PAGE.pbm LAYOUT.json ...]
 Exit status 0 when every input agrees, 1 on any difference, 2 on bad usage.
 """
@@ -92,13 +93,15 @@ def compare_traces(engine, ref):
     return out
 
 
-def run_tool(tool, page, layout, work):
+def run_tool(tool, page, layout, work, recognizer=None):
     """The tool's trace and printed rectangles for one input. tool is the
-    program and any words before it (a runner such as wine)."""
+    program and any words before it (a runner such as wine); recognizer is the
+    hash recognizer library to load, or None for none."""
     fd, trace_path = tempfile.mkstemp(suffix='.json', dir=work)
     os.close(fd)
+    choice = ['--recognizer', os.path.abspath(recognizer)] if recognizer else ['--no-recognizer']
     try:
-        proc = subprocess.run(tool + [page, '--layout', layout, '--trace', trace_path, '--no-recognizer'],
+        proc = subprocess.run(tool + [page, '--layout', layout, '--trace', trace_path] + choice,
                               stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=600)
         if proc.returncode != 0:
             raise RuntimeError('%s failed (%d): %s' % (tool, proc.returncode, proc.stderr.decode().strip()))
@@ -110,12 +113,46 @@ def run_tool(tool, page, layout, work):
     return trace, printed
 
 
-def compare_one(tool, page, layout, work, verbose):
+def check_recognizer_mirror(path, count=400):
+    """Calls CharDistance of the hash recognizer library at path directly on
+    generated glyphs and candidate lists and compares every buffer with the
+    model's mirror of it (scores bit for bit). Returns the differences."""
+    import ctypes
+    import random
+    lib = ctypes.CDLL(os.path.abspath(path))
+    fn = lib.CharDistance
+    fn.restype = ctypes.c_int32
+    fn.argtypes = [ctypes.c_int32, ctypes.c_int32, ctypes.c_char_p, ctypes.POINTER(ctypes.c_float),
+                   ctypes.POINTER(ctypes.c_int32), ctypes.POINTER(ctypes.c_uint16), ctypes.POINTER(ctypes.c_int16)]
+    rng = random.Random('oracle-hash-recognizer')
+    lists = [(0, 0), (-1, 81, 0), (-1, 0), (-1, 66, 69, 81, 0), (5, -1, 0)]
+    out = []
+    for i in range(count):
+        width = rng.choice((-3, 0, 1, 7, 8, 9, 15, 16, 17, 33)) if i % 4 == 0 else rng.randint(1, 40)
+        height = rng.choice((-1, 0, 1)) if i % 9 == 0 else rng.randint(1, 40)
+        size = max(0, height) * max(0, (width + 7) // 8)
+        raw = bytes(rng.getrandbits(8) for _ in range(size))
+        cand = lists[i % len(lists)]
+        scores = (ctypes.c_float * 102)()
+        index = (ctypes.c_int32 * 102)()
+        codes = (ctypes.c_uint16 * 5)()
+        clist = (ctypes.c_int16 * len(cand))(*cand)
+        result = fn(width, height, raw, scores, index, codes, clist)
+        want = model.hash_char_distance(width, height, raw, cand)
+        got = ([f32_bits(v) for v in scores], list(index), list(codes), result)
+        ref = ([f32_bits(v) for v in want[0]], want[1], want[2], want[3])
+        if got != ref:
+            out.append('hash recognizer %dx%d list %s: library %s, model %s' % (
+                width, height, cand, (got[1][0], got[2][0], got[3]), (ref[1][0], ref[2][0], ref[3])))
+    return out
+
+
+def compare_one(tool, page, layout, work, verbose, recognizer=None):
     label = '%s + %s' % (os.path.basename(page), os.path.basename(layout))
     t0 = time.time()
-    engine, printed = run_tool(tool, page, layout, work)
+    engine, printed = run_tool(tool, page, layout, work, recognizer)
     t1 = time.time()
-    ref = model.run_files(page, layout)
+    ref = model.run_files(page, layout, recognizer is not None)
     t2 = time.time()
     diffs = compare_traces(engine, ref)
     expected = [tuple(b[k] for k in BLOCK_FIELDS) for b in ref.get('blocks', [])]
@@ -143,6 +180,8 @@ def main(argv):
     ap.add_argument('--work', help='folder for generated inputs (default: a temporary one)')
     ap.add_argument('--verbose', action='store_true')
     ap.add_argument('--coverage', action='store_true', help='list the model branches the inputs reached')
+    ap.add_argument('--recognizer', help='the hash recognizer library (hash_recognizer.c) for the tool to '
+                    'load; the model answers with its mirror of it. Without it no recognizer is loaded')
     ap.add_argument('inputs', nargs='*', help='PAGE.pbm LAYOUT.json pairs')
     args = ap.parse_args(argv)
     if len(args.inputs) % 2:
@@ -167,9 +206,17 @@ def main(argv):
         ap.error('nothing to compare')
     tool = ([args.runner] if args.runner else []) + [args.tool]
     failed = 0
+    if args.recognizer and not args.runner:
+        # The mirror first: a model that answers otherwise than the library
+        # would make every difference below meaningless.
+        mirror = check_recognizer_mirror(args.recognizer)
+        print('%-9s hash recognizer against its mirror in the model' % ('ok' if not mirror else 'DIFFERENT'))
+        for d in mirror[:12]:
+            print('    ' + d)
+        failed += bool(mirror)
     for page, layout in pairs:
         try:
-            if not compare_one(tool, page, layout, work_dir, args.verbose):
+            if not compare_one(tool, page, layout, work_dir, args.verbose, args.recognizer):
                 failed += 1
         except Exception as e:  # a crash of either side is a difference too
             print('ERROR     %s + %s: %s' % (os.path.basename(page), os.path.basename(layout), e))

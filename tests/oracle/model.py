@@ -8,15 +8,18 @@
     ShapeTester                 30-row glyph grid and the stroke-zone shape test
     label_cells                 size-based kinds, gap means and the correction pass
     group_cells                 initial grouping by the join threshold
+    relabel_with_recognizer     the recognizer pass over the initial groups
+    hash_char_distance          the hash recognizer's answers
     regroup_cells               regrouping by kinds, final Latin pass
     accept_blocks, select_blocks  page acceptance and output rectangles
     run_model                   the whole pipeline, as the trace the tool writes
 
 Written in plain Python (standard library only) so that it shares no code with
 the C++ engine: the comparison script runs both on the same page and layout and
-reports where their traces part. The recognizer pass is not modelled; the
-engine is compared with its recognizer disabled, so the recognizer kind of a
-cell is its label kind.
+reports where their traces part. The recognizer pass is modelled with the
+test recognizer of hash_recognizer.c, whose answers are a hash of the glyph it
+is given (hash_char_distance mirrors it); without a recognizer the recognizer
+kind of a cell is its label kind.
 
 Numbers follow the engine's rules: kept values are single precision (f32()),
 products, quotients and sums are formed in double precision (Python floats)
@@ -769,6 +772,326 @@ def group_cells(cells, threshold):
     return groups
 
 
+# ---------------------------------------------------------------- recognizer pass
+
+SCORE_SLOTS = 102
+OPEN_LIST = (0, 0)
+Q_LIST = (-1, 81, 0)
+CODE_O, CODE_Q, CODE_B, CODE_D, CODE_E, CODE_A, CODE_G = 79, 81, 66, 68, 69, 97, 103
+
+
+def _hash_score_table():
+    bits = (0x3F6E147B, 0x3F6E147C, 0x3F6E147A, 0x3F6B851F, 0x3F6B8520, 0x3F6B851E,
+            0x3F666666, 0x3F666667, 0x3F666665, 0x3F000000, 0x3F733333, 0x3F7D70A4,
+            0x00000000, 0x7FC00000, 0x3F733333, 0x3E99999A)
+    return tuple(struct.unpack('<f', struct.pack('<I', b))[0] for b in bits)
+
+
+HASH_OPEN_CODES = (79, 81, 66, 69, 68, 103, 97, 120, 121, 110, 101, 108, 84, 79, 120, 115)
+HASH_SCORES = _hash_score_table()
+HASH_BAD_INDEX = (-1, 102, 5000, -0x80000000)
+HASH_DECOY_SCORE = f32(0.97)
+HASH_DECOY_CODE = 81
+
+
+def hash_char_distance(width, height, bitmap, candidates):
+    """The test recognizer of hash_recognizer.c, call for call: returns
+    (scores, candidate indices, codes, result) as that library fills them.
+    bitmap is the cell's height rows of (width + 7) / 8 bytes."""
+    FNV_PRIME, M = 16777619, 0xFFFFFFFF
+    h = 2166136261
+
+    def feed(h, byte):
+        return ((h ^ byte) * FNV_PRIME) & M
+
+    for v in (width, height):
+        for i in range(4):
+            h = feed(h, ((v & M) >> (8 * i)) & 0xFF)
+    if width > 0 and height > 0:
+        rb = (width + 7) // 8
+        last = (0xFF << (8 - width % 8)) & 0xFF if width % 8 else 0xFF
+        for r in range(height):
+            row = bitmap[r * rb:(r + 1) * rb]
+            for b in row[:-1]:
+                h = feed(h, b)
+            h = feed(h, row[-1] & last)
+    restricted = candidates[0] == -1
+    listed = []
+    if restricted:
+        h = feed(h, ord('R'))
+        while len(listed) < SCORE_SLOTS and candidates[1 + len(listed)] != 0:
+            c = candidates[1 + len(listed)] & 0xFFFF
+            h = feed(h, c & 0xFF)
+            h = feed(h, c >> 8)
+            listed.append(c)
+    else:
+        h = feed(h, ord('O'))
+    h ^= h >> 16
+    h = (h * 0x85EBCA6B) & M
+    h ^= h >> 13
+    h = (h * 0xC2B2AE35) & M
+    h ^= h >> 16
+    if not restricted:
+        code = HASH_OPEN_CODES[h % 16]
+    elif not listed or (h >> 24) % 8 == 0:
+        code = 0
+    else:
+        code = listed[(h >> 27) % len(listed)]
+    index = HASH_BAD_INDEX[(h >> 12) % 4] if (h >> 8) % 16 == 0 else (h >> 16) % SCORE_SLOTS
+    scores = [HASH_DECOY_SCORE] * SCORE_SLOTS
+    if 0 <= index < SCORE_SLOTS:
+        scores[index] = HASH_SCORES[(h >> 4) % 16]
+    indices = list(range(SCORE_SLOTS))
+    indices[0] = index
+    codes = [code] + [HASH_DECOY_CODE] * 4
+    return scores, indices, codes, 1 if code else 0
+
+
+def cell_bitmap(page, cell):
+    """A cell's bitmap as the store holds it: height rows of (width + 7) / 8
+    bytes, leftmost pixel in the top bit, padding bits clear."""
+    w, h = cell.width, cell.height
+    if w <= 0 or h <= 0:
+        return b''
+    rb = (w + 7) // 8
+    mask = (1 << w) - 1
+    out = bytearray()
+    for r in range(h):
+        bits = (page.row(cell.sourceTop + r) >> cell.sourceLeft) & mask
+        out += bits.to_bytes(rb, 'little').translate(_REVERSE)
+    return bytes(out)
+
+
+class HashRecognizer:
+    """Recognizes a cell the way the engine does with hash_recognizer.c loaded:
+    the code buffer's first code and the score that the first candidate index
+    names. An index outside 0..101 reads as no match, score 0."""
+
+    def __init__(self, page):
+        self.page = page
+        self.calls = 0
+
+    def recognize(self, cell, candidates):
+        self.calls += 1
+        scores, indices, codes, _ = hash_char_distance(cell.width, cell.height, cell_bitmap(self.page, cell),
+                                                       candidates)
+        index = indices[0]
+        if 0 <= index < SCORE_SLOTS:
+            score = scores[index]
+            if score != score:
+                hit('rec.score.NaN')
+        else:
+            hit('rec.score.badIndex')
+            score = 0.0
+        return codes[0], score
+
+
+def _score_edge(rule, s, t):
+    """Counts the scores that sit on a threshold's single-precision value or
+    next to it, per rule."""
+    on = f32(t)
+    if s == on:
+        hit('edge.rec.%s.scoreOnF32' % rule)
+    elif s == f32_next(on, True):
+        hit('edge.rec.%s.scoreNextAbove' % rule)
+    elif s == f32_next(on, False):
+        hit('edge.rec.%s.scoreNextBelow' % rule)
+    elif s != s:
+        hit('edge.rec.%s.scoreNaN' % rule)
+
+
+def score_above(s, t, rule):
+    """A confident score: strictly above t. NaN never is."""
+    _score_edge(rule, s, t)
+    return s > t
+
+
+def score_at_least(s, t, rule):
+    """t or more; NaN never is (it counts as below every threshold)."""
+    _score_edge(rule, s, t)
+    return s >= t
+
+
+def relabel_with_recognizer(cells, groups, stats, recognizer):
+    """The recognizer pass over the initial groups: changes cell kinds only.
+    recognizer is None when no recognizer library is loaded (nothing changes)."""
+    if recognizer is None:
+        hit('rec.noLibrary')
+        return
+    N = len(cells)
+    mw, mh = stats['meanWidth'], stats['meanHeight']
+    G = len(groups)
+
+    def kind_at(i):
+        # Neighbours past either end of the table count as not Full.
+        if 0 <= i < N:
+            return cells[i].kind
+        hit('rec.neighbourPastEnd')
+        return None
+
+    def gap_between(a, b):
+        return cells[b].left - cells[a].left - cells[a].width
+
+    def same_line(a, b):
+        return 0 <= a < N and 0 <= b < N and cells[a].lineIndex == cells[b].lineIndex
+
+    for gi, g in enumerate(groups):
+        first, n = g[0], g[1]
+        end = first + n
+        W = g[4] - g[2]
+        kinds = [cells[k].kind for k in range(first, end)]
+        n_latin, n_full = kinds.count(LATIN), kinds.count(FULL)
+        if W == 0.5 * mw:
+            hit('edge.rec.widthAtHalf')
+        if W <= 0.5 * mw:
+            hit('rec.narrowGroup')
+            continue
+        if W == 1.2 * mw:
+            hit('rec.widthAtUpper')
+            continue
+        if W < 1.2 * mw:
+            if n == 2:
+                relabel_pair(cells, gi, G, first, n_full, n_latin, recognizer, same_line, gap_between)
+            elif n == 1:
+                if cells[first].kind != LATIN:
+                    hit('rec.one.notLatin')
+                    continue
+                relabel_one(cells, gi, G, first, recognizer, same_line, gap_between, kind_at)
+            else:
+                hit('rec.glyphWide.threeOrMore')
+            continue
+        # A wide group.
+        if n_latin == n or n_full == n:
+            hit('rec.wide.uniform')
+            continue
+        for k in range(first, end):
+            c = cells[k]
+            if c.height == 0.6 * mh and c.kind == LATIN:
+                hit('edge.rec.wide.latinHeightAtBound')
+            if c.width == 0.8 * mw and c.kind == FULL:
+                hit('edge.rec.wide.fullWidthAtBound')
+            if c.kind == LATIN and c.height > 0.6 * mh:
+                if 0.8 * mw < c.width < 1.2 * mw:
+                    code, score = recognizer.recognize(c, OPEN_LIST)
+                    if score_above(score, 0.93, 'wide.tallLatin') and code != CODE_O:
+                        hit('rec.wide.tallLatin.confirmed')
+                    else:
+                        hit('rec.wide.tallLatin.%s' % ('codeO' if score > 0.93 else 'lowScore'))
+                        c.kind = UNSURE
+                elif c.width < 0.8 * mw:
+                    hit('rec.wide.tallLatin.narrow')
+                    c.kind = UNSURE
+                else:
+                    hit('rec.wide.tallLatin.%s' % ('widthAtLower' if c.width == 0.8 * mw else 'wide'))
+            elif c.kind == LATIN:
+                if kind_at(k - 1) == FULL and kind_at(k + 1) == FULL:
+                    hit('rec.wide.lowLatin.toFull')
+                    c.kind = FULL
+                else:
+                    hit('rec.wide.lowLatin.kept')
+            elif c.kind == FULL and c.width < 0.8 * mw:
+                left = k >= first + 2 and kind_at(k - 1) != FULL
+                right = k <= end - 2 and kind_at(k + 1) != FULL
+                if not (left or right):
+                    hit('rec.wide.narrowFull.%s' % ('secondCell' if k == first + 1 and kind_at(k - 1) != FULL
+                                                    else 'notExamined'))
+                    continue
+                code, score = recognizer.recognize(c, Q_LIST)
+                if code == CODE_Q and score_above(score, 0.9, 'wide.narrowFull'):
+                    hit('rec.wide.narrowFull.Q.%s' % ('both' if left and right else 'left' if left else 'right'))
+                    for x in (k - 1, k + 1):
+                        if 0 <= x < N:
+                            cells[x].kind = cells[x].firstKind
+                        else:
+                            hit('rec.wide.restorePastEnd')
+                    c.kind = LATIN
+                else:
+                    hit('rec.wide.narrowFull.%s' % ('notQ' if code != CODE_Q else 'lowScore'))
+            else:
+                hit('rec.wide.other')
+
+
+def relabel_pair(cells, gi, G, first, n_full, n_latin, recognizer, same_line, gap_between):
+    """A glyph-wide group of two cells."""
+    a, b = cells[first], cells[first + 1]
+    if n_full == 1:
+        hit('rec.pair.fullAndOther')
+        a.kind = b.kind = FULL
+        return
+    if n_latin != 2:
+        hit('rec.pair.other')
+        return
+    c1, s1 = recognizer.recognize(a, OPEN_LIST)
+    c2, s2 = recognizer.recognize(b, OPEN_LIST)
+    right_gap = None
+    if gi == 0:
+        hit('rec.pair.firstGroup')
+        left_gap = 100
+    elif gi == G - 1:
+        hit('rec.pair.lastGroup')
+        left_gap = 10
+    else:
+        left_gap = gap_between(first - 1, first) if same_line(first - 1, first) else 10
+        if same_line(first + 1, first + 2):
+            right_gap = gap_between(first + 1, first + 2)
+    if right_gap is not None:
+        hit('rec.pair.rightGapMeasured')
+    if left_gap in (5, 6) or right_gap in (5, 6):
+        hit('edge.rec.pair.gapAt%d' % (5 if 5 in (left_gap, right_gap) else 6))
+    if left_gap <= 5 or (right_gap is not None and right_gap <= 5):
+        hit('rec.pair.tight%s' % ('Left' if left_gap <= 5 else 'Right'))
+        kind = UNSURE
+    elif score_above(s1, 0.93, 'pair') | score_above(s2, 0.93, 'pair'):
+        hit('rec.pair.confident')
+        kind = LATIN
+    else:
+        hit('rec.pair.doubtful')
+        kind = UNSURE
+    if c1 in (CODE_B, CODE_E) or c2 in (CODE_B, CODE_E):
+        hit('rec.pair.codeBE.%s' % KIND_NAMES[kind])
+        kind = UNSURE
+    a.kind = b.kind = kind
+
+
+def relabel_one(cells, gi, G, c, recognizer, same_line, gap_between, kind_at):
+    """A glyph-wide group of one Latin cell."""
+    cell = cells[c]
+    if gi == 0:
+        L, R = 100, (100 if G == 1 else 10)
+    elif gi == G - 1:
+        L, R = 10, 100
+    else:
+        L = gap_between(c - 1, c) if same_line(c - 1, c) else 10
+        R = gap_between(c, c + 1) if same_line(c, c + 1) else 10
+    if gi == 0:
+        hit('rec.one.%s' % ('onlyGroup' if G == 1 else 'firstGroup'))
+    elif gi == G - 1:
+        hit('rec.one.lastGroup')
+    if 2 in (L, R) or 3 in (L, R):
+        hit('edge.rec.one.gapAt%d' % (3 if 3 in (L, R) else 2))
+    if L >= 3 and R >= 3:
+        code, score = recognizer.recognize(cell, OPEN_LIST)
+        if not score_at_least(score, 0.92, 'one.confirm'):
+            hit('rec.one.confirm.lowScore')
+            cell.kind = UNSURE
+        elif code in (CODE_E, CODE_B, CODE_D, CODE_G, CODE_A):
+            hit('rec.one.confirm.code')
+            cell.kind = UNSURE
+        else:
+            hit('rec.one.confirm.Latin')
+    if gi == 0 or gi == G - 1:
+        return
+    if L < 3 and kind_at(c - 1) == FULL:
+        code, score = recognizer.recognize(cell, OPEN_LIST)
+        cell.kind = UNSURE if score_at_least(score, 0.92, 'one.leftFull') else FULL
+        hit('rec.one.leftFull.%s' % KIND_NAMES[cell.kind])
+    elif R < 3 and kind_at(c + 1) == FULL:
+        code, score = recognizer.recognize(cell, OPEN_LIST)
+        cell.kind = UNSURE if score_at_least(score, 0.92, 'one.rightFull') else FULL
+        hit('rec.one.rightFull.%s' % KIND_NAMES[cell.kind])
+    elif L < 3 or R < 3:
+        hit('rec.one.squeezedKept')
+
 def regroup_cells(cells, stats):
     """Regrouped table as [first, count, left, top, right, bottom], exact boxes."""
     N = len(cells)
@@ -971,8 +1294,10 @@ def group_dict(g):
     return {'first': g[0], 'count': g[1], 'left': g[2], 'top': g[3], 'right': g[4], 'bottom': g[5]}
 
 
-def run_model(width, height, data, blocks):
-    """The trace of one call, as a dict shaped like the tool's."""
+def run_model(width, height, data, blocks, recognizer=False):
+    """The trace of one call, as a dict shaped like the tool's. recognizer:
+    run the recognizer pass with the hash recognizer (hash_recognizer.c)
+    loaded; otherwise no recognizer is loaded and the pass changes nothing."""
     page = Page(width, height, data)
     extracted = extract_cells(page, blocks)
     if extracted is None:
@@ -985,9 +1310,12 @@ def run_model(width, height, data, blocks):
     label_cells(cells, stats, used, shape)
     for c in cells:
         c.labelKind = c.kind
-        c.recognizerKind = c.kind
     threshold = trunc_int(stats['gapMixed'] - 1.0)
     initial = group_cells(cells, threshold)
+    if recognizer:
+        relabel_with_recognizer(cells, initial, stats, HashRecognizer(page))
+    for c in cells:
+        c.recognizerKind = c.kind
     groups = regroup_cells(cells, stats)
     accepted = accept_blocks(groups, cells, stats) if groups else False
     blocks_out = select_blocks(groups, stats) if accepted else []
@@ -1008,9 +1336,9 @@ def run_model(width, height, data, blocks):
     return trace
 
 
-def run_files(page_path, layout_path):
+def run_files(page_path, layout_path, recognizer=False):
     width, height, data = read_pbm(page_path)
-    return run_model(width, height, data, read_layout(layout_path))
+    return run_model(width, height, data, read_layout(layout_path), recognizer)
 
 
 def main(argv):
@@ -1019,8 +1347,10 @@ def main(argv):
     ap.add_argument('page')
     ap.add_argument('--layout', required=True)
     ap.add_argument('--trace')
+    ap.add_argument('--hash-recognizer', action='store_true',
+                    help='run the recognizer pass with the hash recognizer')
     args = ap.parse_args(argv)
-    trace = run_files(args.page, args.layout)
+    trace = run_files(args.page, args.layout, args.hash_recognizer)
     for b in trace.get('blocks', []):
         print(b['left'], b['top'], b['right'], b['bottom'])
     if args.trace:

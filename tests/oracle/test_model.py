@@ -8,6 +8,7 @@ agreement on a shared mistake.
     ShapeCases          grid columns and the four stroke layouts
     LabelCases          size rules at mh = 10, 20 and 100, correction
     GroupingCases       join threshold, regrouping bounds, acceptance, output
+    RecognizerCases     the recognizer pass's rules with scripted answers
 """
 import os
 import sys
@@ -223,6 +224,167 @@ class GroupingCases(unittest.TestCase):
         out = model.select_blocks([[0, 1, 0, 0, 24, 10], [1, 1, 30, 0, 55, 10]], st)
         self.assertEqual(out, [(30, 0, 55, 10)])
 
+
+class Scripted:
+    """A recognizer that answers (code, score) per cell, (0, 0) for any
+    other cell, and records every call."""
+
+    def __init__(self, answers=None):
+        self.answers = answers or {}
+        self.calls = []
+
+    def recognize(self, c, candidates):
+        self.calls.append((c, tuple(candidates)))
+        return self.answers.get(id(c), (0, 0.0))
+
+
+def line_of(*specs):
+    """Cells of one line from (kind, left, width, height) tuples."""
+    return [cell(left=l, width=w, height=h, kind=k) for k, l, w, h in specs]
+
+
+def groups_of(cells, *sizes):
+    """Initial groups of consecutive cells, counts given, one-pixel margins."""
+    out, first = [], 0
+    for n in sizes:
+        part = cells[first:first + n]
+        out.append([first, n, part[0].left - 1, -1, part[-1].left + part[-1].width + 1, 21])
+        first += n
+    return out
+
+
+class RecognizerCases(unittest.TestCase):
+    """The recognizer pass at mw = mh = 20."""
+    st = stats(20, 20)
+
+    def run_pass(self, cells, groups, answers):
+        rec = Scripted({id(cells[i]): a for i, a in answers.items()})
+        model.relabel_with_recognizer(cells, groups, self.st, rec)
+        return [model.KIND_NAMES[c.kind][0] for c in cells], len(rec.calls)
+
+    def test_width_classes(self):
+        # one Latin cell 8 wide: a group of 10, not above half a glyph; a
+        # Latin pair 10 + 1 + 11: a group of exactly 24; neither is looked at
+        for specs in (((LATIN, 30, 8, 10),), ((LATIN, 30, 10, 10), (LATIN, 41, 11, 10))):
+            cells = line_of((FULL, 0, 20, 20), *specs, (FULL, 60, 20, 20))
+            groups = groups_of(cells, 1, len(specs), 1)
+            self.assertEqual(self.run_pass(cells, groups, {1: (120, 0.5), 2: (120, 0.5)})[1], 0)
+            self.assertTrue(all(c.kind == c.firstKind for c in cells))
+
+    def test_two_cells_with_a_full_one(self):
+        for kinds, want in (((FULL, UNSURE), 'FF'), ((SINGLE, FULL), 'FF'), ((FULL, FULL), 'FF'),
+                            ((UNSURE, UNSURE), 'UU')):
+            cells = line_of((FULL, 0, 20, 20), (kinds[0], 28, 8, 20), (kinds[1], 37, 8, 20), (FULL, 53, 20, 20))
+            kinds_out, calls = self.run_pass(cells, groups_of(cells, 1, 2, 1), {})
+            self.assertEqual((''.join(kinds_out[1:3]), calls), (want, 0), kinds)
+
+    def test_latin_pair(self):
+        # previous cell 8 (or 5) columns before, next 8 (or 5) after
+        for before, after, answers, want in (
+                (8, 8, ((120, 0.95), (121, 0.5)), 'LL'),
+                (8, 8, ((120, 0.92), (121, 0.91)), 'UU'),
+                (8, 8, ((120, f32(0.93)), (121, 0.5)), 'LL'),
+                (8, 8, ((120, model.f32_next(f32(0.93), False)), (121, 0.5)), 'UU'),
+                (8, 8, ((66, 0.95), (121, 0.95)), 'UU'),
+                (8, 8, ((120, 0.95), (69, 0.95)), 'UU'),
+                (5, 8, ((120, 0.95), (121, 0.95)), 'UU'),
+                (6, 8, ((120, 0.95), (121, 0.95)), 'LL'),
+                (8, 5, ((120, 0.95), (121, 0.95)), 'UU'),
+                (8, 8, ((120, float('nan')), (121, 0.95)), 'LL'),
+                (8, 8, ((120, float('nan')), (121, float('nan'))), 'UU')):
+            p1 = 20 + before
+            cells = line_of((FULL, 0, 20, 20), (LATIN, p1, 8, 10), (LATIN, p1 + 9, 8, 10),
+                            (FULL, p1 + 17 + after, 20, 20))
+            kinds, calls = self.run_pass(cells, groups_of(cells, 1, 2, 1), {1: answers[0], 2: answers[1]})
+            self.assertEqual((''.join(kinds), calls), ('F%sF' % want, 2), (before, after, answers))
+
+    def test_latin_pair_at_the_ends(self):
+        # the first group is judged on the scores alone, though the next cell is 2 away
+        cells = line_of((LATIN, 0, 8, 10), (LATIN, 9, 8, 10), (FULL, 19, 20, 20), (FULL, 49, 20, 20))
+        self.assertEqual(self.run_pass(cells, groups_of(cells, 2, 1, 1), {0: (120, 0.95)})[0], list('LLFF'))
+        # the last group too, though the cell before is 2 away
+        cells = line_of((FULL, 0, 20, 20), (LATIN, 22, 8, 10), (LATIN, 31, 8, 10))
+        self.assertEqual(self.run_pass(cells, groups_of(cells, 1, 2), {1: (120, 0.95)})[0], list('FLL'))
+
+    def test_one_latin_cell(self):
+        for answer, want in (((120, 0.95), 'L'), ((97, 0.95), 'U'), ((103, 0.95), 'U'), ((68, 0.95), 'U'),
+                             ((120, 0.5), 'U'), ((120, f32(0.92)), 'L'),
+                             ((120, model.f32_next(f32(0.92), False)), 'U'), ((120, float('nan')), 'U')):
+            cells = line_of((FULL, 0, 20, 20), (LATIN, 23, 14, 10), (FULL, 40, 20, 20))
+            kinds, calls = self.run_pass(cells, groups_of(cells, 1, 1, 1), {1: answer})
+            self.assertEqual((kinds[1], calls), (want, 1), answer)
+
+    def test_one_latin_cell_squeezed(self):
+        for prev, gap_before, nxt, gap_after, answer, want, calls_ in (
+                (FULL, 2, FULL, 8, (120, 0.95), 'U', 1),
+                (FULL, 2, FULL, 8, (120, 0.5), 'F', 1),
+                (FULL, 2, FULL, 8, (120, float('nan')), 'F', 1),
+                (FULL, 2, FULL, 8, (120, f32(0.92)), 'U', 1),
+                (LATIN, 8, FULL, 1, (120, 0.95), 'U', 1),
+                (LATIN, 8, FULL, 1, (120, 0.5), 'F', 1),
+                (LATIN, 2, LATIN, 1, (120, 0.5), 'L', 0),
+                (LATIN, 2, FULL, 8, (120, 0.5), 'L', 0)):
+            # neighbours 7 wide: their own groups are too narrow to be looked at
+            left = 27 + gap_before
+            cells = line_of((FULL, 0, 20, 20), (prev, 20, 7, 10), (LATIN, left, 14, 10),
+                            (nxt, left + 14 + gap_after, 7, 10), (FULL, left + 60, 20, 20))
+            kinds, calls = self.run_pass(cells, groups_of(cells, 1, 1, 1, 1, 1), {2: answer})
+            self.assertEqual((kinds[2], calls), (want, calls_), (prev, gap_before, nxt, gap_after, answer))
+
+    def test_wide_group_latin_cells(self):
+        for width, height, answer, want, calls_ in (
+                (20, 15, (79, 0.99), 'U', 1), (20, 15, (120, 0.99), 'L', 1),
+                (20, 15, (120, f32(0.93)), 'L', 1), (20, 15, (120, float('nan')), 'U', 1),
+                (10, 15, (120, 0.99), 'U', 0), (24, 15, (120, 0.5), 'L', 0), (16, 15, (120, 0.5), 'L', 0)):
+            cells = line_of((FULL, 0, 20, 20), (LATIN, 20, width, height), (UNSURE, 20 + width, 5, 20))
+            kinds, calls = self.run_pass(cells, groups_of(cells, 3), {1: answer})
+            self.assertEqual((kinds[1], calls), (want, calls_), (width, height, answer))
+        # 10 high (not above 12) between two Full cells
+        cells = line_of((FULL, 0, 20, 20), (LATIN, 20, 8, 10), (FULL, 28, 20, 20))
+        self.assertEqual(self.run_pass(cells, groups_of(cells, 3), {})[0], list('FFF'))
+        # a uniform wide group is left alone
+        cells = line_of((LATIN, 0, 20, 15), (LATIN, 20, 8, 15))
+        self.assertEqual(self.run_pass(cells, groups_of(cells, 2), {0: (79, 0.99)}), (list('LL'), 0))
+
+    def test_wide_group_narrow_full_read_as_q(self):
+        # third cell, after a Latin cell: Latin; its neighbours take back their first kinds
+        cells = line_of((FULL, 0, 20, 20), (LATIN, 20, 10, 15), (FULL, 30, 10, 20), (FULL, 40, 20, 20))
+        cells[1].firstKind, cells[3].firstKind = UNSURE, SINGLE
+        rec = Scripted({id(cells[2]): (81, 0.95)})
+        model.relabel_with_recognizer(cells, groups_of(cells, 4), self.st, rec)
+        self.assertEqual([c.kind for c in cells], [FULL, UNSURE, LATIN, SINGLE])
+        self.assertEqual(rec.calls[-1], (cells[2], (-1, 81, 0)))
+        for answer in ((81, f32(0.9)), (79, 0.95), (81, float('nan'))):
+            cells = line_of((FULL, 0, 20, 20), (LATIN, 20, 10, 15), (FULL, 30, 10, 20), (FULL, 40, 20, 20))
+            self.assertEqual(self.run_pass(cells, groups_of(cells, 4), {2: answer})[0][2], 'F', answer)
+        # the group's second cell, after a Latin first cell and before a Full one: not examined
+        cells = line_of((LATIN, 0, 10, 10), (FULL, 10, 10, 20), (FULL, 20, 20, 20))
+        self.assertEqual(self.run_pass(cells, groups_of(cells, 3), {1: (81, 0.95)}), (list('LFF'), 0))
+
+    def test_wide_group_at_the_table_ends(self):
+        # the last cell of the table, examined on its left: no cell after it is restored
+        cells = line_of((FULL, 0, 20, 20), (UNSURE, 20, 10, 20), (FULL, 30, 10, 20))
+        cells[1].firstKind = LATIN
+        self.assertEqual(self.run_pass(cells, groups_of(cells, 3), {2: (81, 0.95)})[0], list('FLL'))
+        # a low Latin first cell has no Full cell before it
+        cells = line_of((LATIN, 0, 8, 10), (FULL, 8, 20, 20))
+        self.assertEqual(self.run_pass(cells, groups_of(cells, 2), {})[0], list('LF'))
+
+    def test_no_library(self):
+        cells = line_of((FULL, 0, 20, 20), (UNSURE, 22, 8, 20), (FULL, 40, 20, 20))
+        model.relabel_with_recognizer(cells, groups_of(cells, 1, 1, 1), self.st, None)
+        self.assertEqual([c.kind for c in cells], [FULL, UNSURE, FULL])
+
+    def test_hash_recognizer_reading(self):
+        # an index outside 0..101 reads as no match; padding bits do not count
+        scores, indices, codes, result = model.hash_char_distance(9, 2, b'\x80\x00\x80\x00', (0, 0))
+        self.assertEqual((len(scores), len(indices), len(codes)), (102, 102, 5))
+        self.assertEqual(model.hash_char_distance(9, 2, b'\x80\x7f\x80\x7f', (0, 0))[2], codes)
+        self.assertIn(codes[0], model.HASH_OPEN_CODES)
+        for seed in range(200):
+            bitmap = bytes([seed % 256, (seed * 7) % 256])
+            _, _, codes, _ = model.hash_char_distance(8 + seed % 3, 1, bitmap, (-1, 81, 0))
+            self.assertIn(codes[0], (0, 81))
 
 if __name__ == '__main__':
     unittest.main()
