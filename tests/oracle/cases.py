@@ -750,6 +750,7 @@ def recognizer_page(seed, path_pbm, path_layout):
     c.save(path_pbm)
     save_layout(path_layout, [block(0, width, lines)])
 
+
 def recognizer_bounds_page(seed, path_pbm, path_layout):
     """Ideographs exactly 20 x 20 (mean width and height 20) with letters
     11 rows high whose initial groups sit on the recognizer pass's width
@@ -807,6 +808,18 @@ def recognizer_bounds_page(seed, path_pbm, path_layout):
     c.save(path_pbm)
     save_layout(path_layout, [block(0, width, lines)])
 
+def seeded_pages(folder, name, make, seeds):
+    """Pages NAME-0 to NAME-(seeds - 1) by make(seed, page, layout), as
+    (page, layout) pairs."""
+    pairs = []
+    for seed in range(seeds):
+        page = os.path.join(folder, '%s-%d.pbm' % (name, seed))
+        layout = os.path.join(folder, '%s-%d.json' % (name, seed))
+        make(seed, page, layout)
+        pairs.append((page, layout))
+    return pairs
+
+
 def write_cases(folder, examples=None, quick=False):
     """Writes every case into folder and returns the (page, layout) pairs."""
     os.makedirs(folder, exist_ok=True)
@@ -816,11 +829,7 @@ def write_cases(folder, examples=None, quick=False):
                  case_big_coordinates, case_line_index_wrap):
         pairs += make(folder)
     pairs += empty_layouts(folder, pairs[0][0])
-    for seed in range(12 if quick else 200):
-        page = os.path.join(folder, 'exact-%d.pbm' % seed)
-        layout = os.path.join(folder, 'exact-%d.json' % seed)
-        exact_page(seed, page, layout)
-        pairs.append((page, layout))
+    pairs += seeded_pages(folder, 'exact', exact_page, 12 if quick else 200)
     if examples:
         example = (os.path.join(examples, 'page-zh.pbm'), os.path.join(examples, 'page-zh.layout.json'))
         if os.path.exists(example[0]):
@@ -829,16 +838,8 @@ def write_cases(folder, examples=None, quick=False):
                 out = os.path.join(folder, 'zh-mutated-%d.json' % seed)
                 mutate_layout(example[1], out, 1240, 1754, 1000 + seed)
                 pairs.append((example[0], out))
-    for seed in range(20 if quick else 60):
-        page = os.path.join(folder, 'recognizer-%d.pbm' % seed)
-        layout = os.path.join(folder, 'recognizer-%d.json' % seed)
-        recognizer_page(seed, page, layout)
-        pairs.append((page, layout))
-    for seed in range(3 if quick else 12):
-        page = os.path.join(folder, 'recognizer-bounds-%d.pbm' % seed)
-        layout = os.path.join(folder, 'recognizer-bounds-%d.json' % seed)
-        recognizer_bounds_page(seed, page, layout)
-        pairs.append((page, layout))
+    pairs += seeded_pages(folder, 'recognizer', recognizer_page, 20 if quick else 60)
+    pairs += seeded_pages(folder, 'recognizer-bounds', recognizer_bounds_page, 3 if quick else 12)
     for seed in range(24 if quick else 200):
         page = os.path.join(folder, 'random-%d.pbm' % seed)
         layout = os.path.join(folder, 'random-%d.json' % seed)

@@ -869,10 +869,8 @@ class HashRecognizer:
 
     def __init__(self, page):
         self.page = page
-        self.calls = 0
 
     def recognize(self, cell, candidates):
-        self.calls += 1
         scores, indices, codes, _ = hash_char_distance(cell.width, cell.height, cell_bitmap(self.page, cell),
                                                        candidates)
         index = indices[0]
