@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "checked_call.h"
-#include "layout.h"
+#include "host/page_layout.h"
 
 namespace {
 
@@ -51,14 +51,15 @@ std::vector<uint8_t> FixedPage(int32_t width, int32_t height) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     PlatformCaptureMessages(1);
     const std::string text(reinterpret_cast<const char *>(data), size);
-    Layout layout;
+    engblock::PageLayout parsed;
     std::string error;
-    if (!ParseLayout(text, &layout, &error)) {
+    if (!engblock::ParseLayout(text, &parsed, &error)) {
         FUZZ_CHECK(!error.empty());
         FUZZ_CHECK(error.find('\n') == std::string::npos);
         return 0;
     }
 
+    const engblock::LinkedLayout layout(parsed);
     size_t blocks = 0, lines = 0;
     const BlockRecord *first = layout.first();
     for (const BlockRecord *b = first; b != nullptr; b = b->next) {

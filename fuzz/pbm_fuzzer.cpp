@@ -19,19 +19,19 @@
 #include <vector>
 
 #include "checked_call.h"
-#include "pbm.h"
+#include "host/page_image.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     PlatformCaptureMessages(1);
-    PbmPage page;
+    engblock::PageImage page;
     std::string error;
-    if (!ParsePbm(data, size, &page, &error)) {
+    if (!engblock::ParsePbm(data, size, &page, &error)) {
         FUZZ_CHECK(!error.empty());
         FUZZ_CHECK(error.find('\n') == std::string::npos);
         return 0;
     }
     FUZZ_CHECK(page.width > 0 && page.height > 0);
-    const int64_t need = PbmStride(page.width) * page.height;
+    const int64_t need = engblock::PageStride(page.width) * page.height;
     FUZZ_CHECK(static_cast<int64_t>(page.bits.size()) == need);
     FUZZ_CHECK(need <= static_cast<int64_t>(size));
     // The raster is copied from the input unchanged, padding bits included.

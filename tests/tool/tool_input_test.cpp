@@ -4,12 +4,14 @@
 
 #include <string>
 
-#include "layout.h"
-#include "pbm.h"
+#include "host/page_image.h"
+#include "host/page_layout.h"
 
 namespace {
 
-bool Parse(const std::string &data, PbmPage *page, std::string *error) {
+using namespace engblock;
+
+bool Parse(const std::string &data, PageImage *page, std::string *error) {
     return ParsePbm(reinterpret_cast<const uint8_t *>(data.data()), data.size(), page, error);
 }
 
@@ -33,7 +35,7 @@ TEST(ToolPbm, ReadsHeadersAndRasters) {
     };
     for (const GoodPbm &c : cases) {
         SCOPED_TRACE(c.name);
-        PbmPage page;
+        PageImage page;
         std::string error;
         ASSERT_TRUE(Parse(c.data, &page, &error)) << error;
         EXPECT_EQ(page.width, c.width);
@@ -66,7 +68,7 @@ TEST(ToolPbm, RefusesWhatIsNotAWholeBinaryPbm) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.data);
-        PbmPage page;
+        PageImage page;
         std::string error;
         EXPECT_FALSE(Parse(c.data, &page, &error));
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
@@ -75,14 +77,15 @@ TEST(ToolPbm, RefusesWhatIsNotAWholeBinaryPbm) {
 }
 
 TEST(ToolLayout, LinksBlocksAndLinesInFileOrder) {
-    Layout layout;
+    PageLayout parsed;
     std::string error;
     ASSERT_TRUE(ParseLayout(R"({"blocks":[
         {"left":-2147483648,"right":2147483647,"lines":[{"top":1,"bottom":9},{"top":12,"bottom":20}]},
         {"left":5,"right":50,"skip":65535,"lines":[],"note":"other keys are ignored"},
         {"left":0,"right":8,"skip":0,"lines":[{"top":-3,"bottom":-1}]}]})",
-                            &layout, &error))
+                            &parsed, &error))
         << error;
+    const LinkedLayout layout(parsed);
     const BlockRecord *b = layout.first();
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->left, INT32_MIN);
@@ -107,9 +110,9 @@ TEST(ToolLayout, LinksBlocksAndLinesInFileOrder) {
     EXPECT_EQ(b->lines->next, nullptr);
     EXPECT_EQ(b->next, nullptr);
 
-    Layout empty;
-    ASSERT_TRUE(ParseLayout(R"({"blocks":[]})", &empty, &error));
-    EXPECT_EQ(empty.first(), nullptr);
+    PageLayout none;
+    ASSERT_TRUE(ParseLayout(R"({"blocks":[]})", &none, &error));
+    EXPECT_EQ(LinkedLayout(none).first(), nullptr);
 }
 
 TEST(ToolLayout, NamesTheFirstBadFieldByItsPath) {
@@ -144,7 +147,7 @@ TEST(ToolLayout, NamesTheFirstBadFieldByItsPath) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.json);
-        Layout layout;
+        PageLayout layout;
         std::string error;
         EXPECT_FALSE(ParseLayout(c.json, &layout, &error));
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;

@@ -7,17 +7,21 @@
 
 #include <string.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engblock.h"
 #include "engine/image.h"
 #include "platform/platform_testing.h"
-#include "layout.h"
-#include "pbm.h"
+#include "host/page_handle.h"
+#include "host/page_image.h"
+#include "host/page_layout.h"
 #include "support/fixtures.h"
 
 namespace {
+
+using namespace engblock;
 
 const char kOutputNodeMessage[] = "error in memory, image,line189";
 const char kRecognizerBufferMessage[] = "error in memory, image,line494";
@@ -82,27 +86,22 @@ struct ExamplePage {
     ExamplePage() {
         const std::string base = std::string(ENGBLOCK_SOURCE_DIR) + "/examples/page-ko";
         std::string error;
-        PbmPage pbm;
-        loaded = ReadPbmFile(base + ".pbm", &pbm, &error) && ReadLayoutFile(base + ".layout.json", &layout, &error);
+        PageLayout layout;
+        loaded = ReadPbmFile(base + ".pbm", &image, &error) && ReadLayoutFile(base + ".layout.json", &layout, &error);
         EXPECT_TRUE(loaded) << error;
-        widthPixels = pbm.width;
-        heightPixels = pbm.height;
-        page = GlobalAlloc(GMEM_MOVEABLE, pbm.bits.size());
-        memcpy(GlobalLock(page), pbm.bits.data(), pbm.bits.size());
-        GlobalUnlock(page);
+        records.Link(layout);
+        page.reset(new MoveablePage(image));
     }
-    ~ExamplePage() { GlobalFree(page); }
-    HGLOBAL handle() const { return page; }
-    int32_t width() const { return widthPixels; }
-    int32_t height() const { return heightPixels; }
-    const BlockRecord *blocks() const { return layout.first(); }
-    unsigned LockCount() const { return GlobalFlags(page) & GMEM_LOCKCOUNT; }
+    HGLOBAL handle() const { return page->handle(); }
+    int32_t width() const { return image.width; }
+    int32_t height() const { return image.height; }
+    const BlockRecord *blocks() const { return records.first(); }
+    unsigned LockCount() const { return page->LockCount(); }
 
     bool loaded = false;
-    Layout layout;
-    int32_t widthPixels = 0;
-    int32_t heightPixels = 0;
-    HGLOBAL page = nullptr;
+    PageImage image;
+    LinkedLayout records;
+    std::unique_ptr<MoveablePage> page;
 };
 
 // One whole call on a page: GetEngBlock, or FindEngBlocks without a recognizer.

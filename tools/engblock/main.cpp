@@ -38,8 +38,9 @@
 #include <string>
 
 #include "engine/image.h"
-#include "layout.h"
-#include "pbm.h"
+#include "host/page_handle.h"
+#include "host/page_image.h"
+#include "host/page_layout.h"
 #include "platform/platform.h"
 #include "trace.h"
 
@@ -52,6 +53,8 @@
 #endif
 
 namespace {
+
+using namespace engblock;
 
 constexpr int kExitOk = 0;
 constexpr int kExitBadInput = 2;
@@ -199,21 +202,6 @@ bool CheckRecognizer(const std::string &path, std::string *error) {
     return true;
 }
 
-// The page in a moveable global block, as a host hands it in; null when out of memory.
-HGLOBAL PageHandle(const PbmPage &page) {
-    const SIZE_T bytes = static_cast<SIZE_T>(page.bits.size());
-    HGLOBAL handle = GlobalAlloc(GMEM_MOVEABLE, bytes);
-    if (handle == nullptr) return nullptr;
-    void *address = GlobalLock(handle);
-    if (address == nullptr) {
-        GlobalFree(handle);
-        return nullptr;
-    }
-    memcpy(address, page.bits.data(), bytes);
-    GlobalUnlock(handle);
-    return handle;
-}
-
 long ProcessId() {
 #if defined(_WIN32)
     return static_cast<long>(GetCurrentProcessId());
@@ -278,12 +266,12 @@ int Run(int argc, char **argv) {
         return fflush(stdout) == 0 ? kExitOk : kExitBadInput;
     }
 
-    PbmPage page;
+    PageImage page;
     if (!ReadPbmFile(args.page, &page, &error)) {
         Fail(error);
         return kExitBadInput;
     }
-    Layout layout;
+    PageLayout layout;
     if (!ReadLayoutFile(args.layout, &layout, &error)) {
         Fail(error);
         return kExitBadInput;
@@ -293,8 +281,8 @@ int Run(int argc, char **argv) {
         return kExitBadInput;
     }
 
-    HGLOBAL handle = PageHandle(page);
-    if (handle == nullptr) {
+    const MoveablePage handle(page);
+    if (handle.handle() == nullptr) {
         Fail(args.page + ": out of memory for the page");
         return kExitBadInput;
     }
@@ -305,7 +293,8 @@ int Run(int argc, char **argv) {
     options.observer = args.haveTrace ? &observer : nullptr;
     options.recognizerPath = args.noRecognizer ? "" : args.haveRecognizer ? args.recognizer.c_str() : nullptr;
 
-    EngBlock *list = FindEngBlocks(handle, page.width, page.height, layout.first(), &options);
+    const LinkedLayout records(layout);
+    EngBlock *list = FindEngBlocks(handle.handle(), page.width, page.height, records.first(), &options);
     std::string rectangles;
     for (const EngBlock *b = list; b != nullptr; b = b->next) {
         char line[64];
@@ -314,7 +303,6 @@ int Run(int argc, char **argv) {
         rectangles += line;
     }
     ReleaseEngBlock(list);
-    GlobalFree(handle);
 
     if (args.haveTrace && !WriteFileAtomic(args.trace, recorder.ToJson(), &error)) {
         Fail(error);

@@ -1,19 +1,20 @@
 /*
- * pbm.cpp - reading binary PBM (P4) pages.
+ * page_image.cpp - reading binary PBM (P4) pages.
  *
  *     ParsePbm        magic, width, height, one delimiter, then the raster
  *     ReadPbmFile     ParsePbm on the contents of a file
  *     ReadWholeFile   a file's bytes, with a one-line reason when it fails
  *
- * The tool reads the page here before anything else; the raster goes to the
- * engine unchanged (main.cpp puts it into a moveable global block).
+ * A page read here goes to the engine unchanged (page_handle.h puts it into a
+ * moveable global block, as a host hands it in).
  */
-#include "pbm.h"
+#include "host/page_image.h"
 
 #include <errno.h>
 #include <stdio.h>
 #include <string.h>
 
+namespace engblock {
 namespace {
 
 bool IsPbmSpace(uint8_t c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
@@ -92,7 +93,7 @@ struct Header {
  *   3. A page with no pixels, or one too big for the engine's store, is
  *      refused before any of it is copied.
  */
-bool ParsePbm(const uint8_t *data, size_t size, PbmPage *page, std::string *error) {
+bool ParsePbm(const uint8_t *data, size_t size, PageImage *page, std::string *error) {
     if (size < 2 || data[0] != 'P' || data[1] != '4') {
         *error = "not a binary PBM file (it does not start with P4)";
         return false;
@@ -130,7 +131,7 @@ bool ParsePbm(const uint8_t *data, size_t size, PbmPage *page, std::string *erro
         *error = "the page has no pixels (width or height is 0)";
         return false;
     }
-    const int64_t need = PbmStride(width) * height;
+    const int64_t need = PageStride(width) * height;
     if (need > kMaxPageBytes) {
         *error = "the page is too large (" + std::to_string(width) + " x " + std::to_string(height) + ")";
         return false;
@@ -167,7 +168,7 @@ bool ReadWholeFile(const std::string &path, std::string *contents, std::string *
     return true;
 }
 
-bool ReadPbmFile(const std::string &path, PbmPage *page, std::string *error) {
+bool ReadPbmFile(const std::string &path, PageImage *page, std::string *error) {
     std::string contents;
     if (!ReadWholeFile(path, &contents, error)) return false;
     std::string why;
@@ -177,3 +178,5 @@ bool ReadPbmFile(const std::string &path, PbmPage *page, std::string *error) {
     }
     return true;
 }
+
+}  // namespace engblock

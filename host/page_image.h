@@ -1,15 +1,21 @@
 /*
- * pbm.h - binary PBM (P4) pages for the command-line tool.
+ * page_image.h - a binarised page as hosts hold it, and binary PBM (P4) files.
  *
+ *     PageImage     width, height and the packed raster the engine reads
+ *     PageStride    bytes per row of a page
  *     ParsePbm      header and raster of a P4 image held in memory
  *     ReadPbmFile   the same, from a file
+ *     ReadWholeFile a file's bytes, with a one-line reason when it fails
+ *
+ * Host-side code (the tool, the tests, the fuzzers, the benchmark, the image
+ * library): never part of the engine.
  *
  * A P4 raster is exactly the page layout the engine reads: rows of
  * (width + 7) / 8 bytes, top row first, most significant bit leftmost,
  * a set bit is ink. The raster is kept as it stands, padding bits included.
  */
-#ifndef ENGBLOCK_TOOL_PBM_H
-#define ENGBLOCK_TOOL_PBM_H
+#ifndef ENGBLOCK_HOST_PAGE_IMAGE_H
+#define ENGBLOCK_HOST_PAGE_IMAGE_H
 
 #include <stddef.h>
 #include <stdint.h>
@@ -17,23 +23,27 @@
 #include <string>
 #include <vector>
 
-struct PbmPage {
+namespace engblock {
+
+struct PageImage {
     int32_t width = 0;
     int32_t height = 0;
     std::vector<uint8_t> bits;  // height rows of (width + 7) / 8 bytes
 };
 
 // Bytes per row of a page width pixels wide.
-inline int64_t PbmStride(int32_t width) { return (static_cast<int64_t>(width) + 7) / 8; }
+inline int64_t PageStride(int32_t width) { return (static_cast<int64_t>(width) + 7) / 8; }
 
 // Parses data[0 .. size-1]. On failure returns false and sets *error to a
 // one-line description (without the file name).
-bool ParsePbm(const uint8_t *data, size_t size, PbmPage *page, std::string *error);
+bool ParsePbm(const uint8_t *data, size_t size, PageImage *page, std::string *error);
 
 // Reads and parses path. On failure *error names the file and the problem.
-bool ReadPbmFile(const std::string &path, PbmPage *page, std::string *error);
+bool ReadPbmFile(const std::string &path, PageImage *page, std::string *error);
 
 // Reads a whole file into *contents; false with *error set when it cannot.
 bool ReadWholeFile(const std::string &path, std::string *contents, std::string *error);
 
-#endif  // ENGBLOCK_TOOL_PBM_H
+}  // namespace engblock
+
+#endif  // ENGBLOCK_HOST_PAGE_IMAGE_H

@@ -1,20 +1,24 @@
 /*
- * layout.cpp - reading the text layout file.
+ * page_layout.cpp - the text layout file and the engine's linked records.
  *
- *     ParseLayout      blocks and their lines, each field checked by its JSON path
- *     ReadLayoutFile   ParseLayout on the contents of a file
+ *     ParseLayout          blocks and their lines, each field checked by its JSON path
+ *     ReadLayoutFile       ParseLayout on the contents of a file
+ *     LayoutToJson         a layout written back as the file's JSON
+ *     LinkedLayout::Link   plain blocks and lines to linked engine records
  *
  * Runs after the page is read and before the engine is called. Every value
  * must be a JSON integer within the width of the record field it fills; the
  * first field that is missing or does not fit is named, as blocks[2].lines[0].bottom.
  */
-#include "layout.h"
+#include "host/page_layout.h"
 
 #include <stdint.h>
 
 #include <nlohmann/json.hpp>
 
-#include "pbm.h"
+#include "host/page_image.h"
+
+namespace engblock {
 
 using nlohmann::json;
 
@@ -88,14 +92,11 @@ std::string ParserMessage(const char *what) {
 }  // namespace
 
 /*
- * ParseLayout: the layout file's text to linked block and line records.
+ * ParseLayout: the layout file's text to blocks and lines.
  * Notes
- *   1. The records are linked only once every one is in place, so the links
- *      never point into storage that was moved while growing.
- *   2. A block with an empty line list gets a null `lines`; an empty block
- *      list gives a layout whose first() is null.
+ *   1. Nothing of *layout changes unless the whole text is good.
  */
-bool ParseLayout(const std::string &text, Layout *layout, std::string *error) {
+bool ParseLayout(const std::string &text, PageLayout *layout, std::string *error) {
     json doc;
     try {
         doc = json::parse(text);
@@ -114,10 +115,7 @@ bool ParseLayout(const std::string &text, Layout *layout, std::string *error) {
     const json *blocks = ReadArray(doc, "blocks", "", error);
     if (blocks == nullptr) return false;
 
-    std::vector<BlockRecord> blockRecords;
-    std::vector<LineRecord> lineRecords;
-    std::vector<size_t> firstLine;  // per block: index of its first line record
-    std::vector<size_t> lineEnd;    // per block: index just past its last line
+    PageLayout result;
     for (size_t b = 0; b < blocks->size(); ++b) {
         const json &block = (*blocks)[b];
         const std::string path = "blocks[" + std::to_string(b) + "]";
@@ -132,13 +130,10 @@ bool ParseLayout(const std::string &text, Layout *layout, std::string *error) {
         const json *lines = ReadArray(block, "lines", path, error);
         if (lines == nullptr) return false;
 
-        BlockRecord record = {};
+        LayoutBlock record;
         record.skip = static_cast<uint16_t>(skip);
         record.left = static_cast<int32_t>(left);
         record.right = static_cast<int32_t>(right);
-        blockRecords.push_back(record);
-        firstLine.push_back(lineRecords.size());
-
         for (size_t l = 0; l < lines->size(); ++l) {
             const json &line = (*lines)[l];
             const std::string linePath = path + ".lines[" + std::to_string(l) + "]";
@@ -149,27 +144,18 @@ bool ParseLayout(const std::string &text, Layout *layout, std::string *error) {
             int64_t top = 0, bottom = 0;
             if (!ReadInteger(line, "top", linePath, INT32_MIN, INT32_MAX, false, &top, error)) return false;
             if (!ReadInteger(line, "bottom", linePath, INT32_MIN, INT32_MAX, false, &bottom, error)) return false;
-            LineRecord lineRecord = {};
+            LayoutLine lineRecord;
             lineRecord.top = static_cast<int32_t>(top);
             lineRecord.bottom = static_cast<int32_t>(bottom);
-            lineRecords.push_back(lineRecord);
+            record.lines.push_back(lineRecord);
         }
-        lineEnd.push_back(lineRecords.size());
+        result.blocks.push_back(std::move(record));
     }
-
-    layout->blocks_ = std::move(blockRecords);
-    layout->lines_ = std::move(lineRecords);
-    std::vector<BlockRecord> &bs = layout->blocks_;
-    std::vector<LineRecord> &ls = layout->lines_;
-    for (size_t b = 0; b < bs.size(); ++b) {
-        bs[b].next = b + 1 < bs.size() ? &bs[b + 1] : nullptr;
-        bs[b].lines = firstLine[b] < lineEnd[b] ? &ls[firstLine[b]] : nullptr;
-        for (size_t l = firstLine[b]; l < lineEnd[b]; ++l) ls[l].next = l + 1 < lineEnd[b] ? &ls[l + 1] : nullptr;
-    }
+    *layout = std::move(result);
     return true;
 }
 
-bool ReadLayoutFile(const std::string &path, Layout *layout, std::string *error) {
+bool ReadLayoutFile(const std::string &path, PageLayout *layout, std::string *error) {
     std::string text;
     if (!ReadWholeFile(path, &text, error)) return false;
     std::string why;
@@ -179,3 +165,50 @@ bool ReadLayoutFile(const std::string &path, Layout *layout, std::string *error)
     }
     return true;
 }
+
+std::string LayoutToJson(const PageLayout &layout) {
+    std::string text = "{\"blocks\":[";
+    for (size_t b = 0; b < layout.blocks.size(); ++b) {
+        const LayoutBlock &block = layout.blocks[b];
+        text += b == 0 ? "\n" : ",\n";
+        text += "{\"left\":" + std::to_string(block.left) + ",\"right\":" + std::to_string(block.right);
+        if (block.skip != 0) text += ",\"skip\":" + std::to_string(block.skip);
+        text += ",\"lines\":[";
+        for (size_t l = 0; l < block.lines.size(); ++l) {
+            if (l != 0) text += ",";
+            text += "{\"top\":" + std::to_string(block.lines[l].top) +
+                    ",\"bottom\":" + std::to_string(block.lines[l].bottom) + "}";
+        }
+        text += "]}";
+    }
+    text += "\n]}\n";
+    return text;
+}
+
+size_t PageLayout::LineCount() const {
+    size_t count = 0;
+    for (const LayoutBlock &block : blocks) count += block.lines.size();
+    return count;
+}
+
+void LinkedLayout::Link(const PageLayout &layout) {
+    blocks_.assign(layout.blocks.size(), BlockRecord{});
+    lines_.assign(layout.LineCount(), LineRecord{});
+    size_t line = 0;
+    for (size_t b = 0; b < blocks_.size(); ++b) {
+        const LayoutBlock &block = layout.blocks[b];
+        BlockRecord &record = blocks_[b];
+        record.skip = block.skip;
+        record.left = block.left;
+        record.right = block.right;
+        record.next = b + 1 < blocks_.size() ? &blocks_[b + 1] : nullptr;
+        record.lines = block.lines.empty() ? nullptr : &lines_[line];
+        for (size_t l = 0; l < block.lines.size(); ++l, ++line) {
+            lines_[line].top = block.lines[l].top;
+            lines_[line].bottom = block.lines[l].bottom;
+            lines_[line].next = l + 1 < block.lines.size() ? &lines_[line + 1] : nullptr;
+        }
+    }
+}
+
+}  // namespace engblock
