@@ -19,8 +19,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/image.h"
+#include "engine/entry.h"
 #include "platform/platform.h"
+
+using namespace engblock;
 
 namespace {
 

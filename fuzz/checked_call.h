@@ -22,8 +22,9 @@
 #include <vector>
 
 #include "engblock.h"
-#include "engine/image.h"
-#include "engine/observer.h"
+#include "engine/entry.h"
+#include "engine/messages.h"
+#include "engine/entry.h"
 #include "platform/platform.h"
 #include "platform/platform_testing.h"
 
@@ -37,11 +38,12 @@
 
 namespace fuzz {
 
+using namespace engblock;
+
 // The three texts the engine may show, all of them after a failed allocation.
 inline bool IsKnownMessage(const char *text) {
-    return text != nullptr && (strcmp(text, "error in memory, image,line189") == 0 ||
-                               strcmp(text, "error in memory, image,line494") == 0 ||
-                               strcmp(text, "setimage_o: memory error") == 0);
+    return text != nullptr && (strcmp(text, kMessageOutputMemory) == 0 ||
+                               strcmp(text, kMessageRecognizerMemory) == 0 || strcmp(text, kMessageGlyphSize) == 0);
 }
 
 // The page bytes in a moveable block of exactly bytes.size() bytes (at least
@@ -154,7 +156,7 @@ inline void CheckedCall(Entry entry, HGLOBAL handle, int32_t width, int32_t heig
     for (int i = 0; i < PlatformMessageCount(); ++i) {
         FUZZ_CHECK(failAt > 0);
         FUZZ_CHECK(IsKnownMessage(PlatformMessage(i)));
-        if (strcmp(PlatformMessage(i), "error in memory, image,line189") == 0) FUZZ_CHECK(list == nullptr);
+        if (strcmp(PlatformMessage(i), kMessageOutputMemory) == 0) FUZZ_CHECK(list == nullptr);
     }
     FUZZ_CHECK(ReleaseEngBlock(list) == nullptr);
     FUZZ_CHECK(PlatformLiveBlocks() == liveBefore);

@@ -20,6 +20,8 @@
 
 #include "checked_call.h"
 
+using namespace engblock;
+
 namespace {
 
 constexpr int32_t kMaxSide = 512;

@@ -18,6 +18,8 @@
 #include "checked_call.h"
 #include "host/page_layout.h"
 
+using namespace engblock;
+
 namespace {
 
 // 160 x 96: two rows of 16-pixel squares and 7-pixel letters, fixed.

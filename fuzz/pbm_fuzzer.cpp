@@ -21,6 +21,8 @@
 #include "checked_call.h"
 #include "host/page_image.h"
 
+using namespace engblock;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     PlatformCaptureMessages(1);
     engblock::PageImage page;

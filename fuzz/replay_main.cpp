@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size);
 
 namespace {

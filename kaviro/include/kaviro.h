@@ -1,7 +1,8 @@
 /*
  * kaviro.h - the character recognizer: one operation on one glyph bitmap.
  *
- *     CharDistance    how closely a glyph matches each printed Latin character
+ *     CharDistance          how closely a glyph matches each printed Latin character
+ *     KaviroCharDistanceFn  its type, for callers that load the library at run time
  *
  * The library (libkaviro.so, or kaviro.dll on 32-bit Windows) knows the
  * digits 0-9, the capitals A-Z and the small letters a-z as printed in common
@@ -72,6 +73,13 @@ extern "C" {
  */
 KAVIRO_API int32_t KAVIRO_CALL CharDistance(int32_t width, int32_t height, const uint8_t *bitmap, float *scores,
                                             int32_t *candidateIndex, uint16_t *codes, const int16_t *candidates);
+
+/* The type of CharDistance, for a caller that looks it up by name in a
+ * library loaded at run time (the engine does): declarations only, so such
+ * a caller needs no link dependency on the library. */
+typedef int32_t(KAVIRO_CALL *KaviroCharDistanceFn)(int32_t width, int32_t height, const uint8_t *bitmap, float *scores,
+                                                   int32_t *candidateIndex, uint16_t *codes,
+                                                   const int16_t *candidates);
 
 #ifdef __cplusplus
 }

@@ -10,16 +10,12 @@
  */
 #include <stdint.h>
 
+#include "engine/numeric.h"
 #include "engine/stages.h"
 
-namespace {
+namespace engblock {
 
-// Truncates toward zero into the signed 32-bit range.
-int32_t Truncate(double value) {
-    if (!(value > -2147483648.0)) return INT32_MIN;
-    if (!(value < 2147483648.0)) return INT32_MAX;
-    return static_cast<int32_t>(value);
-}
+namespace {
 
 bool AllLatin(const Group &group, const Cell *cells) {
     for (int32_t c = group.first; c < group.first + group.count; ++c)
@@ -44,7 +40,7 @@ bool AllLatin(const Group &group, const Cell *cells) {
 int32_t AcceptBlocks(const Group *groups, int32_t groupCount, const Cell *cells, const PageStats *stats) {
     if (groupCount <= 0) return 0;
 
-    const int32_t widthLimit = Truncate(static_cast<double>(stats->meanWidth) * 1.5);
+    const int32_t widthLimit = TruncateToInt32(static_cast<double>(stats->meanWidth) * 1.5);
     const float lowHeight = static_cast<float>(static_cast<double>(stats->meanHeight) * static_cast<double>(0.6f));
     const float highHeight = static_cast<float>(static_cast<double>(stats->meanHeight) * static_cast<double>(0.9f));
 
@@ -59,3 +55,5 @@ int32_t AcceptBlocks(const Group *groups, int32_t groupCount, const Cell *cells,
     }
     return words >= 3 ? 1 : 0;
 }
+
+}  // namespace engblock

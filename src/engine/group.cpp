@@ -15,14 +15,14 @@
 #include "engine/stages.h"
 #include "platform/platform.h"
 
+namespace engblock {
+
 namespace {
 
 // The gap after the last cell of a line (or of the page): larger than any
 // threshold the page's mean gaps give, so lines do not run together.
 constexpr int32_t kLineEndGap = 100;
 
-inline int32_t CellRight(const Cell &cell) { return static_cast<int32_t>(cell.left) + cell.width; }
-inline int32_t CellBottom(const Cell &cell) { return static_cast<int32_t>(cell.top) + cell.height; }
 
 // Closing applies the top and bottom margins; left and right got theirs when
 // they were written.
@@ -113,3 +113,5 @@ int32_t GroupCells(const Cell *cells, int32_t cellCount, int32_t joinThreshold, 
     *groupCount = closed;
     return 1;
 }
+
+}  // namespace engblock

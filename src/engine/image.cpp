@@ -9,15 +9,18 @@
  * Both per-call objects live in fixed blocks of global memory like every other
  * buffer of a call, so an allocation failure anywhere ends the call cleanly.
  */
-#include "engine/image.h"
-
 #include <string.h>
 
 #include <new>
 
+#include "engine/block_finder.h"
+#include "engine/entry.h"
+#include "engine/messages.h"
+#include "engine/numeric.h"
 #include "extract/cell_extractor.h"
 #include "platform/platform.h"
 
+namespace engblock {
 namespace {
 
 template <typename T, typename... Args>
@@ -39,55 +42,30 @@ void Notify(const EngineOptions *options, const StageReport &report) {
         options->observer->afterStage(options->observer->context, &report);
 }
 
-// Truncates toward zero into the signed 32-bit range (the gap means stay far
-// inside it; the clamp only keeps the conversion defined).
-int32_t TruncateToInt32(double value) {
-    if (!(value > -2147483648.0)) return INT32_MIN;
-    if (!(value < 2147483648.0)) return INT32_MAX;
-    return static_cast<int32_t>(value);
-}
-
 }  // namespace
 
 BlockFinder::BlockFinder(const EngineOptions *finderOptions)
-    : storeUsed(0),
-      RowCoverage(),
-      shapeClass(Solid),
-      ColumnTransitions(),
-      RowTransitions(),
-      gridColumns(0),
-      gridRows(30),
-      gridScale(0.0f),
-      gridOverflow(0),
-      topBand(0),
-      middleBand(32),
-      bottomBand(0),
-      topThreshold(0),
-      bottomThreshold(0),
-      outputHead(nullptr),
-      outputTail(nullptr),
-      options(finderOptions),
-      pageWidth(0),
-      pageHeight(0) {
-    memset(GlyphGrid, 0, sizeof GlyphGrid);
-    memset(ColumnSpanGrid, 0, sizeof ColumnSpanGrid);
-    memset(SpreadGrid, 0, sizeof SpreadGrid);
-}
+    : outputHead_(nullptr),
+      outputTail_(nullptr),
+      options_(finderOptions),
+      pageWidth_(0),
+      pageHeight_(0),
+      storeUsed_(0) {}
 
 BlockFinder::~BlockFinder() {}
 
 void BlockFinder::Report(EngineStage stage, const Cell *cells, int32_t cellCount, const PageStats *stats,
                          const Group *groups, int32_t groupCount, int32_t accepted) const {
-    if (options == nullptr || options->observer == nullptr) return;
-    StageReport report = {stage,  pageWidth,  pageHeight, storeUsed, cells,     cellCount,
-                          stats,  groups,     groupCount, accepted,  outputHead};
-    Notify(options, report);
+    if (options_ == nullptr || options_->observer == nullptr) return;
+    StageReport report = {stage,  pageWidth_, pageHeight_, storeUsed_, cells,      cellCount,
+                          stats,  groups,     groupCount,  accepted,   outputHead_};
+    Notify(options_, report);
 }
 
 void BlockFinder::ReleaseOutput() {
-    ReleaseEngBlock(outputHead);
-    outputHead = nullptr;
-    outputTail = nullptr;
+    ReleaseEngBlock(outputHead_);
+    outputHead_ = nullptr;
+    outputTail_ = nullptr;
 }
 
 /*
@@ -95,19 +73,25 @@ void BlockFinder::ReleaseOutput() {
  * Notes
  *   1. The page statistics start all zero, so a page on which no ordinary
  *      glyph is found reads as zero means, never as leftover stack bytes.
- *   2. The result of ComputePageStats is not looked at; the recognizer pass
- *      has none. Any other stage's 0 ends the call with no list.
+ *   2. Kept as is: the result of ComputePageStats is not looked at. It is 0
+ *      only when no ordinary glyph was found, and such a page still goes
+ *      through every stage on zero means (labelling makes every cell Unsure).
+ *      The recognizer pass has no result. Any other stage's 0 ends the call
+ *      with no list.
  */
-EngBlock *BlockFinder::FindBlocks(Cell *cells, int32_t cellCount, uint8_t *store, int32_t used) {
-    storeUsed = used;
-    outputHead = nullptr;
-    outputTail = nullptr;
+EngBlock *BlockFinder::FindBlocks(int32_t width, int32_t height, Cell *cells, int32_t cellCount, uint8_t *store,
+                                  int32_t storeUsed) {
+    pageWidth_ = width;
+    pageHeight_ = height;
+    storeUsed_ = storeUsed;
+    outputHead_ = nullptr;
+    outputTail_ = nullptr;
 
     PageStats stats = {};
     ComputePageStats(cellCount, cells, &stats);
     Report(EngineStage::PageStats, cells, cellCount, &stats, nullptr, 0, 0);
 
-    LabelCells(cellCount, cells, &stats, store);
+    LabelCells(cellCount, cells, &stats, store, storeUsed);
     Report(EngineStage::Labelled, cells, cellCount, &stats, nullptr, 0, 0);
 
     const int64_t room = GroupTableRoom(cellCount);
@@ -160,11 +144,11 @@ EngBlock *BlockFinder::FindBlocks(Cell *cells, int32_t cellCount, uint8_t *store
 int32_t BlockFinder::SelectBlocks(const Group *groups, int32_t groupCount, const PageStats *stats) {
     const float limit = static_cast<float>(static_cast<double>(stats->meanWidth) * static_cast<double>(1.2f));
     for (int32_t g = 0; g < groupCount; ++g) {
-        const int32_t w = static_cast<int32_t>(static_cast<int64_t>(groups[g].right) - groups[g].left);
-        if (!(static_cast<double>(w) > static_cast<double>(limit))) continue;
+        const int32_t width = static_cast<int32_t>(static_cast<int64_t>(groups[g].right) - groups[g].left);
+        if (!(static_cast<double>(width) > static_cast<double>(limit))) continue;
         EngBlock *node = static_cast<EngBlock *>(GlobalAlloc(GMEM_FIXED, sizeof(EngBlock)));
         if (node == nullptr) {
-            MessageBoxA(nullptr, "error in memory, image,line189", "", MB_OK);
+            MessageBoxA(nullptr, kMessageOutputMemory, "", MB_OK);
             ReleaseOutput();
             return 0;
         }
@@ -173,19 +157,19 @@ int32_t BlockFinder::SelectBlocks(const Group *groups, int32_t groupCount, const
         node->right = groups[g].right;
         node->bottom = groups[g].bottom;
         node->next = nullptr;
-        if (outputTail == nullptr)
-            outputHead = node;
+        if (outputTail_ == nullptr)
+            outputHead_ = node;
         else
-            outputTail->next = node;
-        outputTail = node;
+            outputTail_->next = node;
+        outputTail_ = node;
     }
     return 1;
 }
 
 EngBlock *BlockFinder::TakeOutput() {
-    EngBlock *result = outputHead;
-    outputHead = nullptr;
-    outputTail = nullptr;
+    EngBlock *result = outputHead_;
+    outputHead_ = nullptr;
+    outputTail_ = nullptr;
     return result;
 }
 
@@ -218,14 +202,11 @@ EngBlock *FindEngBlocks(void *imageHandle, int32_t width, int32_t height, const 
         if (static_cast<uint64_t>(blockBytes) >= static_cast<uint64_t>(pageBytes)) {
             const int32_t used = extractor->ExtractCells(bits, width, height, blocks);
             if (used != 0) {
-                finder->pageWidth = width;
-                finder->pageHeight = height;
-                finder->storeUsed = used;
                 StageReport report = {EngineStage::Extracted, width,   height,  used, extractor->GetCells(),
                                       extractor->GetCellCount(), nullptr, nullptr, 0,   0,
                                       nullptr};
                 Notify(options, report);
-                result = finder->FindBlocks(extractor->GetCells(), extractor->GetCellCount(),
+                result = finder->FindBlocks(width, height, extractor->GetCells(), extractor->GetCellCount(),
                                             extractor->GetBitmapStore(), used);
             }
         }
@@ -238,9 +219,11 @@ EngBlock *FindEngBlocks(void *imageHandle, int32_t width, int32_t height, const 
     return result;
 }
 
+}  // namespace engblock
+
 extern "C" EngBlock *ENGBLOCK_API GetEngBlock(void *imageHandle, int32_t width, int32_t height,
                                               const BlockRecord *blocks) {
-    return FindEngBlocks(imageHandle, width, height, blocks, nullptr);
+    return engblock::FindEngBlocks(imageHandle, width, height, blocks, nullptr);
 }
 
 extern "C" EngBlock *ENGBLOCK_API ReleaseEngBlock(EngBlock *list) {

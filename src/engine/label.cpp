@@ -12,17 +12,14 @@
  */
 #include <math.h>
 
-#include "engine/image.h"
+#include "engine/block_finder.h"
+
+namespace engblock {
 
 namespace {
 
 // The gap to a cell that does not exist (before the first, after the last).
 constexpr int32_t kMissingGap = 100;
-
-inline int32_t CellEnd(const Cell &cell) { return static_cast<int32_t>(cell.left) + cell.width; }
-
-// Blank columns between cell a and the later cell b.
-inline int32_t GapBetween(const Cell &a, const Cell &b) { return static_cast<int32_t>(b.left) - CellEnd(a); }
 
 // The cell's rows top .. top + height (the row just below it) include the
 // line's centre row; both ends count.
@@ -205,7 +202,8 @@ void CorrectKinds(Cell *cells, int32_t count, const PageStats *stats) {
  *   4. The shape test runs setimage_o, TestShape and GetShapeClass on the
  *      cell's bitmap; the result of setimage_o and the bands are not used.
  */
-void BlockFinder::LabelCells(int32_t cellCount, Cell *cells, PageStats *stats, const uint8_t *store) {
+void BlockFinder::LabelCells(int32_t cellCount, Cell *cells, PageStats *stats, const uint8_t *store,
+                             int32_t storeUsed) {
     const float mh = stats->meanHeight;
     const float mw = stats->meanWidth;
 
@@ -241,3 +239,5 @@ void BlockFinder::LabelCells(int32_t cellCount, Cell *cells, PageStats *stats, c
 
     if (MeasureGaps(cells, cellCount, stats)) CorrectKinds(cells, cellCount, stats);
 }
+
+}  // namespace engblock

@@ -11,8 +11,10 @@
  */
 #include <math.h>
 
-#include "engine/image.h"
+#include "engine/block_finder.h"
 #include "platform/platform.h"
+
+namespace engblock {
 
 namespace {
 
@@ -136,3 +138,5 @@ int32_t BlockFinder::ComputePageStats(int32_t cellCount, const Cell *cells, Page
     GlobalFree(aspects);
     return 1;
 }
+
+}  // namespace engblock

@@ -16,21 +16,12 @@
 
 #include <cmath>
 
-#include "engine/image.h"
+#include "engine/block_finder.h"
+#include "engine/messages.h"
+#include "kaviro.h"
 #include "platform/platform.h"
 
-#if defined(_WIN32)
-#define RECOGNIZER_CALL __cdecl
-#else
-#define RECOGNIZER_CALL
-#endif
-
-// The recognizer's one operation: the caller removes the arguments; the return
-// value carries nothing the pass uses.
-typedef int32_t(RECOGNIZER_CALL *CharDistanceProc)(int32_t width, int32_t height, const uint8_t *bitmap,
-                                                    float *scores, int32_t *candidateIndex, uint16_t *codes,
-                                                    const int16_t *candidates);
-
+namespace engblock {
 namespace {
 
 #if defined(_WIN32)
@@ -39,10 +30,11 @@ constexpr char kRecognizerFile[] = "kaviro.dll";
 constexpr char kRecognizerFile[] = "libkaviro.so";
 #endif
 
-constexpr int32_t kScoreSlots = 102;
-constexpr SIZE_T kScoreBytes = kScoreSlots * sizeof(float);             // 408
-constexpr SIZE_T kCandidateIndexBytes = kScoreSlots * sizeof(int32_t);  // 408
-constexpr SIZE_T kCodeBytes = 5 * sizeof(uint16_t);                     // 10
+// The recognizer's result buffers, sized as its header says; the return value
+// of a call carries nothing the pass uses.
+constexpr SIZE_T kScoreBytes = KAVIRO_SCORE_SLOTS * sizeof(float);             // 408
+constexpr SIZE_T kCandidateIndexBytes = KAVIRO_SCORE_SLOTS * sizeof(int32_t);  // 408
+constexpr SIZE_T kCodeBytes = KAVIRO_CODE_SLOTS * sizeof(uint16_t);            // 10
 
 constexpr size_t kPathRoom = 4096;
 
@@ -57,7 +49,7 @@ constexpr uint16_t kCodeSmallG = 103;
 
 // A loaded recognizer and the three result buffers every call shares.
 struct Recognizer {
-    CharDistanceProc charDistance;
+    KaviroCharDistanceFn charDistance;
     float *scores;
     int32_t *candidateIndex;
     uint16_t *codes;
@@ -98,7 +90,7 @@ Reading Recognize(const Pass &pass, int32_t k, const int16_t *candidates) {
     Reading reading;
     reading.code = r.codes[0];
     const int32_t best = r.candidateIndex[0];
-    reading.score = (best >= 0 && best < kScoreSlots) ? r.scores[best] : 0.0f;
+    reading.score = (best >= 0 && best < KAVIRO_SCORE_SLOTS) ? r.scores[best] : 0.0f;
     if (std::isnan(reading.score)) reading.score = 0.0f;
     return reading;
 }
@@ -107,11 +99,6 @@ Reading Recognize(const Pass &pass, int32_t k, const int16_t *candidates) {
 // (0.930000007) is above 0.93, a single-precision 0.9 (0.899999976) is not above 0.9.
 bool ScoreAbove(float score, double bound) { return static_cast<double>(score) > bound; }
 bool ScoreAtLeast(float score, double bound) { return static_cast<double>(score) >= bound; }
-
-// Blank columns between cell a and the cell b that follows it.
-int32_t GapAfter(const Cell &a, const Cell &b) {
-    return static_cast<int32_t>(b.left) - static_cast<int32_t>(a.left) - static_cast<int32_t>(a.width);
-}
 
 bool InTable(const Pass &pass, int64_t k) { return k >= 0 && k < pass.cellCount; }
 
@@ -155,10 +142,10 @@ void RelabelGlyphPair(Pass &pass, int32_t gi, int32_t groupCount, int32_t first,
     } else if (gi == groupCount - 1) {
         leftGap = 10;
     } else {
-        leftGap = SameLine(pass, first - 1, first) ? GapAfter(cells[first - 1], cells[first]) : 10;
+        leftGap = SameLine(pass, first - 1, first) ? GapBetween(cells[first - 1], cells[first]) : 10;
         if (SameLine(pass, first + 1, static_cast<int64_t>(first) + 2)) {
             rightMeasured = true;
-            rightGap = GapAfter(cells[first + 1], cells[first + 2]);
+            rightGap = GapBetween(cells[first + 1], cells[first + 2]);
         }
     }
 
@@ -202,8 +189,8 @@ void RelabelLoneLatin(Pass &pass, int32_t gi, int32_t groupCount, int32_t c) {
         leftGap = 10;
         rightGap = 100;
     } else {
-        leftGap = SameLine(pass, c - 1, c) ? GapAfter(cells[c - 1], cells[c]) : 10;
-        rightGap = SameLine(pass, c, static_cast<int64_t>(c) + 1) ? GapAfter(cells[c], cells[c + 1]) : 10;
+        leftGap = SameLine(pass, c - 1, c) ? GapBetween(cells[c - 1], cells[c]) : 10;
+        rightGap = SameLine(pass, c, static_cast<int64_t>(c) + 1) ? GapBetween(cells[c], cells[c + 1]) : 10;
     }
 
     if (leftGap >= 3 && rightGap >= 3) {
@@ -328,7 +315,7 @@ const char *RecognizerLibraryPath(const EngineOptions *options, char *buffer, si
 void BlockFinder::RelabelWithRecognizer(int32_t groupCount, const Group *groups, int32_t cellCount, Cell *cells,
                                         const PageStats *stats, const uint8_t *store) {
     char pathBuffer[kPathRoom];
-    const char *path = RecognizerLibraryPath(options, pathBuffer, sizeof pathBuffer);
+    const char *path = RecognizerLibraryPath(options_, pathBuffer, sizeof pathBuffer);
     if (path == nullptr) return;
     HMODULE library = LoadLibraryA(path);
     if (library == nullptr) return;
@@ -340,13 +327,13 @@ void BlockFinder::RelabelWithRecognizer(int32_t groupCount, const Group *groups,
 
     Pass pass;
     // Through the generic function pointer type, so no warning about the cast.
-    pass.recognizer.charDistance = reinterpret_cast<CharDistanceProc>(reinterpret_cast<void (*)(void)>(proc));
+    pass.recognizer.charDistance = reinterpret_cast<KaviroCharDistanceFn>(reinterpret_cast<void (*)(void)>(proc));
     pass.recognizer.scores = static_cast<float *>(GlobalAlloc(GMEM_FIXED, kScoreBytes));
     pass.recognizer.candidateIndex = static_cast<int32_t *>(GlobalAlloc(GMEM_FIXED, kCandidateIndexBytes));
     pass.recognizer.codes = static_cast<uint16_t *>(GlobalAlloc(GMEM_FIXED, kCodeBytes));
     if (pass.recognizer.scores == nullptr || pass.recognizer.candidateIndex == nullptr ||
         pass.recognizer.codes == nullptr) {
-        MessageBoxA(nullptr, "error in memory, image,line494", "", MB_OK);
+        MessageBoxA(nullptr, kMessageRecognizerMemory, "", MB_OK);
         ReleaseRecognizer(library, pass.recognizer);
         return;
     }
@@ -394,3 +381,5 @@ void BlockFinder::RelabelWithRecognizer(int32_t groupCount, const Group *groups,
 
     ReleaseRecognizer(library, pass.recognizer);
 }
+
+}  // namespace engblock

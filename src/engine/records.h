@@ -5,6 +5,7 @@
  *     Cell        one glyph or glyph piece of one text line, with its bitmap offset
  *     Group       a run of consecutive cells and its box
  *     PageStats   the page's ordinary glyph and its mean gaps
+ *     CellRight, CellBottom, GapBetween   cell geometry
  *
  * None of them crosses the exported interface. Fields keep the widths they
  * have here: values wider than a field are stored as their low bits.
@@ -13,6 +14,8 @@
 #define ENGBLOCK_RECORDS_H
 
 #include <stdint.h>
+
+namespace engblock {
 
 enum CellKind : uint8_t {
     Full = 1,    // a glyph of the page's ordinary (ideographic) script, or a piece of one
@@ -39,6 +42,13 @@ struct Cell {
 };
 static_assert(sizeof(Cell) == 24, "Cell is a packed 24-byte record");
 
+// Cell coordinates are 16-bit, so every edge and difference fits in 32 bits.
+// The column just past the cell, and the row just below it.
+inline int32_t CellRight(const Cell &cell) { return static_cast<int32_t>(cell.left) + cell.width; }
+inline int32_t CellBottom(const Cell &cell) { return static_cast<int32_t>(cell.top) + cell.height; }
+// Blank columns between cell a and a later cell b (negative when they overlap).
+inline int32_t GapBetween(const Cell &a, const Cell &b) { return static_cast<int32_t>(b.left) - CellRight(a); }
+
 struct Group {
     int32_t first;   // first cell index
     int32_t count;   // cells first .. first + count - 1
@@ -62,5 +72,7 @@ struct PageStats {
 
 // Room of the group table for a page of cellCount cells.
 inline int64_t GroupTableRoom(int32_t cellCount) { return 2 * static_cast<int64_t>(cellCount) + 100; }
+
+}  // namespace engblock
 
 #endif  // ENGBLOCK_RECORDS_H

@@ -13,22 +13,16 @@
  */
 #include <stdint.h>
 
+#include "engine/numeric.h"
 #include "engine/stages.h"
+
+namespace engblock {
 
 namespace {
 
-inline int32_t CellRight(const Cell &cell) { return static_cast<int32_t>(cell.left) + cell.width; }
-inline int32_t CellBottom(const Cell &cell) { return static_cast<int32_t>(cell.top) + cell.height; }
 // Cell coordinates are 16-bit, so every box edge and difference fits in 32 bits.
 inline int32_t Width(const Group &group) { return group.right - group.left; }
 inline int32_t Height(const Group &group) { return group.bottom - group.top; }
-
-// Truncates toward zero into the signed 32-bit range.
-int32_t Truncate(double value) {
-    if (!(value > -2147483648.0)) return INT32_MIN;
-    if (!(value < 2147483648.0)) return INT32_MAX;
-    return static_cast<int32_t>(value);
-}
 
 // The walk's state between cells.
 struct Walk {
@@ -143,7 +137,7 @@ int32_t RegroupCells(Group *groups, int32_t *groupCount, Cell *cells, int32_t ce
     const double meanWidth = stats->meanWidth;
     const float upper = static_cast<float>(meanWidth * static_cast<double>(1.15f));
     const float lower = static_cast<float>(meanWidth * static_cast<double>(0.85f));
-    const int32_t twoMeanWidths = Truncate(2.0 * meanWidth);
+    const int32_t twoMeanWidths = TruncateToInt32(2.0 * meanWidth);
     const double latinJoin = 1.5 * static_cast<double>(stats->gapMixed);
     const double unsureJoin = 0.8 * static_cast<double>(stats->gapLatin) + 0.2 * static_cast<double>(stats->gapMixed);
     const double unsureSplit = 1.3 * static_cast<double>(stats->gapMixed);
@@ -251,3 +245,5 @@ int32_t RegroupCells(Group *groups, int32_t *groupCount, Cell *cells, int32_t ce
     *groupCount = built;
     return 1;
 }
+
+}  // namespace engblock

@@ -14,8 +14,12 @@
 #include <math.h>
 #include <string.h>
 
-#include "engine/image.h"
+#include "engine/block_finder.h"
+#include "engine/messages.h"
+#include "engine/shape.h"
 #include "platform/platform.h"
+
+namespace engblock {
 
 namespace {
 
@@ -46,9 +50,9 @@ void PutBands(int32_t *topField, int32_t *middleField, int32_t *bottomField, Sha
  *      of 6 over a middle of 15 is not above 6 and does not count.
  *   3. middle is negative when neither band end was found; the top zone then
  *      counts and so does the bottom one.
- *   4. Not static: its tests give it band sizes, such as a search that found
- *      neither band end, that are hard to reach from a glyph (they declare it
- *      in tests/support/classify_fixtures.h).
+ *   4. Declared in shape.h rather than kept to this file: its tests give it
+ *      band sizes, such as a search that found neither band end, that are
+ *      hard to reach from a glyph.
  */
 ShapeClass DecideShape(int32_t top, int32_t middle, int32_t bottom, ShapeBands *merged) {
     if (static_cast<double>(top) > 0.4 * middle || top >= 8) {
@@ -68,10 +72,10 @@ ShapeClass DecideShape(int32_t top, int32_t middle, int32_t bottom, ShapeBands *
 }
 
 /*
- * setimage_o: the cell's bitmap sampled onto GlyphGrid.
+ * setimage_o: the cell's bitmap sampled onto shape_.GlyphGrid.
  * Returns true unless a glyph of this page had to be capped at 254 columns.
  * Notes
- *   1. gridScale is height x 1/30 rounded to single precision; the column count
+ *   1. shape_.gridScale is height x 1/30 rounded to single precision; the column count
  *      divides the width by the exact product height x (single 1/30), so a cell
  *      30 by 30 gets 29 columns, not 30. The product is exact in double for
  *      every height below 2^29.
@@ -81,72 +85,72 @@ ShapeClass DecideShape(int32_t top, int32_t middle, int32_t bottom, ShapeBands *
  *      very flat cell cannot overflow the conversion: a quotient of 254.99 still
  *      truncates to 254 and is no overflow, one of 255 or more is.
  *   4. Grid cell (row j, column i) takes the pixel at column floor(i x
- *      gridScale), row floor(j x gridScale), with the single-precision scale and
- *      the products exact in double. For i < gridColumns and j <= 29 these lie
+ *      shape_.gridScale), row floor(j x shape_.gridScale), with the single-precision scale and
+ *      the products exact in double. For i < shape_.gridColumns and j <= 29 these lie
  *      inside the cell; row 0, column 0 and rows 30, 31 are never written.
  *   5. Pixel bit order: the most significant bit of a byte is the leftmost
  *      pixel; rows are (width + 7) / 8 bytes, top row first.
  */
 int32_t BlockFinder::setimage_o(int32_t width, int32_t height, const uint8_t *bitmap) {
     const bool badSize = width < 0 || height < 0;
-    if (badSize) MessageBoxA(nullptr, "setimage_o: memory error", "", MB_OK);
+    if (badSize) MessageBoxA(nullptr, kMessageGlyphSize, "", MB_OK);
 
-    gridScale = static_cast<float>(static_cast<double>(height) * static_cast<double>(kGridStep));
+    shape_.gridScale = static_cast<float>(static_cast<double>(height) * static_cast<double>(kGridStep));
     if (badSize || height == 0) {
-        gridColumns = 0;
+        shape_.gridColumns = 0;
     } else {
         const double columns = static_cast<double>(width) / (static_cast<double>(height) * kGridStep);
         if (columns >= kMaxGridColumns + 1.0) {  // truncates to more than the cap
             // The grid keeps the left part of the cell; the flag stays for the page.
-            gridColumns = kMaxGridColumns;
-            gridOverflow = 1;
+            shape_.gridColumns = kMaxGridColumns;
+            shape_.gridOverflow = 1;
         } else {
-            gridColumns = static_cast<int32_t>(columns);
+            shape_.gridColumns = static_cast<int32_t>(columns);
         }
     }
-    gridRows = kSampledRows;
+    shape_.gridRows = kSampledRows;
 
-    memset(GlyphGrid, 0, sizeof GlyphGrid);
-    if (gridColumns < 2) return gridOverflow ? 0 : 1;  // no column is sampled
+    memset(shape_.GlyphGrid, 0, sizeof shape_.GlyphGrid);
+    if (shape_.gridColumns < 2) return shape_.gridOverflow ? 0 : 1;  // no column is sampled
     const int32_t rowBytes = (width + 7) / 8;
-    const double scale = gridScale;
-    for (int32_t j = 1; j < kSampledRows && gridColumns > 1; ++j) {
+    const double scale = shape_.gridScale;
+    for (int32_t j = 1; j < kSampledRows && shape_.gridColumns > 1; ++j) {
         const int32_t y = static_cast<int32_t>(floor(j * scale));
         const uint8_t *row = bitmap + static_cast<int64_t>(y) * rowBytes;
-        for (int32_t i = 1; i < gridColumns; ++i) {
+        for (int32_t i = 1; i < shape_.gridColumns; ++i) {
             const int32_t x = static_cast<int32_t>(floor(i * scale));
-            if (row[x / 8] & (0x80u >> (x % 8))) GlyphGrid[j][i] = 1;
+            if (row[x / 8] & (0x80u >> (x % 8))) shape_.GlyphGrid[j][i] = 1;
         }
     }
-    return gridOverflow ? 0 : 1;
+    return shape_.gridOverflow ? 0 : 1;
 }
 
 /*
- * CountTransitions: ColumnTransitions[c] is the number of vertical ink runs in
- * column c (rows 1 to gridRows), RowTransitions[r] the number of horizontal ink
+ * CountTransitions: shape_.ColumnTransitions[c] is the number of vertical ink runs in
+ * column c (rows 1 to shape_.gridRows), shape_.RowTransitions[r] the number of horizontal ink
  * runs in row r (a run starts where a blank grid cell is followed by ink).
  * Notes
  *   1. A run is counted at its left end, a blank grid cell followed by ink;
  *      column 0 is always blank, so a run from column 1 counts too. Columns up
- *      to gridColumns are read.
+ *      to shape_.gridColumns are read.
  */
 void BlockFinder::CountTransitions() {
     for (int32_t c = 0; c < kGridColumns; ++c) {
         int16_t runs = 0;
-        for (int32_t r = 1; r <= gridRows; ++r)
-            if (GlyphGrid[r - 1][c] == 0 && GlyphGrid[r][c] != 0) ++runs;
-        ColumnTransitions[c] = runs;
+        for (int32_t r = 1; r <= shape_.gridRows; ++r)
+            if (shape_.GlyphGrid[r - 1][c] == 0 && shape_.GlyphGrid[r][c] != 0) ++runs;
+        shape_.ColumnTransitions[c] = runs;
     }
     for (int32_t r = 0; r < kGridRows; ++r) {
         int16_t runs = 0;
-        for (int32_t i = 0; i < gridColumns; ++i)
-            if (GlyphGrid[r][i] == 0 && GlyphGrid[r][i + 1] != 0) ++runs;
-        RowTransitions[r] = runs;
+        for (int32_t i = 0; i < shape_.gridColumns; ++i)
+            if (shape_.GlyphGrid[r][i] == 0 && shape_.GlyphGrid[r][i + 1] != 0) ++runs;
+        shape_.RowTransitions[r] = runs;
     }
 }
 
 /*
- * TestShape: classes the glyph in GlyphGrid by the sparse zones above and below
+ * TestShape: classes the glyph in shape_.GlyphGrid by the sparse zones above and below
  * its dense body, and writes the merged band sizes to *bands.
  * Notes
  *   1. Fewer than 64 horizontal runs in the 32 rows (an average below two) is
@@ -159,50 +163,50 @@ void BlockFinder::CountTransitions() {
  *      the bottom band three above 0.6 x avgBottom; both products are double
  *      and truncated. A band end that is not found leaves 32 at the top and 31
  *      at the bottom, and the middle goes negative.
- *   4. Columns 0 to gridColumns + 1 are worked on; gridColumns is at most 254,
+ *   4. Columns 0 to shape_.gridColumns + 1 are worked on; shape_.gridColumns is at most 254,
  *      so they stay inside the 256-column grids.
  */
 void BlockFinder::TestShape(ShapeBands *bands) {
-    const int32_t n = gridColumns;
+    const int32_t columns = shape_.gridColumns;
 
     CountTransitions();
     int32_t runs = 0;
-    for (int32_t r = 0; r < kGridRows; ++r) runs += RowTransitions[r];
+    for (int32_t r = 0; r < kGridRows; ++r) runs += shape_.RowTransitions[r];
     if (runs < 64) {
-        shapeClass = Solid;
-        PutBands(&topBand, &middleBand, &bottomBand, bands, 0, 32, 0);
+        shape_.shapeClass = Solid;
+        PutBands(&shape_.topBand, &shape_.middleBand, &shape_.bottomBand, bands, 0, 32, 0);
         return;
     }
 
     // Column spans: the vertical extent of each column's ink.
-    for (int32_t c = 0; c <= n + 1; ++c) {
+    for (int32_t c = 0; c <= columns + 1; ++c) {
         int32_t first = -1;
         for (int32_t r = 0; r < kGridRows; ++r)
-            if (GlyphGrid[r][c]) {
+            if (shape_.GlyphGrid[r][c]) {
                 first = r;
                 break;
             }
         int32_t last = -1;
         for (int32_t r = kGridRows - 1; r >= 1; --r)
-            if (GlyphGrid[r][c]) {
+            if (shape_.GlyphGrid[r][c]) {
                 last = r;
                 break;
             }
         for (int32_t r = 0; r < kGridRows; ++r)
-            ColumnSpanGrid[r][c] = (first >= 0 && r >= first && r <= last) ? 1 : 0;
+            shape_.ColumnSpanGrid[r][c] = (first >= 0 && r >= first && r <= last) ? 1 : 0;
     }
 
     // Sideways spreading over windows of up to five columns.
     for (int32_t r = 0; r < kGridRows; ++r) {
-        for (int32_t c = 0; c <= n + 1; ++c) SpreadGrid[r][c] = 0;
-        for (int32_t c = 0; c < n; ++c) {
+        for (int32_t c = 0; c <= columns + 1; ++c) shape_.SpreadGrid[r][c] = 0;
+        for (int32_t c = 0; c < columns; ++c) {
             const int32_t from = c <= 1 ? 0 : c - 2;
-            const int32_t to = c <= 1 ? c + 2 : (c + 2 < n ? c + 2 : n);
+            const int32_t to = c <= 1 ? c + 2 : (c + 2 < columns ? c + 2 : columns);
             bool covered = false;
             for (int32_t x = from; x <= to; ++x)
-                if (ColumnSpanGrid[r][x]) covered = true;
+                if (shape_.ColumnSpanGrid[r][x]) covered = true;
             if (covered)
-                for (int32_t x = from; x <= to; ++x) SpreadGrid[r][x] = 1;
+                for (int32_t x = from; x <= to; ++x) shape_.SpreadGrid[r][x] = 1;
         }
     }
 
@@ -211,8 +215,8 @@ void BlockFinder::TestShape(ShapeBands *bands) {
     int32_t bottomSum = 0;
     for (int32_t r = 0; r < kGridRows; ++r) {
         int32_t cov = 0;
-        for (int32_t c = 0; c <= n + 1; ++c) cov += SpreadGrid[r][c];
-        RowCoverage[r] = cov;
+        for (int32_t c = 0; c <= columns + 1; ++c) cov += shape_.SpreadGrid[r][c];
+        shape_.RowCoverage[r] = cov;
         if (cov > maxCov) maxCov = cov;
         if (r <= 23) topSum += cov;
         if (r >= 8) bottomSum += cov;
@@ -223,41 +227,43 @@ void BlockFinder::TestShape(ShapeBands *bands) {
     // Plateau: the body must keep near its widest coverage for 10 rows.
     int32_t plateau = 0;
     for (int32_t r = 0; r < kGridRows; ++r)
-        if (RowCoverage[r] > maxCov - 10) ++plateau;
+        if (shape_.RowCoverage[r] > maxCov - 10) ++plateau;
     if (plateau < 10) {
-        shapeClass = Solid;
-        PutBands(&topBand, &middleBand, &bottomBand, bands, 0, 32, 0);
+        shape_.shapeClass = Solid;
+        PutBands(&shape_.topBand, &shape_.middleBand, &shape_.bottomBand, bands, 0, 32, 0);
         return;
     }
 
     int32_t smooth[kGridRows];
-    for (int32_t r = 1; r <= 30; ++r) smooth[r] = (RowCoverage[r - 1] + RowCoverage[r] + RowCoverage[r + 1]) / 3;
+    for (int32_t r = 1; r <= 30; ++r) smooth[r] = (shape_.RowCoverage[r - 1] + shape_.RowCoverage[r] + shape_.RowCoverage[r + 1]) / 3;
     smooth[0] = smooth[1];
     smooth[31] = smooth[30];
 
-    topThreshold = static_cast<int32_t>(avgTop * 0.87);
+    shape_.topThreshold = static_cast<int32_t>(avgTop * 0.87);
     int32_t top = 32;
     for (int32_t r = 0; r <= 24; ++r)
-        if (smooth[r] > topThreshold && smooth[r + 1] > topThreshold && smooth[r + 2] > topThreshold &&
-            smooth[r + 3] > topThreshold) {
+        if (smooth[r] > shape_.topThreshold && smooth[r + 1] > shape_.topThreshold && smooth[r + 2] > shape_.topThreshold &&
+            smooth[r + 3] > shape_.topThreshold) {
             top = r;
             break;
         }
 
-    bottomThreshold = static_cast<int32_t>(avgBottom * 0.6);
+    shape_.bottomThreshold = static_cast<int32_t>(avgBottom * 0.6);
     int32_t bottom = 31;
     for (int32_t r = 31; r >= 6; --r)
-        if (smooth[r] > bottomThreshold && smooth[r - 1] > bottomThreshold && smooth[r - 2] > bottomThreshold) {
+        if (smooth[r] > shape_.bottomThreshold && smooth[r - 1] > shape_.bottomThreshold && smooth[r - 2] > shape_.bottomThreshold) {
             bottom = 31 - r;
             break;
         }
 
     const int32_t middle = 32 - top - bottom;
-    topBand = top;
-    middleBand = middle;
-    bottomBand = bottom;
+    shape_.topBand = top;
+    shape_.middleBand = middle;
+    shape_.bottomBand = bottom;
 
     ShapeBands merged;
-    shapeClass = DecideShape(top, middle, bottom, &merged);
+    shape_.shapeClass = DecideShape(top, middle, bottom, &merged);
     *bands = merged;
 }
+
+}  // namespace engblock

@@ -14,10 +14,14 @@
 
 #include "engine/records.h"
 
+namespace engblock {
+
 int32_t GroupCells(const Cell *cells, int32_t cellCount, int32_t joinThreshold, Group *groups,
                    int32_t *groupCount);
 int32_t RegroupCells(Group *groups, int32_t *groupCount, Cell *cells, int32_t cellCount,
                      const PageStats *stats);
 int32_t AcceptBlocks(const Group *groups, int32_t groupCount, const Cell *cells, const PageStats *stats);
+
+}  // namespace engblock
 
 #endif  // ENGBLOCK_STAGES_H

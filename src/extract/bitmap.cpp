@@ -15,6 +15,8 @@
  */
 #include "extract/cell_extractor.h"
 
+namespace engblock {
+
 /*
  * PixelAt: the pixel (x, y) of the page.
  * Notes
@@ -108,3 +110,5 @@ int32_t FindRuns(const int32_t *values, RowRun *runs, int32_t n, int32_t thresho
     }
     return count;
 }
+
+}  // namespace engblock

@@ -16,6 +16,8 @@
 
 #include "platform/platform.h"
 
+namespace engblock {
+
 namespace {
 
 // Only the first pieces of a cell, top to bottom, are candidates for removal.
@@ -214,3 +216,5 @@ int32_t CellExtractor::BuildCells(Cell *cellTable, uint8_t *cellStore) {
     ReleaseLineTables();
     return result;
 }
+
+}  // namespace engblock

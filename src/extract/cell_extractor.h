@@ -19,6 +19,8 @@
 #include "engblock.h"
 #include "engine/records.h"
 
+namespace engblock {
+
 // A half-open run of profile entries: start .. end - 1.
 struct RowRun {
     int32_t start;
@@ -107,5 +109,7 @@ private:
     Cell *cells;
     uint8_t *store;
 };
+
+}  // namespace engblock
 
 #endif  // ENGBLOCK_CELL_EXTRACTOR_H

@@ -16,6 +16,8 @@
 
 #include "platform/platform.h"
 
+namespace engblock {
+
 namespace {
 
 // A kept column run is at least this many columns wide.
@@ -193,3 +195,5 @@ void CellExtractor::FreeCells() {
     cells = nullptr;
     store = nullptr;
 }
+
+}  // namespace engblock

@@ -33,14 +33,10 @@
 #include <math.h>
 #include <stdint.h>
 
-#if defined(__GNUC__)
-#define HASH_RECOGNIZER_API __attribute__((visibility("default")))
-#else
-#define HASH_RECOGNIZER_API
-#endif
+#include "kaviro.h"
 
-#define SCORE_SLOTS 102
-#define CODE_SLOTS 5
+#define SCORE_SLOTS KAVIRO_SCORE_SLOTS
+#define CODE_SLOTS KAVIRO_CODE_SLOTS
 #define DECOY_SCORE 0.97f
 #define DECOY_CODE 81
 
@@ -85,8 +81,8 @@ static float ScoreOf(uint32_t h) {
     return u.value;
 }
 
-HASH_RECOGNIZER_API int32_t CharDistance(int32_t width, int32_t height, const uint8_t *bitmap, float *scores,
-                                         int32_t *candidateIndex, uint16_t *codes, const int16_t *candidates) {
+KAVIRO_API int32_t KAVIRO_CALL CharDistance(int32_t width, int32_t height, const uint8_t *bitmap, float *scores,
+                                            int32_t *candidateIndex, uint16_t *codes, const int16_t *candidates) {
     uint32_t h = 2166136261u;
     h = Feed32(h, width);
     h = Feed32(h, height);

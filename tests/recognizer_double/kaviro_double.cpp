@@ -13,6 +13,8 @@
  */
 #include "kaviro_double.h"
 
+#include "kaviro.h"
+
 #include <stddef.h>
 
 #include <deque>
@@ -20,7 +22,7 @@
 
 namespace {
 
-constexpr int32_t kSlots = 102;
+constexpr int32_t kSlots = KAVIRO_SCORE_SLOTS;
 
 struct Answer {
     int32_t code;
@@ -43,9 +45,8 @@ Script &TheScript() {
 
 extern "C" {
 
-KAVIRO_DOUBLE_EXPORT int32_t KAVIRO_DOUBLE_CALL CharDistance(int32_t width, int32_t height, const uint8_t *bitmap,
-                                                             float *scores, int32_t *candidateIndex,
-                                                             uint16_t *codes, const int16_t *candidates) {
+KAVIRO_API int32_t KAVIRO_CALL CharDistance(int32_t width, int32_t height, const uint8_t *bitmap, float *scores,
+                                            int32_t *candidateIndex, uint16_t *codes, const int16_t *candidates) {
     Script &script = TheScript();
     DoubleCall call = {};
     call.width = width;
@@ -90,7 +91,7 @@ KAVIRO_DOUBLE_EXPORT int32_t KAVIRO_DOUBLE_CALL CharDistance(int32_t width, int3
         for (int32_t i = 1; i < kSlots; ++i) candidateIndex[i] = (best + i) % kSlots;
     }
     codes[0] = static_cast<uint16_t>(answer.code);
-    for (int32_t i = 1; i < 5; ++i) codes[i] = 81;
+    for (int32_t i = 1; i < KAVIRO_CODE_SLOTS; ++i) codes[i] = 81;
     return 0;
 }
 

@@ -22,12 +22,11 @@
 extern "C" {
 #endif
 
+/* The double's own controls; CharDistance itself is declared by kaviro.h. */
 #if defined(_WIN32)
 #define KAVIRO_DOUBLE_EXPORT __declspec(dllexport)
-#define KAVIRO_DOUBLE_CALL __cdecl
 #else
 #define KAVIRO_DOUBLE_EXPORT __attribute__((visibility("default")))
-#define KAVIRO_DOUBLE_CALL
 #endif
 
 /* What one CharDistance call was given. */
@@ -40,9 +39,6 @@ typedef struct DoubleCall {
     int32_t candidateCount;
 } DoubleCall;
 
-typedef int32_t(KAVIRO_DOUBLE_CALL *CharDistanceProc_)(int32_t width, int32_t height, const uint8_t *bitmap,
-                                                        float *scores, int32_t *candidateIndex, uint16_t *codes,
-                                                        const int16_t *candidates);
 typedef void (*DoubleResetProc)(void);
 typedef void (*DoubleQueueProc)(int32_t code, float score);
 typedef void (*DoubleQueueIndexProc)(int32_t code, int32_t index, float fill);

@@ -1,5 +1,7 @@
 #include "support/classify_fixtures.h"
 
+namespace engblock {
+
 CellBitmap::CellBitmap(int32_t width, int32_t height)
     : width_(width), height_(height), rowBytes_((width + 7) / 8), bytes_(static_cast<size_t>(rowBytes_) * height, 0) {
     for (int32_t y = 0; y < height_; ++y)
@@ -78,3 +80,5 @@ int32_t CellStore::Add(const CellBitmap &bitmap) {
     bytes_.insert(bytes_.end(), bitmap.bytes().begin(), bitmap.bytes().end());
     return offset;
 }
+
+}  // namespace engblock

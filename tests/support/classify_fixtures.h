@@ -14,7 +14,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/image.h"
+#include "engine/block_finder.h"
+
+namespace engblock {
 
 // Rows of (width + 7) / 8 bytes, top row first, most significant bit leftmost.
 // The padding bits past the width are ink, so a reader that strays past the
@@ -65,5 +67,7 @@ public:
 private:
     std::vector<uint8_t> bytes_;
 };
+
+}  // namespace engblock
 
 #endif  // ENGBLOCK_TEST_CLASSIFY_FIXTURES_H

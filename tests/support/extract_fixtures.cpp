@@ -4,6 +4,8 @@
 
 #include "platform/platform_testing.h"
 
+namespace engblock {
+
 PageBits::PageBits(int32_t w, int32_t h)
     : width(w), height(h),
       bytes(static_cast<size_t>(w > 0 && h > 0 ? ((w + 7) / 8) : 0) * static_cast<size_t>(h > 0 ? h : 0)) {}
@@ -126,3 +128,5 @@ bool operator==(const ColumnRun &a, const ColumnRun &b) {
 void PrintTo(const ColumnRun &r, std::ostream *out) {
     *out << "{line " << r.lineIndex << " " << r.start << ".." << r.end << " #" << r.runOrdinal << "}";
 }
+
+}  // namespace engblock

@@ -20,6 +20,8 @@
 #include "engine/records.h"
 #include "extract/cell_extractor.h"
 
+namespace engblock {
+
 // A blank page; its bytes are exactly stride x height long, so that the address
 // sanitizer reports any read past the bitmap.
 struct PageBits {
@@ -90,5 +92,7 @@ void PrintTo(const CellRect &rect, std::ostream *out);
 std::vector<ColumnRun> RunsOf(const CellExtractor &extractor);
 bool operator==(const ColumnRun &a, const ColumnRun &b);
 void PrintTo(const ColumnRun &run, std::ostream *out);
+
+}  // namespace engblock
 
 #endif  // ENGBLOCK_TEST_EXTRACT_FIXTURES_H

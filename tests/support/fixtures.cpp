@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+namespace engblock {
+
 TestPage::TestPage(int32_t width, int32_t height) : width_(width), height_(height), handle_(nullptr), bits_(nullptr) {
     const size_t bytes = static_cast<size_t>(stride() > 0 ? stride() : 0) * static_cast<size_t>(height > 0 ? height : 0);
     handle_ = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
@@ -99,3 +101,5 @@ Cell MakeCell(int left, int top, int width, int height, int lineIndex, uint8_t k
     cell.bitmapOffset = 0;
     return cell;
 }
+
+}  // namespace engblock

@@ -18,6 +18,8 @@
 #include "engine/records.h"
 #include "platform/platform.h"
 
+namespace engblock {
+
 // A page of width x height pixels, blank until pixels are set; the bitmap lives
 // in a moveable global block, as a host hands it in.
 class TestPage {
@@ -65,5 +67,7 @@ private:
 // A cell with the geometry fields set and the line fields made consistent
 // (one line per lineIndex, of top lineTop and height lineHeight).
 Cell MakeCell(int left, int top, int width, int height, int lineIndex = 0, uint8_t kind = Unsure);
+
+}  // namespace engblock
 
 #endif  // ENGBLOCK_TEST_FIXTURES_H

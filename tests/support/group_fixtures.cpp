@@ -3,6 +3,8 @@
 
 #include <string.h>
 
+namespace engblock {
+
 bool operator==(const Box &a, const Box &b) {
     return a.first == b.first && a.count == b.count && a.left == b.left && a.top == b.top &&
            a.right == b.right && a.bottom == b.bottom;
@@ -49,3 +51,5 @@ std::vector<uint8_t> KindsOf(const std::vector<Cell> &cells) {
     for (const Cell &cell : cells) kinds.push_back(cell.kind);
     return kinds;
 }
+
+}  // namespace engblock

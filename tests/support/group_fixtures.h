@@ -17,6 +17,8 @@
 
 #include "engine/records.h"
 
+namespace engblock {
+
 struct Box {
     int32_t first;
     int32_t count;
@@ -51,5 +53,7 @@ PageStats MakeStats(float meanWidth, float meanHeight, float gapLatin = 1.0f, fl
                     float gapFull = 1.0f);
 
 std::vector<uint8_t> KindsOf(const std::vector<Cell> &cells);
+
+}  // namespace engblock
 
 #endif  // ENGBLOCK_TEST_GROUP_FIXTURES_H

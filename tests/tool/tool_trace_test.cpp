@@ -9,6 +9,8 @@
 
 #include "trace.h"
 
+using namespace engblock;
+
 namespace {
 
 Cell TraceCell(uint16_t left, int16_t width, uint8_t lineIndex) {

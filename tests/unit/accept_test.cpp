@@ -10,6 +10,8 @@
 #include "support/fixtures.h"
 #include "support/group_fixtures.h"
 
+using namespace engblock;
+
 namespace {
 
 constexpr uint8_t F = Full, L = Latin, U = Unsure, S = Single;

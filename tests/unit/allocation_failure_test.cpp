@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "engblock.h"
-#include "engine/image.h"
+#include "engine/block_finder.h"
+#include "engine/messages.h"
 #include "platform/platform_testing.h"
 #include "host/page_handle.h"
 #include "host/page_image.h"
@@ -23,8 +24,6 @@ namespace {
 
 using namespace engblock;
 
-const char kOutputNodeMessage[] = "error in memory, image,line189";
-const char kRecognizerBufferMessage[] = "error in memory, image,line494";
 
 // Latin-like letters of 1-pixel strokes, 7 x 14, with their top at row y.
 void DrawLetter(TestPage *page, char letter, int32_t x, int32_t y) {
@@ -160,9 +159,9 @@ void SweepAllocations(EngBlock *(*call)(Page &), bool expectList) {
 
         const std::vector<std::string> messages = CapturedMessages();
         for (const std::string &text : messages)
-            EXPECT_TRUE(text == kOutputNodeMessage || text == kRecognizerBufferMessage) << text;
-        const bool pipelineGoesOn = Contains(messages, kRecognizerBufferMessage);
-        if (Contains(messages, kOutputNodeMessage) || !pipelineGoesOn) {
+            EXPECT_TRUE(text == kMessageOutputMemory || text == kMessageRecognizerMemory) << text;
+        const bool pipelineGoesOn = Contains(messages, kMessageRecognizerMemory);
+        if (Contains(messages, kMessageOutputMemory) || !pipelineGoesOn) {
             EXPECT_EQ(result, nullptr);
         }
 

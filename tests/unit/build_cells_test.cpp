@@ -10,6 +10,8 @@
 #include "support/extract_fixtures.h"
 #include "support/fixtures.h"
 
+using namespace engblock;
+
 namespace {
 
 struct Rect {

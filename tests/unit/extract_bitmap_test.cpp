@@ -10,6 +10,8 @@
 #include "extract/cell_extractor.h"
 #include "support/extract_fixtures.h"
 
+using namespace engblock;
+
 namespace {
 
 // An extractor that has read a page and an empty layout, so its page access

@@ -12,6 +12,8 @@
 #include "support/extract_fixtures.h"
 #include "support/fixtures.h"
 
+using namespace engblock;
+
 namespace {
 
 struct Stretch {

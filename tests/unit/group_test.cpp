@@ -11,6 +11,8 @@
 #include "support/fixtures.h"
 #include "support/group_fixtures.h"
 
+using namespace engblock;
+
 namespace {
 
 struct GroupCase {

@@ -12,6 +12,8 @@
 #include "support/fixtures.h"
 #include "support/group_fixtures.h"
 
+using namespace engblock;
+
 namespace {
 
 struct RandomPage {

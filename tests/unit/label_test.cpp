@@ -9,6 +9,8 @@
 #include "support/classify_fixtures.h"
 #include "support/fixtures.h"
 
+using namespace engblock;
+
 namespace {
 
 constexpr uint8_t F = Full, L = Latin, U = Unsure, S = Single;
@@ -71,9 +73,9 @@ PageStats Stats(float meanHeight, float meanWidth, float heightStd = 0.0f) {
 // shape test ran.
 std::unique_ptr<BlockFinder> Label(Page &page, PageStats *stats) {
     auto finder = NewFinder();
-    finder->gridColumns = kNotTested;
-    finder->storeUsed = page.store.used();
-    finder->LabelCells(static_cast<int32_t>(page.cells.size()), page.cells.data(), stats, page.store.data());
+    finder->ShapeWorkspaceForTesting().gridColumns = kNotTested;
+    finder->LabelCells(static_cast<int32_t>(page.cells.size()), page.cells.data(), stats, page.store.data(),
+                       page.store.used());
     return finder;
 }
 
@@ -112,7 +114,7 @@ TEST_P(LabelSizeTest, KindOfProbe) {
     const Cell &probe = page.cells[c.probe];
     EXPECT_EQ(probe.kind, c.kind);
     EXPECT_EQ(probe.firstKind, c.kind);
-    EXPECT_EQ(finder->gridColumns != kNotTested, c.shapeTested);
+    EXPECT_EQ(finder->ShapeWorkspaceForTesting().gridColumns != kNotTested, c.shapeTested);
 }
 
 // Mean height 10, mean width 10, tolerance 0.1; line 10 high, centre row 5.
@@ -216,7 +218,7 @@ TEST_P(LabelShapeTest, ClassGivesKind) {
         Page page = Build({{Square(30), {61, 30, 0, 10, 1, c.glyph}, Square(30)}}, 30);
         PageStats stats = Stats(meanHeight, 30);
         auto finder = Label(page, &stats);
-        EXPECT_EQ(finder->gridColumns, 60);
+        EXPECT_EQ(finder->ShapeWorkspaceForTesting().gridColumns, 60);
         EXPECT_EQ(page.cells[1].kind, meanHeight == 30.0f ? c.atMeanHeight : c.taller);
     }
 }
@@ -239,7 +241,7 @@ TEST(LabelStoreTest, OffsetBeyondStoreIsSingleAndUnread) {
     PageStats stats = Stats(10, 10);
     auto finder = Label(page, &stats);
     EXPECT_EQ(page.cells[1].kind, S);
-    EXPECT_EQ(finder->gridColumns, kNotTested);
+    EXPECT_EQ(finder->ShapeWorkspaceForTesting().gridColumns, kNotTested);
 
     Page square = Build(Between(10, {10, 10}), 10);
     square.cells[1].bitmapOffset = square.store.used();
@@ -391,7 +393,7 @@ TEST(LabelNoMeanTest, EveryCellUnsure) {
     auto finder = Label(page, &stats);
     EXPECT_EQ(Kinds(page.cells), std::vector<uint8_t>(6, U));
     EXPECT_EQ(Kinds(page.cells, true), std::vector<uint8_t>(6, U));
-    EXPECT_EQ(finder->gridColumns, kNotTested);
+    EXPECT_EQ(finder->ShapeWorkspaceForTesting().gridColumns, kNotTested);
     EXPECT_EQ(stats.gapLatin, 1.0f);
     EXPECT_EQ(stats.gapMixed, 2.0f);
     EXPECT_EQ(stats.gapFull, 1.0f);

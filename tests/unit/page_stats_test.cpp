@@ -10,6 +10,8 @@
 #include "support/classify_fixtures.h"
 #include "support/fixtures.h"
 
+using namespace engblock;
+
 namespace {
 
 constexpr float kLeftOver = 7.5f;  // what the caller left in the record

@@ -16,6 +16,8 @@
 #include "platform/platform_testing.h"
 #include "support/fixtures.h"
 
+using namespace engblock;
+
 TEST(GlobalMemory, FixedBlockIsItsOwnAddressAndNeverLocks) {
     const long live = PlatformLiveBlocks();
     HGLOBAL block = GlobalAlloc(GPTR, 37);

@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/image.h"
+#include "engine/block_finder.h"
+#include "engine/messages.h"
 #include "platform/platform.h"
 #include "platform/platform_testing.h"
 #include "recognizer_double/kaviro_double.h"
 #include "support/fixtures.h"
 
-// Lives with the pass (recognizer_pass.cpp); no header offers it.
-const char *RecognizerLibraryPath(const EngineOptions *options, char *buffer, size_t capacity);
+using namespace engblock;
 
 namespace {
 
@@ -428,7 +428,7 @@ TEST_F(RecognizerPass, MissingBufferIsShownAndChangesNothing) {
         Run(page, &options);
         PlatformFailAllocation(0);
         ASSERT_EQ(PlatformMessageCount(), 1);
-        EXPECT_STREQ(PlatformMessage(0), "error in memory, image,line494");
+        EXPECT_STREQ(PlatformMessage(0), kMessageRecognizerMemory);
         EXPECT_EQ(Kinds(page), "FLF");
         EXPECT_EQ(Double().callCount(), 0);
     }

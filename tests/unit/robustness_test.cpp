@@ -21,9 +21,12 @@
 #include <vector>
 
 #include "engblock.h"
-#include "engine/image.h"
+#include "engine/block_finder.h"
+#include "engine/messages.h"
 #include "platform/platform.h"
 #include "platform/platform_testing.h"
+
+using namespace engblock;
 
 namespace {
 
@@ -303,7 +306,6 @@ Case MakeCase(uint64_t seed, int i) {
 }
 
 constexpr uint64_t kSeeds[] = {1, 2, 3, 4};
-const char kNodeMessage[] = "error in memory, image,line189";
 constexpr int kCasesPerSeed = 1500;
 
 TEST(Robustness, RandomPagesAndLayoutsEndCleanly) {
@@ -327,10 +329,9 @@ TEST(Robustness, RandomPagesAndLayoutsEndCleanly) {
                 ++failures;
                 for (int m = 0; m < PlatformMessageCount(); ++m) {
                     const std::string text = PlatformMessage(m);
-                    EXPECT_TRUE(text == kNodeMessage || text == "error in memory, image,line494" ||
-                                text == "setimage_o: memory error")
+                    EXPECT_TRUE(text == kMessageOutputMemory || text == kMessageRecognizerMemory || text == kMessageGlyphSize)
                         << text;
-                    if (text == kNodeMessage) {
+                    if (text == kMessageOutputMemory) {
                         EXPECT_TRUE(out.rects.empty()) << "a failed node gives no list";
                     }
                 }

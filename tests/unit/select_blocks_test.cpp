@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/image.h"
+#include "engine/block_finder.h"
+#include "engine/messages.h"
 #include "platform/platform_testing.h"
 #include "support/group_fixtures.h"
+
+using namespace engblock;
 
 namespace {
 
@@ -97,7 +100,7 @@ TEST_F(SelectBlocksTest, RefusedNodeShowsTheMessageAndReleasesTheList) {
         EXPECT_EQ(finder->SelectBlocks(groups.data(), 3, &stats), 0);
 
         ASSERT_EQ(PlatformMessageCount(), 1);
-        EXPECT_EQ(std::string(PlatformMessage(0)), "error in memory, image,line189");
+        EXPECT_EQ(std::string(PlatformMessage(0)), kMessageOutputMemory);
         EXPECT_EQ(finder->TakeOutput(), nullptr);
         EXPECT_EQ(PlatformLiveBlocks(), live);
     }

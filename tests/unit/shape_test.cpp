@@ -8,7 +8,10 @@
 #include <ostream>
 
 #include "platform/platform_testing.h"
+#include "engine/messages.h"
 #include "support/classify_fixtures.h"
+
+using namespace engblock;
 
 namespace {
 
@@ -34,15 +37,15 @@ struct Outcome {
 };
 
 Outcome RunShapeTest(BlockFinder *finder, const CellBitmap &bitmap) {
-    finder->topThreshold = kUntouched;
-    finder->bottomThreshold = kUntouched;
+    finder->ShapeWorkspaceForTesting().topThreshold = kUntouched;
+    finder->ShapeWorkspaceForTesting().bottomThreshold = kUntouched;
     finder->setimage_o(bitmap.width(), bitmap.height(), bitmap.data());
     ShapeBands bands = {-1, -1, -1};
     finder->TestShape(&bands);
     int32_t runs = 0;
-    for (int16_t r : finder->RowTransitions) runs += r;
-    return {finder->GetShapeClass(), Of(bands), {finder->topBand, finder->middleBand, finder->bottomBand},
-            finder->topThreshold, finder->bottomThreshold, runs};
+    for (int16_t r : finder->ShapeWorkspaceForTesting().RowTransitions) runs += r;
+    return {finder->GetShapeClass(), Of(bands), {finder->ShapeWorkspaceForTesting().topBand, finder->ShapeWorkspaceForTesting().middleBand, finder->ShapeWorkspaceForTesting().bottomBand},
+            finder->ShapeWorkspaceForTesting().topThreshold, finder->ShapeWorkspaceForTesting().bottomThreshold, runs};
 }
 
 // A body of whole-width bars over rows 15..29 with ascender stems 5, 6, 20 and
@@ -100,7 +103,7 @@ TEST_P(ShapeGlyphTest, ClassAndBands) {
     const GlyphCase &c = GetParam();
     auto finder = NewFinder();
     const Outcome out = RunShapeTest(finder.get(), c.make());
-    EXPECT_EQ(finder->gridColumns, 60);
+    EXPECT_EQ(finder->ShapeWorkspaceForTesting().gridColumns, 60);
     EXPECT_EQ(out.shape, c.shape);
     EXPECT_EQ(out.merged, c.merged);
     EXPECT_EQ(out.unmerged, c.unmerged);
@@ -114,11 +117,11 @@ TEST_P(ShapeGlyphTest, DoubledGlyphSamplesTheSameGrid) {
     auto finder = NewFinder();
     const Outcome small = RunShapeTest(finder.get(), c.make());
     uint8_t grid[kGridRows][kGridColumns];
-    memcpy(grid, finder->GlyphGrid, sizeof grid);
+    memcpy(grid, finder->ShapeWorkspaceForTesting().GlyphGrid, sizeof grid);
     const Outcome large = RunShapeTest(finder.get(), Doubled(c.make()));
-    EXPECT_EQ(finder->gridScale, 2.0f);
-    EXPECT_EQ(finder->gridColumns, 60);
-    EXPECT_EQ(memcmp(grid, finder->GlyphGrid, sizeof grid), 0);
+    EXPECT_EQ(finder->ShapeWorkspaceForTesting().gridScale, 2.0f);
+    EXPECT_EQ(finder->ShapeWorkspaceForTesting().gridColumns, 60);
+    EXPECT_EQ(memcmp(grid, finder->ShapeWorkspaceForTesting().GlyphGrid, sizeof grid), 0);
     EXPECT_EQ(large.shape, small.shape);
     EXPECT_EQ(large.merged, small.merged);
 }
@@ -187,12 +190,12 @@ TEST(ShapeTransitionsTest, CountsRunsDownColumnsAndAlongRows) {
     auto finder = NewFinder();
     finder->setimage_o(bitmap.width(), bitmap.height(), bitmap.data());
     finder->CountTransitions();
-    EXPECT_EQ(finder->ColumnTransitions[9], 3);
-    EXPECT_EQ(finder->ColumnTransitions[2], 1);
-    EXPECT_EQ(finder->ColumnTransitions[60], 0);
-    EXPECT_EQ(finder->RowTransitions[4], 2);
-    EXPECT_EQ(finder->RowTransitions[6], 1);
-    EXPECT_EQ(finder->RowTransitions[0], 0);
+    EXPECT_EQ(finder->ShapeWorkspaceForTesting().ColumnTransitions[9], 3);
+    EXPECT_EQ(finder->ShapeWorkspaceForTesting().ColumnTransitions[2], 1);
+    EXPECT_EQ(finder->ShapeWorkspaceForTesting().ColumnTransitions[60], 0);
+    EXPECT_EQ(finder->ShapeWorkspaceForTesting().RowTransitions[4], 2);
+    EXPECT_EQ(finder->ShapeWorkspaceForTesting().RowTransitions[6], 1);
+    EXPECT_EQ(finder->ShapeWorkspaceForTesting().RowTransitions[0], 0);
 }
 
 struct DecisionCase {
@@ -245,14 +248,14 @@ TEST_P(ShapeGridSizeTest, ColumnsScaleAndSampledArea) {
     bitmap.Fill();
     auto finder = NewFinder();
     EXPECT_EQ(finder->setimage_o(c.width, c.height, c.height ? bitmap.data() : nullptr), 1);
-    EXPECT_EQ(finder->gridColumns, c.columns);
-    EXPECT_EQ(finder->gridRows, 30);
-    EXPECT_EQ(finder->gridScale, c.scale);
-    EXPECT_EQ(finder->gridOverflow, 0);
+    EXPECT_EQ(finder->ShapeWorkspaceForTesting().gridColumns, c.columns);
+    EXPECT_EQ(finder->ShapeWorkspaceForTesting().gridRows, 30);
+    EXPECT_EQ(finder->ShapeWorkspaceForTesting().gridScale, c.scale);
+    EXPECT_EQ(finder->ShapeWorkspaceForTesting().gridOverflow, 0);
     for (int32_t r = 0; r < kGridRows; ++r)
         for (int32_t i = 0; i < kGridColumns; ++i) {
             const bool sampled = r >= 1 && r <= 29 && i >= 1 && i < c.columns;
-            ASSERT_EQ(finder->GlyphGrid[r][i], sampled ? 1 : 0) << "row " << r << " column " << i;
+            ASSERT_EQ(finder->ShapeWorkspaceForTesting().GlyphGrid[r][i], sampled ? 1 : 0) << "row " << r << " column " << i;
         }
     ShapeBands bands;
     finder->TestShape(&bands);
@@ -280,22 +283,22 @@ TEST(ShapeOverflowTest, CapAtTwoHundredFiftyFourColumnsSticks) {
     auto finder = NewFinder();
     EXPECT_EQ(finder->setimage_o(61, 30, EvenStrokes().data()), 1);
     EXPECT_EQ(finder->setimage_o(wide.width(), wide.height(), wide.data()), 0);
-    EXPECT_EQ(finder->gridColumns, 254);
-    EXPECT_NE(finder->gridOverflow, 0);
-    EXPECT_EQ(finder->GlyphGrid[1][253], 1);  // source column 253 is the last one sampled
-    EXPECT_EQ(finder->GlyphGrid[1][254], 0);
+    EXPECT_EQ(finder->ShapeWorkspaceForTesting().gridColumns, 254);
+    EXPECT_NE(finder->ShapeWorkspaceForTesting().gridOverflow, 0);
+    EXPECT_EQ(finder->ShapeWorkspaceForTesting().GlyphGrid[1][253], 1);  // source column 253 is the last one sampled
+    EXPECT_EQ(finder->ShapeWorkspaceForTesting().GlyphGrid[1][254], 0);
 
     CellBitmap strokes(300, 30);
     strokes.Strokes(1, 29);
     EXPECT_EQ(finder->setimage_o(strokes.width(), strokes.height(), strokes.data()), 0);
     ShapeBands bands;
     finder->TestShape(&bands);  // clears and counts columns 0 to 255, the whole grid width
-    EXPECT_EQ(finder->RowCoverage[1], 255);  // the windows reach column 254
+    EXPECT_EQ(finder->ShapeWorkspaceForTesting().RowCoverage[1], 255);  // the windows reach column 254
     EXPECT_EQ(finder->GetShapeClass(), Solid);
 
     const CellBitmap even = EvenStrokes();
     EXPECT_EQ(finder->setimage_o(even.width(), even.height(), even.data()), 0);
-    EXPECT_EQ(finder->gridColumns, 60);
+    EXPECT_EQ(finder->ShapeWorkspaceForTesting().gridColumns, 60);
     EXPECT_EQ(finder->setimage_o(30, 30, CellBitmap(30, 30).data()), 0);
 }
 
@@ -306,14 +309,14 @@ TEST(ShapeOverflowTest, CapComparesTheTruncatedCount) {
     CellBitmap justUnder(255, 30);
     justUnder.Fill();
     EXPECT_EQ(finder->setimage_o(justUnder.width(), justUnder.height(), justUnder.data()), 1);
-    EXPECT_EQ(finder->gridColumns, 254);
-    EXPECT_EQ(finder->gridOverflow, 0);
+    EXPECT_EQ(finder->ShapeWorkspaceForTesting().gridColumns, 254);
+    EXPECT_EQ(finder->ShapeWorkspaceForTesting().gridOverflow, 0);
 
     CellBitmap over(256, 30);
     over.Fill();
     EXPECT_EQ(finder->setimage_o(over.width(), over.height(), over.data()), 0);
-    EXPECT_EQ(finder->gridColumns, 254);
-    EXPECT_NE(finder->gridOverflow, 0);
+    EXPECT_EQ(finder->ShapeWorkspaceForTesting().gridColumns, 254);
+    EXPECT_NE(finder->ShapeWorkspaceForTesting().gridOverflow, 0);
 }
 
 // A negative size is told once per call and leaves an empty grid: no pixel is
@@ -328,10 +331,10 @@ TEST(ShapeBadSizeTest, NegativeSizeShowsOneMessageAndIsSolid) {
         finder->setimage_o(61, 30, EvenStrokes().data());  // a full grid to clear
         finder->setimage_o(size[0], size[1], nullptr);
         ASSERT_EQ(PlatformMessageCount(), 1);
-        EXPECT_STREQ(PlatformMessage(0), "setimage_o: memory error");
-        EXPECT_EQ(finder->gridColumns, 0);
+        EXPECT_STREQ(PlatformMessage(0), kMessageGlyphSize);
+        EXPECT_EQ(finder->ShapeWorkspaceForTesting().gridColumns, 0);
         uint8_t blank[kGridRows][kGridColumns] = {};
-        EXPECT_EQ(memcmp(finder->GlyphGrid, blank, sizeof blank), 0);
+        EXPECT_EQ(memcmp(finder->ShapeWorkspaceForTesting().GlyphGrid, blank, sizeof blank), 0);
         ShapeBands bands;
         finder->TestShape(&bands);
         EXPECT_EQ(finder->GetShapeClass(), Solid);

@@ -37,7 +37,7 @@
 #include <new>
 #include <string>
 
-#include "engine/image.h"
+#include "engine/entry.h"
 #include "host/page_handle.h"
 #include "host/page_image.h"
 #include "host/page_layout.h"

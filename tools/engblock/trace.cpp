@@ -19,6 +19,8 @@
 
 #include <algorithm>
 
+namespace engblock {
+
 namespace {
 
 /*
@@ -260,3 +262,5 @@ std::string TraceRecorder::ToJson() const {
     out += "\n}\n";
     return out;
 }
+
+}  // namespace engblock

@@ -18,8 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/observer.h"
+#include "engine/entry.h"
 #include "engine/records.h"
+
+namespace engblock {
 
 // "%.9g" of the value widened to double; NaN and infinities print as null,
 // which keeps the trace valid JSON.
@@ -67,5 +69,7 @@ private:
     bool selected_ = false;
     std::vector<Box> blocks_;
 };
+
+}  // namespace engblock
 
 #endif  // ENGBLOCK_TOOL_TRACE_H

@@ -1,17 +1,27 @@
 /*
- * observer.h - what the driver tells an observer after each stage.
+ * entry.h - the engine's internal entry: one call with an observer and a
+ * recognizer choice.
  *
- * The exported operations never take an observer; the command-line tool and
- * the tests reach it through FindEngBlocks (image.h). An observer only reads:
- * the tables it is shown are valid for the length of the callback.
+ *     FindEngBlocks   GetEngBlock with options
+ *     EngineOptions   the observer and which recognizer to load
+ *     EngineObserver  called after each stage with what the stage left
+ *     StageReport     the tables and values of one stage
+ *
+ * Who may use it: programs built with the engine's static library (the tool,
+ * the tests, the fuzzers, the benchmark). It is not exported by the shared
+ * library or the DLL, whose two operations never take options. What stays
+ * stable: FindEngBlocks with null options is GetEngBlock; the stages and the
+ * report fields may grow with the engine.
  */
-#ifndef ENGBLOCK_OBSERVER_H
-#define ENGBLOCK_OBSERVER_H
+#ifndef ENGBLOCK_ENTRY_H
+#define ENGBLOCK_ENTRY_H
 
 #include <stdint.h>
 
 #include "engblock.h"
 #include "engine/records.h"
+
+namespace engblock {
 
 enum class EngineStage {
     Extracted,   // cells built: width, height, storeUsed, cells
@@ -38,6 +48,8 @@ struct StageReport {
     const EngBlock *blocks;   // meaningful at Selected
 };
 
+// An observer only reads: the tables it is shown are valid for the length of
+// the callback.
 struct EngineObserver {
     void *context;
     void (*afterStage)(void *context, const StageReport *report);
@@ -50,4 +62,11 @@ struct EngineOptions {
     const char *recognizerPath;
 };
 
-#endif  // ENGBLOCK_OBSERVER_H
+// One whole call of GetEngBlock; options may be null (no observer, the
+// recognizer beside the engine).
+EngBlock *FindEngBlocks(void *imageHandle, int32_t width, int32_t height, const BlockRecord *blocks,
+                        const EngineOptions *options);
+
+}  // namespace engblock
+
+#endif  // ENGBLOCK_ENTRY_H

@@ -1,0 +1,81 @@
+/*
+ * block_finder.h - the per-call working object of the classification stages.
+ *
+ *     BlockFinder::FindBlocks             the driver: runs the stages in order (image.cpp)
+ *     BlockFinder::SelectBlocks           output selection (image.cpp)
+ *     BlockFinder::ComputePageStats       page_stats.cpp
+ *     BlockFinder::LabelCells             label.cpp
+ *     BlockFinder::setimage_o, CountTransitions, TestShape, GetShapeClass   shape.cpp
+ *     BlockFinder::RelabelWithRecognizer  recognizer_pass.cpp
+ *
+ * The grouping stages are free functions (stages.h): they need nothing of the
+ * finder but the tables they are given.
+ */
+#ifndef ENGBLOCK_BLOCK_FINDER_H
+#define ENGBLOCK_BLOCK_FINDER_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+#include "engblock.h"
+#include "engine/entry.h"
+#include "engine/records.h"
+#include "engine/shape.h"
+#include "engine/stages.h"
+
+namespace engblock {
+
+class BlockFinder {
+public:
+    explicit BlockFinder(const EngineOptions *options = nullptr);
+    virtual ~BlockFinder();
+
+    // Runs every stage after cell extraction on a page of width x height;
+    // storeUsed is the count of store bytes in use. Returns the output list,
+    // or null when no block is accepted or a stage fails.
+    EngBlock *FindBlocks(int32_t width, int32_t height, Cell *cells, int32_t cellCount, uint8_t *store,
+                         int32_t storeUsed);
+    // Output selection: appends every group wider than the limit to the output
+    // list. Returns 0 (list released, message shown) when a node cannot be had.
+    int32_t SelectBlocks(const Group *groups, int32_t groupCount, const PageStats *stats);
+    // Hands the output list over to the caller and forgets it.
+    EngBlock *TakeOutput();
+
+    int32_t ComputePageStats(int32_t cellCount, const Cell *cells, PageStats *stats);
+    // Labels every cell; a bitmap offset beyond storeUsed is not read.
+    void LabelCells(int32_t cellCount, Cell *cells, PageStats *stats, const uint8_t *store, int32_t storeUsed);
+
+    int32_t setimage_o(int32_t width, int32_t height, const uint8_t *bitmap);
+    void CountTransitions();
+    void TestShape(ShapeBands *bands);
+    int32_t GetShapeClass() const { return shape_.shapeClass; }
+
+    void RelabelWithRecognizer(int32_t groupCount, const Group *groups, int32_t cellCount, Cell *cells,
+                               const PageStats *stats, const uint8_t *store);
+
+    // For tests only: the grids, counts and bands the last shape test left.
+    ShapeWorkspace &ShapeWorkspaceForTesting() { return shape_; }
+
+private:
+    void Report(EngineStage stage, const Cell *cells, int32_t cellCount, const PageStats *stats,
+                const Group *groups, int32_t groupCount, int32_t accepted) const;
+    void ReleaseOutput();
+
+    ShapeWorkspace shape_;
+    // The output list under construction.
+    EngBlock *outputHead_;
+    EngBlock *outputTail_;
+    const EngineOptions *options_;
+    // Page size and store use, for the observer only.
+    int32_t pageWidth_;
+    int32_t pageHeight_;
+    int32_t storeUsed_;
+};
+
+// The file the recognizer pass loads the recognizer from, or null for none
+// (recognizer_pass.cpp); buffer receives the default path beside the engine.
+const char *RecognizerLibraryPath(const EngineOptions *options, char *buffer, size_t capacity);
+
+}  // namespace engblock
+
+#endif  // ENGBLOCK_BLOCK_FINDER_H
