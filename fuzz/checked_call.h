@@ -2,7 +2,6 @@
  * checked_call.h - one engine call with every promise checked, for the fuzzers.
  *
  *     FUZZ_CHECK        abort with the failed condition and its place
- *     PageInHandle      a page's bytes in a moveable global block
  *     ListNodes         walk a returned list, checking each node
  *     CheckedCall       FindEngBlocks or GetEngBlock, then the after-call checks
  *     CheckStageReport  observer: the tables each stage hands on are sound
@@ -44,20 +43,6 @@ using namespace engblock;
 inline bool IsKnownMessage(const char *text) {
     return text != nullptr && (strcmp(text, kMessageOutputMemory) == 0 ||
                                strcmp(text, kMessageRecognizerMemory) == 0 || strcmp(text, kMessageGlyphSize) == 0);
-}
-
-// The page bytes in a moveable block of exactly bytes.size() bytes (at least
-// `bytes` long; a shorter block is asked for with blockBytes), so that the
-// address sanitizer sees any read past its end.
-inline HGLOBAL PageInHandle(const std::vector<uint8_t> &bytes, size_t blockBytes) {
-    HGLOBAL handle = GlobalAlloc(GMEM_MOVEABLE, blockBytes);
-    FUZZ_CHECK(handle != nullptr);
-    uint8_t *address = static_cast<uint8_t *>(GlobalLock(handle));
-    FUZZ_CHECK(address != nullptr);
-    const size_t n = bytes.size() < blockBytes ? bytes.size() : blockBytes;
-    if (n != 0) memcpy(address, bytes.data(), n);
-    GlobalUnlock(handle);
-    return handle;
 }
 
 /*

@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "checked_call.h"
+#include "host/page_handle.h"
+#include "host/page_layout.h"
 
 using namespace engblock;
 
@@ -66,17 +68,7 @@ int32_t Saturate(int64_t v) {
     return v > INT32_MAX ? INT32_MAX : (v < INT32_MIN ? INT32_MIN : static_cast<int32_t>(v));
 }
 
-struct LineSpec {
-    int32_t top;
-    int32_t bottom;
-};
-
-struct BlockSpec {
-    uint16_t skip;
-    int32_t left;
-    int32_t right;
-    std::vector<LineSpec> lines;
-};
+using BlockSpec = LayoutBlock;
 
 /*
  * DecodeLayout: 1 to 6 blocks.
@@ -115,35 +107,6 @@ std::vector<BlockSpec> DecodeLayout(Reader *in, int32_t width, int32_t height) {
     }
     return blocks;
 }
-
-// Blocks and lines as host records, linked once all are in place.
-struct HostLayout {
-    std::vector<BlockRecord> blocks;
-    std::vector<LineRecord> lines;
-
-    explicit HostLayout(const std::vector<BlockSpec> &specs) {
-        size_t total = 0;
-        for (const BlockSpec &b : specs) total += b.lines.size();
-        blocks.resize(specs.size());
-        lines.resize(total);
-        size_t l = 0;
-        for (size_t b = 0; b < specs.size(); ++b) {
-            BlockRecord &block = blocks[b];
-            memset(&block, 0, sizeof block);
-            block.skip = specs[b].skip;
-            block.left = specs[b].left;
-            block.right = specs[b].right;
-            block.lines = specs[b].lines.empty() ? nullptr : &lines[l];
-            block.next = b + 1 < specs.size() ? &blocks[b + 1] : nullptr;
-            for (size_t i = 0; i < specs[b].lines.size(); ++i, ++l) {
-                memset(&lines[l], 0, sizeof lines[l]);
-                lines[l].top = specs[b].lines[i].top;
-                lines[l].bottom = specs[b].lines[i].bottom;
-                lines[l].next = i + 1 < specs[b].lines.size() ? &lines[l + 1] : nullptr;
-            }
-        }
-    }
-};
 
 class Page {
 public:
@@ -296,14 +259,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     std::vector<BlockSpec> specs = DecodeLayout(&in, width, height);
     Page page(width, height);
     DrawPage(&page, pageMode, &in, width, height, &specs);
-    HostLayout layout(specs);
+    const LinkedLayout layout(PageLayout{specs});
 
     const int kind = surface >> 5;
     const size_t pageBytes = page.bytes().size();
     size_t blockBytes = pageBytes;
     if (kind == 5) blockBytes = pageBytes - 1 - choice % pageBytes;
-    HGLOBAL handle = fuzz::PageInHandle(page.bytes(), blockBytes);
-    if (kind == 6) FUZZ_CHECK(GlobalFree(handle) == nullptr);
+    MoveablePage pageBlock(page.bytes().data(), page.bytes().size(), blockBytes);
+    HGLOBAL handle = pageBlock.handle();
+    FUZZ_CHECK(handle != nullptr);
+    if (kind == 6) FUZZ_CHECK(pageBlock.Free());
 
     int32_t w = width, h = height;
     bool expectNull = kind >= 5;
@@ -314,12 +279,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         const int64_t need = w <= 0 || h <= 0 ? -1 : (static_cast<int64_t>(w) + 7) / 8 * h;
         expectNull = need < 0 || need > static_cast<int64_t>(pageBytes);
     }
-    const BlockRecord *blocks = kind == 7 || layout.blocks.empty() ? nullptr : &layout.blocks[0];
+    const BlockRecord *blocks = kind == 7 ? nullptr : layout.first();
     const long failAt = (surface & 7) == 7 ? 1 + choice % 40 : 0;
 
     fuzz::CheckedCall(fuzz::Entry::FindNoRecognizer, handle, w, h, blocks, failAt, expectNull);
     fuzz::CheckedCall(fuzz::Entry::GetEngBlock, handle, w, h, blocks, 0, expectNull);
 
-    if (kind != 6) FUZZ_CHECK(GlobalFree(handle) == nullptr);
+    if (kind != 6) FUZZ_CHECK(pageBlock.Free());
     return 0;
 }

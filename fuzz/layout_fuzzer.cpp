@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "checked_call.h"
+#include "host/page_handle.h"
 #include "host/page_layout.h"
 
 using namespace engblock;
@@ -73,8 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     FUZZ_CHECK(lines == layout.lineCount());
 
     static const std::vector<uint8_t> page = FixedPage(160, 96);
-    HGLOBAL handle = fuzz::PageInHandle(page, page.size());
-    fuzz::CheckedCall(fuzz::Entry::FindNoRecognizer, handle, 160, 96, first, 0, first == nullptr);
-    FUZZ_CHECK(GlobalFree(handle) == nullptr);
+    engblock::MoveablePage block(page);
+    FUZZ_CHECK(block.handle() != nullptr);
+    fuzz::CheckedCall(fuzz::Entry::FindNoRecognizer, block.handle(), 160, 96, first, 0, first == nullptr);
+    FUZZ_CHECK(block.Free());
     return 0;
 }

@@ -19,7 +19,9 @@
 #include <vector>
 
 #include "checked_call.h"
+#include "host/page_handle.h"
 #include "host/page_image.h"
+#include "host/page_layout.h"
 
 using namespace engblock;
 
@@ -40,20 +42,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     FUZZ_CHECK(need == 0 || std::search(data, data + size, page.bits.begin(), page.bits.end()) != data + size);
 
     if (static_cast<int64_t>(page.width) * page.height > 1 << 20) return 0;
-    std::vector<LineRecord> lines;
-    for (int32_t top = 0; top < page.height; top += 24) {
-        LineRecord line = {};
-        line.top = top;
-        line.bottom = top + 23;
-        lines.push_back(line);
-    }
-    for (size_t i = 0; i + 1 < lines.size(); ++i) lines[i].next = &lines[i + 1];
-    BlockRecord block = {};
-    block.left = 0;
-    block.right = page.width;
-    block.lines = lines.data();
-    HGLOBAL handle = fuzz::PageInHandle(page.bits, page.bits.size());
-    fuzz::CheckedCall(fuzz::Entry::FindNoRecognizer, handle, page.width, page.height, &block, 0, false);
-    FUZZ_CHECK(GlobalFree(handle) == nullptr);
+    engblock::PageLayout layout;
+    layout.blocks.push_back({0, 0, page.width, {}});
+    for (int32_t top = 0; top < page.height; top += 24) layout.blocks[0].lines.push_back({top, top + 23});
+    const engblock::LinkedLayout records(layout);
+    engblock::MoveablePage block(page);
+    FUZZ_CHECK(block.handle() != nullptr);
+    fuzz::CheckedCall(fuzz::Entry::FindNoRecognizer, block.handle(), page.width, page.height, records.first(), 0,
+                      false);
+    FUZZ_CHECK(block.Free());
     return 0;
 }

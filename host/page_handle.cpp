@@ -27,6 +27,12 @@ MoveablePage::~MoveablePage() {
     if (handle_ != nullptr) GlobalFree(handle_);
 }
 
+bool MoveablePage::Free() {
+    HGLOBAL handle = handle_;
+    handle_ = nullptr;
+    return handle != nullptr && GlobalFree(handle) == nullptr;
+}
+
 unsigned MoveablePage::LockCount() const { return GlobalFlags(handle_) & GMEM_LOCKCOUNT; }
 
 }  // namespace engblock

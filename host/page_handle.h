@@ -40,6 +40,9 @@ public:
     ~MoveablePage();
 
     HGLOBAL handle() const { return handle_; }
+    // Frees the block now (a test of a freed handle keeps its old value);
+    // true when the platform took it back.
+    bool Free();
     // Lock count of the block (GlobalFlags).
     unsigned LockCount() const;
 

@@ -31,10 +31,11 @@ struct LayoutLine {
     int32_t bottom = 0;  // the line's last row
 };
 
+// Fields in the order of the block record: {skip, left, right, lines}.
 struct LayoutBlock {
+    uint16_t skip = 0;  // non-zero: the engine ignores the block
     int32_t left = 0;
     int32_t right = 0;  // exclusive
-    uint16_t skip = 0;  // non-zero: the engine ignores the block
     std::vector<LayoutLine> lines;
 };
 

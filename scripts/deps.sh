@@ -1,20 +1,37 @@
 #!/usr/bin/env bash
-# deps.sh - installs, as root, the Debian packages that the build, the tests,
-# the tools and the page generators need, when any is missing.
+# deps.sh - installs, as root, the Debian packages that one kind of work
+# needs, when any is missing:
+#     deps.sh example   building the engine, the recognizer and the tool and
+#                       running the tool on the bundled example page
+#     deps.sh test      everything else the test command needs as well: the
+#                       test libraries, the 32-bit Windows cross toolchain,
+#                       Wine (with the i386 architecture), Python with the
+#                       imaging library and the fonts of the page generators
 #
 # A machine that already has them all is left alone (no apt run), so the
 # script is cheap to call before every build.
 set -euo pipefail
 
-packages=(
-  cmake ninja-build g++ binutils
-  libgtest-dev libbenchmark-dev nlohmann-json3-dev
+example=(
+  cmake ninja-build g++
+  nlohmann-json3-dev
+)
+test=(
+  "${example[@]}"
+  binutils
+  libgtest-dev libbenchmark-dev
   python3 python3-pil
   mingw-w64 g++-mingw-w64-i686
   wine wine32:i386
   fonts-noto-cjk fonts-wqy-zenhei fonts-arphic-uming fonts-ipafont-gothic fonts-ipafont-mincho
   fonts-nanum fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-freefont-ttf
 )
+
+case "${1:-}" in
+  example) packages=("${example[@]}") ;;
+  test) packages=("${test[@]}") ;;
+  *) echo "usage: deps.sh example|test" >&2; exit 2 ;;
+esac
 
 installed() {
   [ "$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null)" = installed ]
@@ -35,9 +52,15 @@ if [ "$(id -u)" -ne 0 ]; then
   exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
-# wine32 is an i386 package.
-if ! dpkg --print-foreign-architectures | grep -qx i386; then
-  dpkg --add-architecture i386
-fi
+# Wine's 32-bit half is an i386 package: only the test set asks for it.
+for package in "${missing[@]}"; do
+  case "$package" in
+    *:i386)
+      if ! dpkg --print-foreign-architectures | grep -qx i386; then
+        dpkg --add-architecture i386
+      fi
+      ;;
+  esac
+done
 apt-get update -q
 apt-get install -y -q "${missing[@]}" </dev/null

@@ -1,37 +1,22 @@
 #!/usr/bin/env bash
 # example.sh - from a fresh Debian machine to the rectangles of one page:
-# installs what is missing (as root), builds build/native and runs
-#     build/native/bin/engblock examples/page-zh.pbm --layout examples/page-zh.layout.json
+# installs what building and running the example needs (deps.sh example, as
+# root), builds the engine, the recognizer and the tool in build/example
+# (no tests) and runs
+#     build/example/bin/engblock examples/page-zh.pbm --layout examples/page-zh.layout.json
 # printing every Latin-text rectangle found as "left top right bottom".
-# When that page is not in the repository, a small page drawn by
-# scripts/make_example_page.py (build/example/page.pbm) stands in for it.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 
-bash scripts/deps.sh </dev/null
-python=python3
-[ -x /usr/bin/python3 ] && python=/usr/bin/python3
+bash scripts/deps.sh example </dev/null
+cmake -S . -B build/example -G Ninja -DCMAKE_BUILD_TYPE=Release -DENGBLOCK_TESTS=OFF --log-level=WARNING
+cmake --build build/example --target engblock_cli kaviro
 
-# The tool and the recognizer are what is needed; a test that does not build
-# yet must not stop the example.
-cmake --preset native --log-level=WARNING -DPython3_EXECUTABLE="$(command -v "$python")"
-cmake --build --preset native -- -k 0 || echo "example: parts of build/native did not build; going on with the tool"
-tool=build/native/bin/engblock
-if [ ! -x "$tool" ]; then
-  echo "example: $tool was not built" >&2
-  exit 1
-fi
-
+tool=build/example/bin/engblock
 page=examples/page-zh.pbm
 layout=examples/page-zh.layout.json
-if [ ! -f "$page" ] || [ ! -f "$layout" ]; then
-  "$python" scripts/make_example_page.py build/example >/dev/null
-  page=build/example/page.pbm
-  layout=build/example/page.layout.json
-fi
-
 echo "== $tool $page --layout $layout"
 set +e
 rectangles=$("$tool" "$page" --layout "$layout")

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # test.sh - from a fresh Debian machine to every test run:
-#     1. deps.sh installs whatever the build and tests need (as root);
+#     1. deps.sh test installs whatever the build and tests need (as root);
 #     2. build.sh builds build/windows, build/asan and build/native;
 #     3. ctest runs every test of build/asan (all of them under the
 #        sanitizers), then every test of build/native, which includes the
@@ -13,7 +13,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 started=$(date +%s)
 
-bash scripts/deps.sh </dev/null || exit 1
+bash scripts/deps.sh test </dev/null || exit 1
 
 status=0
 bash scripts/build.sh </dev/null || status=1

@@ -7,7 +7,7 @@
     same      kaviro_digest of the Windows build under Wine prints exactly
               what the native one prints (the same scores, bit for bit)
 
-Exit status 0 when the check passes, 1 when it fails, 77 when it cannot run
+Exit status 0 when the check passes, 1 when it fails or cannot run
 (a file not built yet).
 """
 
@@ -76,8 +76,8 @@ def elf_exports(text):
 
 def check_exports(args):
     if not os.path.isfile(args.library):
-        print("skipped: %s is not built" % args.library)
-        return 77
+        print("FAILED: %s is not built" % args.library)
+        return 1
     errors = []
     if args.library.lower().endswith(".dll"):
         text = run([args.objdump, "-p", args.library]).stdout
@@ -114,8 +114,8 @@ def windows_path(path):
 def check_same(args):
     for path in (args.windows, args.native, args.glyphs):
         if not os.path.isfile(path):
-            print("skipped: %s is not built" % path)
-            return 77
+            print("FAILED: %s is not built" % path)
+            return 1
     native = run([args.native, args.library, args.glyphs], timeout=600)
     env = dict(os.environ)
     for name in ("DISPLAY", "WAYLAND_DISPLAY"):

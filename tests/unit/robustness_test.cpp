@@ -23,6 +23,8 @@
 #include "engblock.h"
 #include "engine/block_finder.h"
 #include "engine/messages.h"
+#include "host/page_handle.h"
+#include "host/page_layout.h"
 #include "platform/platform.h"
 #include "platform/platform_testing.h"
 
@@ -71,68 +73,20 @@ struct Bitmap {
     std::vector<uint8_t> bytes;
 };
 
+using BlockSpec = LayoutBlock;
+
 // The page in a moveable block of exactly blockBytes bytes (the page's own
 // size unless a test asks for less), released with the object.
-class PageHandle {
+class PageHandle : public MoveablePage {
 public:
-    PageHandle(const Bitmap &page, size_t blockBytes) : handle_(GlobalAlloc(GMEM_MOVEABLE, blockBytes)) {
-        uint8_t *address = static_cast<uint8_t *>(GlobalLock(handle_));
-        const size_t n = page.bytes.size() < blockBytes ? page.bytes.size() : blockBytes;
-        if (address != nullptr && n != 0) memcpy(address, page.bytes.data(), n);
-        GlobalUnlock(handle_);
-    }
+    PageHandle(const Bitmap &page, size_t blockBytes) : MoveablePage(page.bytes.data(), page.bytes.size(), blockBytes) {}
     explicit PageHandle(const Bitmap &page) : PageHandle(page, page.bytes.size()) {}
-    PageHandle(const PageHandle &) = delete;
-    PageHandle &operator=(const PageHandle &) = delete;
-    ~PageHandle() {
-        if (handle_ != nullptr) GlobalFree(handle_);
-    }
-    HGLOBAL handle() const { return handle_; }
-    unsigned LockCount() const { return GlobalFlags(handle_) & GMEM_LOCKCOUNT; }
-
-private:
-    HGLOBAL handle_;
 };
 
-struct LineSpec {
-    int32_t top;
-    int32_t bottom;
-};
-
-struct BlockSpec {
-    uint16_t skip;
-    int32_t left;
-    int32_t right;
-    std::vector<LineSpec> lines;
-};
-
-// Host records built from the specs and linked once all are in place.
-class HostLayout {
+// Host records built from the specs.
+class HostLayout : public LinkedLayout {
 public:
-    explicit HostLayout(const std::vector<BlockSpec> &specs) {
-        size_t total = 0;
-        for (const BlockSpec &b : specs) total += b.lines.size();
-        blocks_.assign(specs.size(), BlockRecord{});
-        lines_.assign(total, LineRecord{});
-        size_t l = 0;
-        for (size_t b = 0; b < specs.size(); ++b) {
-            blocks_[b].skip = specs[b].skip;
-            blocks_[b].left = specs[b].left;
-            blocks_[b].right = specs[b].right;
-            blocks_[b].lines = specs[b].lines.empty() ? nullptr : &lines_[l];
-            blocks_[b].next = b + 1 < specs.size() ? &blocks_[b + 1] : nullptr;
-            for (size_t i = 0; i < specs[b].lines.size(); ++i, ++l) {
-                lines_[l].top = specs[b].lines[i].top;
-                lines_[l].bottom = specs[b].lines[i].bottom;
-                lines_[l].next = i + 1 < specs[b].lines.size() ? &lines_[l + 1] : nullptr;
-            }
-        }
-    }
-    const BlockRecord *first() const { return blocks_.empty() ? nullptr : &blocks_[0]; }
-
-private:
-    std::vector<BlockRecord> blocks_;
-    std::vector<LineRecord> lines_;
+    explicit HostLayout(const std::vector<BlockSpec> &specs) : LinkedLayout(PageLayout{specs}) {}
 };
 
 struct Rect {

@@ -11,7 +11,7 @@
     traces    the native tool and the Windows tool under Wine on every example
               page: standard output, exit status and trace must be byte-identical
 
-Exit status: 0 pass, 1 fail, 77 skipped (a part that is not built yet).
+Exit status: 0 pass, 1 fail (a part that is not built counts as a failure).
 """
 import argparse
 import fcntl
@@ -22,7 +22,6 @@ import subprocess
 import sys
 import time
 
-SKIP = 77
 WINE_TIMEOUT = 300
 
 # DLLs every Windows installation has; the compiler's runtime must be linked in.
@@ -34,10 +33,6 @@ def fail(message):
     print("FAILED: " + message)
     return 1
 
-
-def skip(message):
-    print("SKIPPED: " + message)
-    return SKIP
 
 
 # ---- export and import tables ---------------------------------------------
@@ -199,7 +194,7 @@ def check_host(args):
     os.makedirs(dump)
     if args.kaviro:
         if not os.path.isfile(os.path.join(args.bin, "kaviro.dll")):
-            return skip("kaviro.dll is not built in %s yet" % args.bin)
+            return fail("kaviro.dll is not built in %s" % args.bin)
         folder, extra, recognizer = args.bin, ["--kaviro"], []
     else:
         # A folder of its own that holds the library and the host only: the
@@ -254,7 +249,7 @@ def compare(what, native, windows):
 def check_traces(args):
     missing = [path for path in (args.native_tool, args.windows_tool) if not os.path.isfile(path)]
     if missing:
-        return skip("the engblock tool is not built yet: %s" % ", ".join(missing))
+        return fail("the engblock tool is not built: %s" % ", ".join(missing))
     pages = []
     if os.path.isdir(args.examples):
         for entry in sorted(os.listdir(args.examples)):
@@ -265,7 +260,7 @@ def check_traces(args):
                 else:
                     print("note: %s has no %s.layout.json; not compared" % (entry, stem))
     if not pages:
-        return skip("no example page with its layout in %s yet" % args.examples)
+        return fail("no example page with its layout in %s" % args.examples)
 
     # Both tools run in a folder of their own with the examples reachable under
     # the same relative name, so that their arguments are the same bytes.
