@@ -6,8 +6,8 @@
     layout   a few layout files, one at the int32 limits
 
 Run from anywhere: python3 fuzz/make_seeds.py. The seeds only start the
-fuzzer off; it finds the rest itself. Minimised failing inputs live in
-fuzz/regressions/ and are not touched here.
+fuzzer off; it finds the rest itself. Minimised inputs of mended faults
+are kept in corpus/ beside the seeds, and are not touched here.
 """
 import os
 import struct

@@ -45,36 +45,37 @@ Gaps GapsOf(const Cell *cells, int32_t count, int32_t j) {
 }
 
 /*
- * SizeKind: the kind of cell j by its height deviation d from the mean glyph
+ * SizeKind: the kind of cell j by its height deviation from the mean glyph
  * height: within the tolerance, somewhat taller, somewhat lower or far from it;
  * shapeKind runs the shape test when a wide cell needs it.
  * Notes
- *   1. d, r and t are single precision; d < t compares the two floats, so a
- *      height exactly t away from the mean is not within tolerance. The other
- *      constants are double, and their products with widths, heights and page
- *      means are compared unrounded.
- *   2. A cell just inside the tolerance (|d - t| < 0.02) and lower than the
- *      mean is Unsure, not Full.
- *   3. Far from the mean height (d >= 0.6): the first and last cell of the
+ *   1. deviation, ratio and tolerance are single precision; deviation <
+ *      tolerance compares the two floats, so a height exactly the tolerance
+ *      away from the mean is not within it. The other constants are double,
+ *      and their products with widths, heights and page means are compared
+ *      unrounded.
+ *   2. A cell just inside the tolerance (|deviation - tolerance| < 0.02) and
+ *      lower than the mean is Unsure, not Full.
+ *   3. Far from the mean height (deviation >= 0.6): the first and last cell of the
  *      table stay Unsure; the first run of a line is tested before the last, so
  *      the only run of a line counts as its first. A width strictly between 0.8
  *      and 1.2 mean widths then makes it Full.
  */
 template <typename ShapeTest>
-uint8_t SizeKind(const Cell *cells, int32_t count, int32_t j, float d, float r, float t, float mh, float mw,
-                 ShapeTest shapeKind) {
+uint8_t SizeKind(const Cell *cells, int32_t count, int32_t j, float deviation, float ratio, float tolerance,
+                 float meanHeight, float meanWidth, ShapeTest shapeKind) {
     const Cell &cell = cells[j];
-    const int32_t w = cell.width;
-    const int32_t h = cell.height;
-    const double dd = d;
-    const bool wide = w > 1.2 * h;
+    const int32_t width = cell.width;
+    const int32_t height = cell.height;
+    const double deviationDouble = deviation;  // widened: the comparisons below are in double
+    const bool wide = width > 1.2 * height;
 
-    if (d < t) {
+    if (deviation < tolerance) {
         if (wide) return shapeKind() == Solid ? Full : Latin;
-        if (fabs(dd - static_cast<double>(t)) < 0.02 && h < mh) return Unsure;
+        if (fabs(deviationDouble - static_cast<double>(tolerance)) < 0.02 && height < meanHeight) return Unsure;
         return Full;
     }
-    if (dd < 0.6 && r > 1.0f) {
+    if (deviationDouble < 0.6 && ratio > 1.0f) {
         if (wide) {
             const int32_t shape = shapeKind();
             return (shape == SparseBoth || shape == SparseTop) ? Latin : Full;
@@ -82,9 +83,9 @@ uint8_t SizeKind(const Cell *cells, int32_t count, int32_t j, float d, float r, 
         return Full;
     }
     const Gaps gaps = GapsOf(cells, count, j);
-    if (dd < 0.6) {
-        const bool alone = !CoversLineCentre(cell) && dd > 0.5 && gaps.span >= 0.5 * mw && gaps.right >= 3 &&
-                           gaps.left >= 3 && w < 0.5 * mw;
+    if (deviationDouble < 0.6) {
+        const bool alone = !CoversLineCentre(cell) && deviationDouble > 0.5 && gaps.span >= 0.5 * meanWidth &&
+                           gaps.right >= 3 && gaps.left >= 3 && width < 0.5 * meanWidth;
         return alone ? Single : Latin;
     }
 
@@ -93,14 +94,14 @@ uint8_t SizeKind(const Cell *cells, int32_t count, int32_t j, float d, float r, 
     if (cell.runOrdinal == 0) {
         kind = Single;
     } else if (cell.runOrdinal == cell.lineRunCount - 1) {
-        kind = w < 0.5 * mw ? Single : Unsure;
-    } else if (w >= 0.5 * mw) {
+        kind = width < 0.5 * meanWidth ? Single : Unsure;
+    } else if (width >= 0.5 * meanWidth) {
         kind = Unsure;
     } else {
-        kind = (cells[j - 1].kind == Single || gaps.span >= 0.5 * mw) ? Single : Unsure;
-        if (CoversLineCentre(cell) && dd < 0.75 && w > 0.4 * mw) kind = Latin;
+        kind = (cells[j - 1].kind == Single || gaps.span >= 0.5 * meanWidth) ? Single : Unsure;
+        if (CoversLineCentre(cell) && deviationDouble < 0.75 && width > 0.4 * meanWidth) kind = Latin;
     }
-    if (0.8 * mw < w && w < 1.2 * mw) kind = Full;
+    if (0.8 * meanWidth < width && width < 1.2 * meanWidth) kind = Full;
     return kind;
 }
 
@@ -130,15 +131,15 @@ bool MeasureGaps(const Cell *cells, int32_t count, PageStats *stats) {
         const Cell &a = cells[k];
         const Cell &b = cells[k + 1];
         if (a.lineIndex != b.lineIndex) continue;
-        const double g = GapBetween(a, b);
+        const double gap = GapBetween(a, b);
         if (a.kind == Full && b.kind == Full) {
-            stats->gapFull = static_cast<float>(stats->gapFull + g);
+            stats->gapFull = static_cast<float>(stats->gapFull + gap);
             ++samples.full;
         } else if (a.kind == Latin && b.kind == Latin) {
-            stats->gapLatin = static_cast<float>(stats->gapLatin + g);
+            stats->gapLatin = static_cast<float>(stats->gapLatin + gap);
             ++samples.latin;
         } else if ((a.kind == Latin && b.kind == Full) || (a.kind == Full && b.kind == Latin)) {
-            stats->gapMixed = static_cast<float>(stats->gapMixed + g);
+            stats->gapMixed = static_cast<float>(stats->gapMixed + gap);
             ++samples.mixed;
         }
     }
@@ -194,7 +195,7 @@ void CorrectKinds(Cell *cells, int32_t count, const PageStats *stats) {
  *   1. Three or more pieces make a cell Full whatever its size; a bitmap offset
  *      beyond the used part of the store makes it Single without its bitmap
  *      being read (an offset equal to the used size is not beyond it).
- *   2. The height tolerance t is 3 x heightStd / meanHeight in double, at least
+ *   2. The height tolerance is 3 x heightStd / meanHeight in double, at least
  *      the single-precision 0.1, kept in single precision.
  *   3. A page without an ordinary glyph (meanHeight 0) has no height ratio:
  *      every cell is Unsure and nothing is divided by the zero mean. No pair of
@@ -204,14 +205,14 @@ void CorrectKinds(Cell *cells, int32_t count, const PageStats *stats) {
  */
 void BlockFinder::LabelCells(int32_t cellCount, Cell *cells, PageStats *stats, const uint8_t *store,
                              int32_t storeUsed) {
-    const float mh = stats->meanHeight;
-    const float mw = stats->meanWidth;
+    const float meanHeight = stats->meanHeight;
+    const float meanWidth = stats->meanWidth;
 
-    if (mh == 0.0f) {
+    if (meanHeight == 0.0f) {
         for (int32_t j = 0; j < cellCount; ++j) cells[j].kind = cells[j].firstKind = Unsure;
     } else {
-        const double tolerance = 3.0 * stats->heightStd / static_cast<double>(mh);
-        const float t = tolerance < 0.1 ? 0.1f : static_cast<float>(tolerance);
+        const double spread = 3.0 * stats->heightStd / static_cast<double>(meanHeight);
+        const float tolerance = spread < 0.1 ? 0.1f : static_cast<float>(spread);
         for (int32_t j = 0; j < cellCount; ++j) {
             Cell &cell = cells[j];
             uint8_t kind;
@@ -220,17 +221,19 @@ void BlockFinder::LabelCells(int32_t cellCount, Cell *cells, PageStats *stats, c
             } else if (cell.bitmapOffset > storeUsed) {
                 kind = Single;
             } else {
-                // d is |h / mh - 1| formed as |h - mh| / mh, whose only rounding
-                // before single precision is the division's.
-                const float r = static_cast<float>(cell.height / static_cast<double>(mh));
-                const float d = static_cast<float>(fabs(cell.height - static_cast<double>(mh)) / mh);
+                // The deviation is |height / meanHeight - 1| formed as
+                // |height - meanHeight| / meanHeight, whose only rounding before
+                // single precision is the division's.
+                const float ratio = static_cast<float>(cell.height / static_cast<double>(meanHeight));
+                const float deviation =
+                    static_cast<float>(fabs(cell.height - static_cast<double>(meanHeight)) / meanHeight);
                 auto shapeKind = [&]() -> int32_t {
                     ShapeBands bands;
                     setimage_o(cell.width, cell.height, store + cell.bitmapOffset);
                     TestShape(&bands);
                     return GetShapeClass();
                 };
-                kind = SizeKind(cells, cellCount, j, d, r, t, mh, mw, shapeKind);
+                kind = SizeKind(cells, cellCount, j, deviation, ratio, tolerance, meanHeight, meanWidth, shapeKind);
             }
             cell.kind = kind;
             cell.firstKind = kind;

@@ -118,8 +118,11 @@ bool IsFull(const Pass &pass, int64_t k) { return InTable(pass, k) && pass.cells
  *   2. Two Latin cells are both recognized first; a neighbour 5 columns away
  *      or nearer then makes both Unsure whatever the scores, and a B or E
  *      read in either cell makes both Unsure whatever the gaps.
- *   3. The first group has nothing before it (left gap 100) and the last is
- *      given a left gap of 10 unmeasured; neither has a right gap measured.
+ *   3. The first group has nothing before it (left gap 100). Kept as is: the
+ *      last group is given a left gap of 10 without measuring it, and neither
+ *      end group has its right gap measured; the answers on every page
+ *      depend on these fixed values, and 10 lies above the 5-column limit,
+ *      so the last pair is never made Unsure by its left neighbour alone.
  */
 void RelabelGlyphPair(Pass &pass, int32_t gi, int32_t groupCount, int32_t first, int32_t nLatin, int32_t nFull,
                       int32_t nOther) {
@@ -131,8 +134,8 @@ void RelabelGlyphPair(Pass &pass, int32_t gi, int32_t groupCount, int32_t first,
     }
     if (nLatin != 2) return;
 
-    const Reading r1 = Recognize(pass, first, pass.openList);
-    const Reading r2 = Recognize(pass, first + 1, pass.openList);
+    const Reading firstReading = Recognize(pass, first, pass.openList);
+    const Reading secondReading = Recognize(pass, first + 1, pass.openList);
 
     int32_t leftGap;
     bool rightMeasured = false;
@@ -152,11 +155,11 @@ void RelabelGlyphPair(Pass &pass, int32_t gi, int32_t groupCount, int32_t first,
     uint8_t kind;
     if (leftGap <= 5 || (rightMeasured && rightGap <= 5))
         kind = Unsure;
-    else if (ScoreAbove(r1.score, 0.93) || ScoreAbove(r2.score, 0.93))
+    else if (ScoreAbove(firstReading.score, 0.93) || ScoreAbove(secondReading.score, 0.93))
         kind = Latin;
     else
         kind = Unsure;
-    if (r1.code == kCodeB || r1.code == kCodeE || r2.code == kCodeB || r2.code == kCodeE) kind = Unsure;
+    if (firstReading.code == kCodeB || firstReading.code == kCodeE || secondReading.code == kCodeB || secondReading.code == kCodeE) kind = Unsure;
     cells[first].kind = kind;
     cells[first + 1].kind = kind;
 }
@@ -194,18 +197,18 @@ void RelabelLoneLatin(Pass &pass, int32_t gi, int32_t groupCount, int32_t c) {
     }
 
     if (leftGap >= 3 && rightGap >= 3) {
-        const Reading r = Recognize(pass, c, pass.openList);
-        if (!ScoreAtLeast(r.score, 0.92) || DoubtfulLoneCode(r.code)) cells[c].kind = Unsure;
+        const Reading reading = Recognize(pass, c, pass.openList);
+        if (!ScoreAtLeast(reading.score, 0.92) || DoubtfulLoneCode(reading.code)) cells[c].kind = Unsure;
         return;
     }
     if (firstGroup || lastGroup) return;
 
     if (leftGap < 3 && IsFull(pass, c - 1)) {
-        const Reading r = Recognize(pass, c, pass.openList);
-        cells[c].kind = ScoreAtLeast(r.score, 0.92) ? Unsure : Full;
+        const Reading reading = Recognize(pass, c, pass.openList);
+        cells[c].kind = ScoreAtLeast(reading.score, 0.92) ? Unsure : Full;
     } else if (rightGap < 3 && IsFull(pass, static_cast<int64_t>(c) + 1)) {
-        const Reading r = Recognize(pass, c, pass.openList);
-        cells[c].kind = ScoreAtLeast(r.score, 0.92) ? Unsure : Full;
+        const Reading reading = Recognize(pass, c, pass.openList);
+        cells[c].kind = ScoreAtLeast(reading.score, 0.92) ? Unsure : Full;
     }
 }
 
@@ -236,8 +239,8 @@ void RelabelWideGroup(Pass &pass, int32_t first, int32_t end) {
         const double height = cell.height;
         if (cell.kind == Latin && height > low) {
             if (width > narrow && width < wide) {
-                const Reading r = Recognize(pass, k, pass.openList);
-                if (!(ScoreAbove(r.score, 0.93) && r.code != kCodeO)) cell.kind = Unsure;
+                const Reading reading = Recognize(pass, k, pass.openList);
+                if (!(ScoreAbove(reading.score, 0.93) && reading.code != kCodeO)) cell.kind = Unsure;
             } else if (width < narrow) {
                 cell.kind = Unsure;
             }
@@ -250,8 +253,8 @@ void RelabelWideGroup(Pass &pass, int32_t first, int32_t end) {
             pass.qList[0] = -1;
             pass.qList[1] = static_cast<int16_t>(kCodeQ);
             pass.qList[2] = 0;
-            const Reading r = Recognize(pass, k, pass.qList);
-            if (r.code == kCodeQ && ScoreAbove(r.score, 0.9)) {
+            const Reading reading = Recognize(pass, k, pass.qList);
+            if (reading.code == kCodeQ && ScoreAbove(reading.score, 0.9)) {
                 if (InTable(pass, static_cast<int64_t>(k) - 1)) cells[k - 1].kind = cells[k - 1].firstKind;
                 if (InTable(pass, static_cast<int64_t>(k) + 1)) cells[k + 1].kind = cells[k + 1].firstKind;
                 cell.kind = Latin;
@@ -351,11 +354,11 @@ void BlockFinder::RelabelWithRecognizer(int32_t groupCount, const Group *groups,
     const double glyphLower = 0.5 * pass.meanWidth;
     const double glyphUpper = 1.2 * pass.meanWidth;
     for (int32_t gi = 0; gi < groupCount; ++gi) {
-        const Group &g = groups[gi];
-        const int32_t first = g.first;
-        const int32_t n = g.count;
-        if (first < 0 || n < 1 || static_cast<int64_t>(first) + n > cellCount) continue;
-        const int32_t end = first + n;
+        const Group &group = groups[gi];
+        const int32_t first = group.first;
+        const int32_t count = group.count;
+        if (first < 0 || count < 1 || static_cast<int64_t>(first) + count > cellCount) continue;
+        const int32_t end = first + count;
 
         int32_t nLatin = 0, nFull = 0, nUnsure = 0, nSingle = 0;
         for (int32_t k = first; k < end; ++k) {
@@ -368,14 +371,14 @@ void BlockFinder::RelabelWithRecognizer(int32_t groupCount, const Group *groups,
             }
         }
 
-        const double w = static_cast<double>(static_cast<int64_t>(g.right) - g.left);
-        if (w > glyphLower && w < glyphUpper) {
-            if (n == 2)
+        const double width = static_cast<double>(static_cast<int64_t>(group.right) - group.left);
+        if (width > glyphLower && width < glyphUpper) {
+            if (count == 2)
                 RelabelGlyphPair(pass, gi, groupCount, first, nLatin, nFull, nLatin + nUnsure + nSingle);
-            else if (n == 1 && cells[first].kind == Latin)
+            else if (count == 1 && cells[first].kind == Latin)
                 RelabelLoneLatin(pass, gi, groupCount, first);
-        } else if (w > glyphUpper) {
-            if (nLatin != n && nFull != n) RelabelWideGroup(pass, first, end);
+        } else if (width > glyphUpper) {
+            if (nLatin != count && nFull != count) RelabelWideGroup(pass, first, end);
         }
     }
 

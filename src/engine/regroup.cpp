@@ -53,10 +53,11 @@ void AppendCell(Group *group, const Cell &cell) {
     if (CellBottom(cell) > group->bottom) group->bottom = CellBottom(cell);
 }
 
-// g(j): the blank columns before cell j, with any gap wider than 7 counted as 30.
+// The blank columns before cell j, with any gap wider than 7 counted as 30:
+// within a word letters stand at most 7 columns apart.
 int32_t CappedGap(const Cell *cells, int32_t j) {
-    const int32_t d = static_cast<int32_t>(cells[j].left) - CellRight(cells[j - 1]);
-    return d <= 7 ? d : 30;
+    const int32_t gap = GapBetween(cells[j - 1], cells[j]);
+    return gap <= 7 ? gap : 30;
 }
 
 /*
@@ -66,8 +67,9 @@ int32_t CappedGap(const Cell *cells, int32_t j) {
  *   1. Only a one-cell current group is repaired (its first cell is j - 1): for
  *      a longer group the cell ranges and boxes would no longer agree, so cell j
  *      simply opens the next group.
- *   2. Cell j - 2 need not share a line with cell j - 1; the positive gap L
- *      keeps the joined box around both.
+ *   2. Cell j - 2 need not share a line with cell j - 1; the gap between them
+ *      must be positive, so cell j - 2 lies left of cell j - 1 and the joined
+ *      box, from its left edge to the current right edge, holds both.
  *   3. When the previous group holds one cell, cell j - 1 joins it and the
  *      current record is dropped, to be reused by the group cell j opens.
  *      Otherwise cell j - 2, the previous group's last cell, moves over.
@@ -80,9 +82,8 @@ void RepairFragment(Walk *walk, int32_t j, float upper, const PageStats *stats) 
     if (current.first != j - 1 || current.count != 1) return;
     if (i <= 0) return;  // also gives j >= 2: groups are consecutive runs from cell 0
 
-    const int32_t f = current.first;
-    const int32_t gapBefore = static_cast<int32_t>(cells[j - 1].left) - CellRight(cells[j - 2]);
-    const int32_t pairWidth = current.right - static_cast<int32_t>(cells[f - 1].left);
+    const int32_t gapBefore = GapBetween(cells[j - 2], cells[j - 1]);
+    const int32_t pairWidth = current.right - static_cast<int32_t>(cells[current.first - 1].left);
     // Strict bounds: a gap equal to a mean gap, or a pair as wide as the upper
     // bound, is not a split glyph.
     if (!(gapBefore > 0)) return;
@@ -125,7 +126,8 @@ void RepairFragment(Walk *walk, int32_t j, float upper, const PageStats *stats) 
  *      mean width in place of a width measured across lines.
  *   5. A state other than the four kinds (a cell never labelled) takes no
  *      further cell.
- *   6. The incoming *groupCount and table contents are ignored.
+ *   6. The incoming *groupCount and table contents are not read: the table is
+ *      rebuilt from the cells alone.
  */
 int32_t RegroupCells(Group *groups, int32_t *groupCount, Cell *cells, int32_t cellCount,
                      const PageStats *stats) {
@@ -152,22 +154,22 @@ int32_t RegroupCells(Group *groups, int32_t *groupCount, Cell *cells, int32_t ce
         // Step 1: a narrow piece of an ideograph.
         if (walk.state == Full && static_cast<double>(Width(groups[walk.i])) < static_cast<double>(lower)) {
             Group &current = groups[walk.i];
-            const int32_t f = current.first;
-            const int32_t k = f - 1;
-            const int32_t withLeft = (k >= 0 && cells[k].lineIndex == cells[f].lineIndex)
-                                         ? current.right - static_cast<int32_t>(cells[k].left)
+            const int32_t firstCell = current.first;
+            const int32_t before = firstCell - 1;  // the cell before the group
+            const int32_t withLeft = (before >= 0 && cells[before].lineIndex == cells[firstCell].lineIndex)
+                                         ? current.right - static_cast<int32_t>(cells[before].left)
                                          : twoMeanWidths;
             if (walk.i > 0 && static_cast<double>(withLeft) < static_cast<double>(upper) &&
-                0.8 * Height(current) < static_cast<double>(cells[k].height)) {
+                0.8 * Height(current) < static_cast<double>(cells[before].height)) {
                 Group &previous = groups[walk.i - 1];
                 if (static_cast<double>(Width(previous)) < static_cast<double>(lower) && previous.count == 1) {
-                    const Cell &piece = cells[k];
+                    const Cell &piece = cells[before];
                     previous.count = current.count + 1;
                     previous.left = piece.left;
                     previous.right = current.right;
                     previous.top = current.top < static_cast<int32_t>(piece.top) ? current.top : piece.top;
                     previous.bottom = current.bottom > CellBottom(piece) ? current.bottom : CellBottom(piece);
-                    cells[k].kind = Full;
+                    cells[before].kind = Full;
                     walk.i -= 1;
                 }
             } else {

@@ -235,23 +235,26 @@ void BlockFinder::TestShape(ShapeBands *bands) {
     }
 
     int32_t smooth[kGridRows];
-    for (int32_t r = 1; r <= 30; ++r) smooth[r] = (shape_.RowCoverage[r - 1] + shape_.RowCoverage[r] + shape_.RowCoverage[r + 1]) / 3;
+    const int32_t *coverage = shape_.RowCoverage;
+    for (int32_t r = 1; r <= 30; ++r) smooth[r] = (coverage[r - 1] + coverage[r] + coverage[r + 1]) / 3;
     smooth[0] = smooth[1];
     smooth[31] = smooth[30];
 
-    shape_.topThreshold = static_cast<int32_t>(avgTop * 0.87);
+    const int32_t topThreshold = static_cast<int32_t>(avgTop * 0.87);
+    shape_.topThreshold = topThreshold;
     int32_t top = 32;
     for (int32_t r = 0; r <= 24; ++r)
-        if (smooth[r] > shape_.topThreshold && smooth[r + 1] > shape_.topThreshold && smooth[r + 2] > shape_.topThreshold &&
-            smooth[r + 3] > shape_.topThreshold) {
+        if (smooth[r] > topThreshold && smooth[r + 1] > topThreshold && smooth[r + 2] > topThreshold &&
+            smooth[r + 3] > topThreshold) {
             top = r;
             break;
         }
 
-    shape_.bottomThreshold = static_cast<int32_t>(avgBottom * 0.6);
+    const int32_t bottomThreshold = static_cast<int32_t>(avgBottom * 0.6);
+    shape_.bottomThreshold = bottomThreshold;
     int32_t bottom = 31;
     for (int32_t r = 31; r >= 6; --r)
-        if (smooth[r] > shape_.bottomThreshold && smooth[r - 1] > shape_.bottomThreshold && smooth[r - 2] > shape_.bottomThreshold) {
+        if (smooth[r] > bottomThreshold && smooth[r - 1] > bottomThreshold && smooth[r - 2] > bottomThreshold) {
             bottom = 31 - r;
             break;
         }

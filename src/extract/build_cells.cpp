@@ -102,15 +102,16 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
     }
     if (pieceCount == 0) return false;
 
-    int32_t c = INT32_MAX;
-    int32_t d = INT32_MIN;
+    // The kept pieces' rows, counted from first: keptFirst .. keptEnd - 1.
+    int32_t keptFirst = INT32_MAX;
+    int32_t keptEnd = INT32_MIN;
     for (int32_t p = 0; p < pieces; ++p) {
         if (p < kRemovablePieces && removed[p]) continue;
-        if (runBuffer[p].start < c) c = runBuffer[p].start;
-        if (runBuffer[p].end > d) d = runBuffer[p].end;
+        if (runBuffer[p].start < keptFirst) keptFirst = runBuffer[p].start;
+        if (runBuffer[p].end > keptEnd) keptEnd = runBuffer[p].end;
     }
 
-    *cellTop = first + c;
+    *cellTop = first + keptFirst;
     cell->lineTop = static_cast<uint16_t>(box.top);
     cell->lineHeight = static_cast<uint16_t>(lineHeight);
     cell->lineCount = static_cast<uint16_t>(lineBoxCount);
@@ -120,9 +121,9 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
     cell->pieceCount = pieceCount;
     cell->kind = 0;  // no kind before labelling; set so that no observer reads an undefined byte
     cell->firstKind = 0;
-    cell->top = static_cast<uint16_t>(first + c);
+    cell->top = static_cast<uint16_t>(first + keptFirst);
     cell->left = static_cast<uint16_t>(start);
-    cell->height = static_cast<int16_t>(static_cast<uint16_t>(d - c));
+    cell->height = static_cast<int16_t>(static_cast<uint16_t>(keptEnd - keptFirst));
     cell->width = static_cast<int16_t>(static_cast<uint16_t>(columns));
     return true;
 }
@@ -165,6 +166,10 @@ void CellExtractor::CopyCellBitmap(const Cell &cell, int32_t cellLeft, int32_t c
  *      otherwise the two last completed cells are dropped with the overflowing
  *      one, and the result is the end the overflowing bitmap would have had,
  *      which is beyond the capacity (held at INT32_MAX should it pass that).
+ *      Kept as is: dropping two finished cells and reporting a use beyond the
+ *      capacity are how hosts have always seen a full store; labelling then
+ *      reads cells whose offset lies past the reported use as Single without
+ *      touching their bitmaps, so nothing is read outside the store.
  *   3. The LineBox table and lineRunCounts end here on every exit; after a
  *      failed buffer the cell table and the store go too.
  */

@@ -68,11 +68,9 @@ public:
     uint8_t *GetBitmapStore() const { return store; }
     void FreeCells();
 
-    // Read-only views for tests and the trace.
+    // Read-only views for tests.
     int32_t GetLineBoxCount() const { return lineBoxCount; }
     const ColumnRun *GetColumnRuns() const { return columnRuns; }
-    int32_t GetWidth() const { return width; }
-    int32_t GetHeight() const { return height; }
     int32_t GetStoreCapacity() const { return storeCapacity; }
 
 private:

@@ -6,7 +6,7 @@
  *     TraceRecorder::ToJson     the trace object, keys in pipeline order
  *
  * The observer is called after extraction and after each stage of the driver
- * (observer.h). Each key of the trace comes from one stage: the cells from
+ * (engine/entry.h). Each key of the trace comes from one stage: the cells from
  * extraction, the statistics from labelling (or page statistics when
  * labelling is not reached), each cell's kinds from labelling, the recognizer
  * pass and regrouping, the groups from grouping and regrouping, the verdict
