@@ -201,7 +201,9 @@ void CorrectKinds(Cell *cells, int32_t count, const PageStats *stats) {
  *      every cell is Unsure and nothing is divided by the zero mean. No pair of
  *      cells then gives a gap sample, so the gaps take 1, 2 and 1.
  *   4. The shape test runs setimage_o, TestShape and GetShapeClass on the
- *      cell's bitmap; the result of setimage_o and the bands are not used.
+ *      cell's bitmap. Kept as is: the result of setimage_o (0 when a very
+ *      flat cell was cut to 254 grid columns) and the bands are not used;
+ *      such a cell is judged on the part of it the grid holds.
  */
 void BlockFinder::LabelCells(int32_t cellCount, Cell *cells, PageStats *stats, const uint8_t *store,
                              int32_t storeUsed) {

@@ -48,10 +48,15 @@ int64_t BitmapBytes(const Cell &cell) {
  *      profile over every examined row would give.
  *   4. pieceCount keeps the low 8 bits of the piece count and each removal
  *      takes 1 from that 8-bit value; the run gives no cell when it is 0.
+ *      Kept as is: a run of 256 pieces thus counts as none and gives no
+ *      cell; labelling reads the 8-bit count, and hosts see the same cells
+ *      on every build.
  *   5. A piece equal to H/8 rows and holding H/5 pixels is short and light; a
  *      piece holding H/5 + 5 pixels is never removed for reaching outside.
  *   6. Fields keep the widths of the record: the 16-bit ones the low 16 bits,
- *      the 8-bit ones the low 8 bits. *cellTop is the true first row.
+ *      the 8-bit ones the low 8 bits. Kept as is: the record's widths are
+ *      what every later stage reads (a line index past 255 wraps, so cells
+ *      of lines 256 apart read as one line); *cellTop is the true first row.
  */
 bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *runBuffer, Cell *cell,
                                 int32_t *cellTop) const {
