@@ -20,6 +20,7 @@
 
 #include "checked_call.h"
 #include "host/page_handle.h"
+#include "host/page_image.h"
 #include "host/page_layout.h"
 
 using namespace engblock;
@@ -108,33 +109,13 @@ std::vector<BlockSpec> DecodeLayout(Reader *in, int32_t width, int32_t height) {
     return blocks;
 }
 
-class Page {
-public:
-    Page(int32_t width, int32_t height)
-        : width_(width), height_(height), stride_((width + 7) / 8),
-          bytes_(static_cast<size_t>(stride_) * height, 0) {}
-
-    void Set(int32_t x, int32_t y) {
-        if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-        bytes_[static_cast<size_t>(y) * stride_ + x / 8] |= static_cast<uint8_t>(0x80 >> (x % 8));
-    }
-    void Fill(int32_t left, int32_t top, int32_t right, int32_t bottom) {
-        for (int32_t y = top; y < bottom; ++y)
-            for (int32_t x = left; x < right; ++x) Set(x, y);
-    }
-    void Frame(int32_t left, int32_t top, int32_t right, int32_t bottom) {
-        Fill(left, top, right, top + 1);
-        Fill(left, bottom - 1, right, bottom);
-        Fill(left, top, left + 1, bottom);
-        Fill(right - 1, top, right, bottom);
-    }
-    std::vector<uint8_t> &bytes() { return bytes_; }
-
-private:
-    int32_t width_;
-    int32_t height_;
-    int32_t stride_;
-    std::vector<uint8_t> bytes_;
+// A page drawn pixel by pixel; outside the page nothing is drawn.
+struct Page : PageImage {
+    Page(int32_t width, int32_t height) : PageImage(BlankPage(width, height)) {}
+    void Set(int32_t x, int32_t y) { SetInk(this, x, y); }
+    void Fill(int32_t left, int32_t top, int32_t right, int32_t bottom) { FillInk(this, left, top, right, bottom); }
+    void Frame(int32_t left, int32_t top, int32_t right, int32_t bottom) { FrameInk(this, left, top, right, bottom); }
+    std::vector<uint8_t> &bytes() { return bits; }
 };
 
 /*

@@ -4,6 +4,7 @@
  *     ParsePbm        magic, width, height, one delimiter, then the raster
  *     ReadPbmFile     ParsePbm on the contents of a file
  *     ReadWholeFile   a file's bytes, with a one-line reason when it fails
+ *     BlankPage, SetInk, FillInk, FrameInk   drawing pages pixel by pixel
  *
  * A page read here goes to the engine unchanged (page_handle.h puts it into a
  * moveable global block, as a host hands it in).
@@ -177,6 +178,33 @@ bool ReadPbmFile(const std::string &path, PageImage *page, std::string *error) {
         return false;
     }
     return true;
+}
+
+PageImage BlankPage(int32_t width, int32_t height) {
+    PageImage page;
+    page.width = width;
+    page.height = height;
+    if (width > 0 && height > 0) page.bits.assign(static_cast<size_t>(PageStride(width)) * height, 0);
+    return page;
+}
+
+void SetInk(PageImage *page, int32_t x, int32_t y, bool ink) {
+    if (x < 0 || y < 0 || x >= page->width || y >= page->height) return;
+    uint8_t &byte = page->bits[static_cast<size_t>(y) * PageStride(page->width) + x / 8];
+    const uint8_t mask = static_cast<uint8_t>(0x80u >> (x % 8));  // most significant bit leftmost
+    byte = ink ? static_cast<uint8_t>(byte | mask) : static_cast<uint8_t>(byte & ~mask);
+}
+
+void FillInk(PageImage *page, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    for (int32_t y = top; y < bottom; ++y)
+        for (int32_t x = left; x < right; ++x) SetInk(page, x, y);
+}
+
+void FrameInk(PageImage *page, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    FillInk(page, left, top, right, top + 1);
+    FillInk(page, left, bottom - 1, right, bottom);
+    FillInk(page, left, top, left + 1, bottom);
+    FillInk(page, right - 1, top, right, bottom);
 }
 
 }  // namespace engblock

@@ -6,6 +6,7 @@
  *     ParsePbm      header and raster of a P4 image held in memory
  *     ReadPbmFile   the same, from a file
  *     ReadWholeFile a file's bytes, with a one-line reason when it fails
+ *     BlankPage, SetInk, FillInk, FrameInk   drawing hand-made and generated pages
  *
  * Host-side code (the tool, the tests, the fuzzers, the benchmark, the image
  * library): never part of the engine.
@@ -43,6 +44,16 @@ bool ReadPbmFile(const std::string &path, PageImage *page, std::string *error);
 
 // Reads a whole file into *contents; false with *error set when it cannot.
 bool ReadWholeFile(const std::string &path, std::string *contents, std::string *error);
+
+// A page of width x height pixels with no ink (no bytes when either is not positive).
+PageImage BlankPage(int32_t width, int32_t height);
+// Sets (or clears) pixel (x, y); a pixel outside the page is left alone, so
+// shapes may reach past its edges.
+void SetInk(PageImage *page, int32_t x, int32_t y, bool ink = true);
+// Ink over columns left .. right - 1 and rows top .. bottom - 1.
+void FillInk(PageImage *page, int32_t left, int32_t top, int32_t right, int32_t bottom);
+// The one-pixel outline of the same rectangle.
+void FrameInk(PageImage *page, int32_t left, int32_t top, int32_t right, int32_t bottom);
 
 }  // namespace engblock
 

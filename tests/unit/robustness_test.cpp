@@ -24,6 +24,7 @@
 #include "engine/block_finder.h"
 #include "engine/messages.h"
 #include "host/page_handle.h"
+#include "host/page_image.h"
 #include "host/page_layout.h"
 #include "platform/platform.h"
 #include "platform/platform_testing.h"
@@ -52,25 +53,12 @@ private:
     uint64_t state_;
 };
 
-struct Bitmap {
-    Bitmap(int32_t w, int32_t h) : width(w), height(h), bytes(static_cast<size_t>((w + 7) / 8) * h, 0) {}
-    void Set(int32_t x, int32_t y) {
-        if (x < 0 || y < 0 || x >= width || y >= height) return;
-        bytes[static_cast<size_t>(y) * ((width + 7) / 8) + x / 8] |= static_cast<uint8_t>(0x80 >> (x % 8));
-    }
-    void Fill(int32_t left, int32_t top, int32_t right, int32_t bottom) {
-        for (int32_t y = top; y < bottom; ++y)
-            for (int32_t x = left; x < right; ++x) Set(x, y);
-    }
-    void Frame(int32_t left, int32_t top, int32_t right, int32_t bottom) {
-        Fill(left, top, right, top + 1);
-        Fill(left, bottom - 1, right, bottom);
-        Fill(left, top, left + 1, bottom);
-        Fill(right - 1, top, right, bottom);
-    }
-    int32_t width;
-    int32_t height;
-    std::vector<uint8_t> bytes;
+// A page drawn pixel by pixel; outside the page nothing is drawn.
+struct Bitmap : PageImage {
+    Bitmap(int32_t w, int32_t h) : PageImage(BlankPage(w, h)) {}
+    void Set(int32_t x, int32_t y) { SetInk(this, x, y); }
+    void Fill(int32_t left, int32_t top, int32_t right, int32_t bottom) { FillInk(this, left, top, right, bottom); }
+    void Frame(int32_t left, int32_t top, int32_t right, int32_t bottom) { FrameInk(this, left, top, right, bottom); }
 };
 
 using BlockSpec = LayoutBlock;
@@ -79,8 +67,8 @@ using BlockSpec = LayoutBlock;
 // size unless a test asks for less), released with the object.
 class PageHandle : public MoveablePage {
 public:
-    PageHandle(const Bitmap &page, size_t blockBytes) : MoveablePage(page.bytes.data(), page.bytes.size(), blockBytes) {}
-    explicit PageHandle(const Bitmap &page) : PageHandle(page, page.bytes.size()) {}
+    PageHandle(const Bitmap &page, size_t blockBytes) : MoveablePage(page.bits.data(), page.bits.size(), blockBytes) {}
+    explicit PageHandle(const Bitmap &page) : PageHandle(page, page.bits.size()) {}
 };
 
 // Host records built from the specs.
@@ -210,10 +198,10 @@ Case MakeCase(uint64_t seed, int i) {
     const int kind = rng.Range(0, 6);
     switch (kind) {
         case 0: break;  // blank
-        case 1: memset(c.page.bytes.data(), 0xFF, c.page.bytes.size()); break;
+        case 1: memset(c.page.bits.data(), 0xFF, c.page.bits.size()); break;
         case 2: {  // noise, padding bits too
             const uint64_t density = static_cast<uint64_t>(rng.Range(1, 7));
-            for (uint8_t &b : c.page.bytes)
+            for (uint8_t &b : c.page.bits)
                 for (int bit = 0; bit < 8; ++bit)
                     if (rng.Next() % 8 < density) b = static_cast<uint8_t>(b | (1 << bit));
             break;
@@ -328,7 +316,7 @@ TEST(Robustness, SizesOfZeroOrLessGiveNull) {
 TEST(Robustness, AHandleSmallerThanThePageGivesNull) {
     const Case c = TypesetCase(200, 100);
     HostLayout layout(c.layout);
-    const size_t bytes = c.page.bytes.size();
+    const size_t bytes = c.page.bits.size();
     for (size_t blockBytes : {bytes - 1, bytes - 15, bytes / 2, size_t{1}, size_t{0}}) {
         SCOPED_TRACE("a block of " + std::to_string(blockBytes) + " bytes for " + std::to_string(bytes));
         PageHandle page(c.page, blockBytes);
@@ -346,7 +334,7 @@ TEST(Robustness, AnUnlockableHandleGivesNull) {
     const Case c = TypesetCase(200, 100);
     HostLayout layout(c.layout);
     const long live = PlatformLiveBlocks();
-    HGLOBAL freed = GlobalAlloc(GMEM_MOVEABLE, c.page.bytes.size());
+    HGLOBAL freed = GlobalAlloc(GMEM_MOVEABLE, c.page.bits.size());
     ASSERT_EQ(GlobalFree(freed), nullptr);
     int notAHandle = 0;
     for (HGLOBAL handle : {freed, static_cast<HGLOBAL>(nullptr), static_cast<HGLOBAL>(&notAHandle)}) {
@@ -396,7 +384,7 @@ TEST(Robustness, ExtremePageShapesEndCleanly) {
     for (const Shape &s : shapes) {
         SCOPED_TRACE(s.name);
         Bitmap bitmap(s.width, s.height);
-        if (s.pattern == 0) memset(bitmap.bytes.data(), 0xFF, bitmap.bytes.size());
+        if (s.pattern == 0) memset(bitmap.bits.data(), 0xFF, bitmap.bits.size());
         if (s.pattern == 1)
             for (int32_t x = 0; x < s.width; x += 6) bitmap.Fill(x, 0, x + 4, s.height);
         PageHandle page(bitmap);
@@ -415,7 +403,7 @@ TEST(Robustness, TheBiggestCellsEndCleanly) {
     for (int32_t side : {64, 255, 512}) {
         SCOPED_TRACE(std::to_string(side) + " x " + std::to_string(side));
         Bitmap bitmap(side, side);
-        memset(bitmap.bytes.data(), 0xFF, bitmap.bytes.size());
+        memset(bitmap.bits.data(), 0xFF, bitmap.bits.size());
         PageHandle page(bitmap);
         HostLayout one({{0, 0, side, {{0, side - 1}}}});
         Call(Entry::NoRecognizer, page.handle(), side, side, one.first());
