@@ -109,14 +109,7 @@ std::vector<BlockSpec> DecodeLayout(Reader *in, int32_t width, int32_t height) {
     return blocks;
 }
 
-// A page drawn pixel by pixel; outside the page nothing is drawn.
-struct Page : PageImage {
-    Page(int32_t width, int32_t height) : PageImage(BlankPage(width, height)) {}
-    void Set(int32_t x, int32_t y) { SetInk(this, x, y); }
-    void Fill(int32_t left, int32_t top, int32_t right, int32_t bottom) { FillInk(this, left, top, right, bottom); }
-    void Frame(int32_t left, int32_t top, int32_t right, int32_t bottom) { FrameInk(this, left, top, right, bottom); }
-    std::vector<uint8_t> &bytes() { return bits; }
-};
+using Page = DrawnPage;
 
 /*
  * Typeset: rows of glyphs, one data byte per glyph, and a block of lines on
@@ -243,10 +236,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const LinkedLayout layout(PageLayout{specs});
 
     const int kind = surface >> 5;
-    const size_t pageBytes = page.bytes().size();
+    const size_t pageBytes = page.bits.size();
     size_t blockBytes = pageBytes;
     if (kind == 5) blockBytes = pageBytes - 1 - choice % pageBytes;
-    MoveablePage pageBlock(page.bytes().data(), page.bytes().size(), blockBytes);
+    MoveablePage pageBlock(page.bits.data(), page.bits.size(), blockBytes);
     HGLOBAL handle = pageBlock.handle();
     FUZZ_CHECK(handle != nullptr);
     if (kind == 6) FUZZ_CHECK(pageBlock.Free());

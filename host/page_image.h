@@ -6,7 +6,7 @@
  *     ParsePbm      header and raster of a P4 image held in memory
  *     ReadPbmFile   the same, from a file
  *     ReadWholeFile a file's bytes, with a one-line reason when it fails
- *     BlankPage, SetInk, FillInk, FrameInk   drawing hand-made and generated pages
+ *     BlankPage, SetInk, FillInk, FrameInk, DrawnPage   drawing hand-made and generated pages
  *
  * Host-side code (the tool, the tests, the fuzzers, the benchmark, the image
  * library): never part of the engine.
@@ -54,6 +54,14 @@ void SetInk(PageImage *page, int32_t x, int32_t y, bool ink = true);
 void FillInk(PageImage *page, int32_t left, int32_t top, int32_t right, int32_t bottom);
 // The one-pixel outline of the same rectangle.
 void FrameInk(PageImage *page, int32_t left, int32_t top, int32_t right, int32_t bottom);
+
+// A blank page to draw on, for tests and fuzzers.
+struct DrawnPage : PageImage {
+    DrawnPage(int32_t width, int32_t height) : PageImage(BlankPage(width, height)) {}
+    void Set(int32_t x, int32_t y) { SetInk(this, x, y); }
+    void Fill(int32_t left, int32_t top, int32_t right, int32_t bottom) { FillInk(this, left, top, right, bottom); }
+    void Frame(int32_t left, int32_t top, int32_t right, int32_t bottom) { FrameInk(this, left, top, right, bottom); }
+};
 
 }  // namespace engblock
 

@@ -53,14 +53,7 @@ private:
     uint64_t state_;
 };
 
-// A page drawn pixel by pixel; outside the page nothing is drawn.
-struct Bitmap : PageImage {
-    Bitmap(int32_t w, int32_t h) : PageImage(BlankPage(w, h)) {}
-    void Set(int32_t x, int32_t y) { SetInk(this, x, y); }
-    void Fill(int32_t left, int32_t top, int32_t right, int32_t bottom) { FillInk(this, left, top, right, bottom); }
-    void Frame(int32_t left, int32_t top, int32_t right, int32_t bottom) { FrameInk(this, left, top, right, bottom); }
-};
-
+using Bitmap = DrawnPage;
 using BlockSpec = LayoutBlock;
 
 // The page in a moveable block of exactly blockBytes bytes (the page's own
