@@ -165,7 +165,7 @@ void Typeset(Page *page, Reader *in, int32_t width, int32_t height, std::vector<
  *      hold ink that must never be read.
  */
 void DrawPage(Page *page, uint8_t mode, Reader *in, int32_t width, int32_t height, std::vector<BlockSpec> *layout) {
-    std::vector<uint8_t> &bytes = page->bytes();
+    std::vector<uint8_t> &bytes = page->bits;
     switch (mode % 7) {
         case 0: {  // raw bits, tiled
             const size_t n = in->RestSize();
