@@ -56,14 +56,14 @@ struct EngineObserver {
 };
 
 struct EngineOptions {
-    const EngineObserver *observer;   // may be null
+    const EngineObserver *observer = nullptr;  // may be null
     // Recognizer library to load: null loads the one beside the engine module,
     // an empty string loads none (the recognizer pass then changes no kind).
-    const char *recognizerPath;
+    const char *recognizerPath = nullptr;
     // Non-zero: cell extraction reads the page pixel by pixel, through the
     // definitions the word-wide reads are checked against (for the
     // differential tests and the benchmark). Results are the same either way.
-    int32_t pixelByPixel;
+    int32_t pixelByPixel = 0;
 };
 
 // One whole call of GetEngBlock; options may be null (no observer, the
