@@ -187,7 +187,8 @@ EngBlock *FindEngBlocks(void *imageHandle, int32_t width, int32_t height, const 
     if (width <= 0 || height <= 0) return nullptr;
 
     BlockFinder *finder = CreateInGlobalMemory<BlockFinder>(options);
-    CellExtractor *extractor = CreateInGlobalMemory<CellExtractor>();
+    const bool pixelByPixel = options != nullptr && options->pixelByPixel != 0;
+    CellExtractor *extractor = CreateInGlobalMemory<CellExtractor>(pixelByPixel);
     if (finder == nullptr || extractor == nullptr) {
         DestroyInGlobalMemory(extractor);
         DestroyInGlobalMemory(finder);

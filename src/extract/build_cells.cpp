@@ -70,12 +70,12 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
 
     int64_t up = 0;
     for (int32_t y = box.top; up < reach; --y) {
-        if (y <= 0 || CountRowInk(start, y, columns) == 0) break;
+        if (y <= 0 || !RunRowHasInk(start, y, columns)) break;
         ++up;
     }
     int64_t down = 0;
     for (int32_t y = box.bottom; down < reach; ++y) {
-        if (y >= height || CountRowInk(start, y, columns) == 0) break;
+        if (y >= height || !RunRowHasInk(start, y, columns)) break;
         ++down;
     }
     const int64_t extendedTop = box.top - up;
@@ -85,7 +85,7 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
     const int32_t first = static_cast<int32_t>(extendedTop > 0 ? extendedTop : 0);
     const int32_t end = static_cast<int32_t>(extendedBottom < height ? extendedBottom : height);
     int32_t rows = 0;
-    for (int32_t y = first; y < end; ++y) profile[rows++] = CountRowInk(start, y, columns);
+    for (int32_t y = first; y < end; ++y) profile[rows++] = RunRowInk(start, y, columns);
     profile[rows] = 0;
     const int32_t pieces = FindRuns(profile, runBuffer, rows + 1, 1);
 
@@ -215,7 +215,10 @@ int32_t CellExtractor::BuildCells(Cell *cellTable, uint8_t *cellStore) {
             }
             break;
         }
-        CopyCellBitmap(cell, columnRuns[i].start, cellTop, store + cell.bitmapOffset);
+        if (pixelByPixel)
+            CopyCellBitmap(cell, columnRuns[i].start, cellTop, store + cell.bitmapOffset);
+        else
+            CopyCellBitmapWords(cell, columnRuns[i].start, cellTop, store + cell.bitmapOffset);
     }
     if (result < 0) {
         cellCount = runs - skipped;

@@ -1,7 +1,10 @@
 /*
  * cell_extractor.h - page bitmap access and cell extraction.
  *
- *     PixelAt, CountColumnInk, CountRowInk   read the locked page (bitmap.cpp)
+ *     PixelAt, CountColumnInk, CountRowInk   read the locked page pixel by pixel,
+ *                                            the definitions (bitmap.cpp)
+ *     RowBits, RowHasInk, RowInkCount        the same reads a word at a time
+ *                                            (page_words.cpp)
  *     FindRuns                               cut a profile into runs (bitmap.cpp)
  *     ExtractCells                           line boxes and column runs (extract_cells.cpp)
  *     BuildCells                             cells and their bitmaps (build_cells.cpp)
@@ -10,6 +13,10 @@
  * The extractor turns the host's layout into one cell per column run of ink,
  * each cell with its own packed bitmap in the store. Everything outside the
  * page reads as background, at negative coordinates too.
+ *
+ * The page is read 64 pixels at a time; the per-pixel operations stay as the
+ * definitions those reads are checked against, and an extractor made with
+ * pixelByPixel reads through them alone (the same cells, byte for byte).
  */
 #ifndef ENGBLOCK_CELL_EXTRACTOR_H
 #define ENGBLOCK_CELL_EXTRACTOR_H
@@ -52,12 +59,19 @@ int32_t FindRuns(const int32_t *values, RowRun *runs, int32_t n, int32_t thresho
 
 class CellExtractor {
 public:
-    CellExtractor();
+    explicit CellExtractor(bool pixelByPixel = false);
     virtual ~CellExtractor();
 
     int32_t PixelAt(int32_t x, int32_t y) const;
     int32_t CountColumnInk(int32_t x, int32_t y, int32_t n) const;
     int32_t CountRowInk(int32_t x, int32_t y, int32_t n) const;
+
+    // Pixels x .. x + 63 of row y, pixel x in the most significant bit; every
+    // pixel outside the page is 0 (any x and y).
+    uint64_t RowBits(int32_t y, int64_t x) const;
+    // CountRowInk(x, y, n) != 0 and CountRowInk(x, y, n), a word at a time.
+    bool RowHasInk(int32_t x, int32_t y, int32_t n) const;
+    int32_t RowInkCount(int32_t x, int32_t y, int32_t n) const;
 
     // Returns the store bytes in use, 0 when no cell was built or a buffer failed.
     int32_t ExtractCells(const uint8_t *bits, int32_t width, int32_t height, const BlockRecord *blocks);
@@ -87,13 +101,26 @@ private:
     void ReleaseLineTables();
     // Projects line box b and keeps its column runs; returns the runs kept.
     int32_t ProjectLine(int32_t b, int32_t *profile, RowRun *runBuffer);
+    // The same, by OR-ing whole words of the box's rows (page_words.cpp).
+    int32_t ProjectLineWords(int32_t b, uint8_t *columnMask);
+    // Keeps the runs found in line box b while the page has room; false when full.
+    bool KeepRun(int32_t b, int32_t start, int32_t end, int32_t *kept);
     // Fills *cell from one column run (all but bitmapOffset) and its true
     // first row; false when every piece is removed and the run gives no cell.
     bool MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *runBuffer, Cell *cell, int32_t *cellTop) const;
     // Copies the cell's pixels, from page column cellLeft and row cellTop on,
     // into its bitmap at destination.
     void CopyCellBitmap(const Cell &cell, int32_t cellLeft, int32_t cellTop, uint8_t *destination) const;
+    void CopyCellBitmapWords(const Cell &cell, int32_t cellLeft, int32_t cellTop, uint8_t *destination) const;
+    // Row ink of the run's columns: the per-pixel count or its word-wide twin.
+    bool RunRowHasInk(int32_t x, int32_t y, int32_t n) const {
+        return pixelByPixel ? CountRowInk(x, y, n) != 0 : RowHasInk(x, y, n);
+    }
+    int32_t RunRowInk(int32_t x, int32_t y, int32_t n) const {
+        return pixelByPixel ? CountRowInk(x, y, n) : RowInkCount(x, y, n);
+    }
 
+    bool pixelByPixel;
     int32_t width;
     int32_t height;
     int32_t stride;

@@ -25,8 +25,9 @@ constexpr int32_t kMinRunColumns = 3;
 
 }  // namespace
 
-CellExtractor::CellExtractor()
-    : width(0), height(0), stride(0), storeCapacity(0), bits(nullptr), lineBoxCount(0), cellCount(0),
+CellExtractor::CellExtractor(bool readPixelByPixel)
+    : pixelByPixel(readPixelByPixel),
+      width(0), height(0), stride(0), storeCapacity(0), bits(nullptr), lineBoxCount(0), cellCount(0),
       lineBoxes(nullptr), lineRunCounts(nullptr), columnRuns(), cells(nullptr), store(nullptr) {}
 
 // Releases nothing: the cell table and the store go with FreeCells.
@@ -92,16 +93,26 @@ int32_t CellExtractor::ProjectLine(int32_t b, int32_t *profile, RowRun *runBuffe
     const int32_t found = FindRuns(profile, runBuffer, k + 1, 1);
 
     int32_t kept = 0;
-    for (int32_t r = 0; r < found && cellCount + kept < kMaxColumnRuns; ++r) {
-        if (runBuffer[r].end - runBuffer[r].start < kMinRunColumns) continue;
-        ColumnRun &run = columnRuns[cellCount + kept];
-        run.lineIndex = b;
-        run.start = firstColumn + runBuffer[r].start;
-        run.end = firstColumn + runBuffer[r].end;
-        run.runOrdinal = kept;
-        ++kept;
-    }
+    for (int32_t r = 0; r < found; ++r)
+        if (!KeepRun(b, firstColumn + runBuffer[r].start, firstColumn + runBuffer[r].end, &kept)) break;
     return kept;
+}
+
+/*
+ * KeepRun: the run start .. end - 1 of line box b, kept when it is at least 3
+ * columns wide. Returns false once the page holds 5000 runs: the line takes
+ * no run after that.
+ */
+bool CellExtractor::KeepRun(int32_t b, int32_t start, int32_t end, int32_t *kept) {
+    if (cellCount + *kept >= kMaxColumnRuns) return false;
+    if (end - start < kMinRunColumns) return true;
+    ColumnRun &run = columnRuns[cellCount + *kept];
+    run.lineIndex = b;
+    run.start = start;
+    run.end = end;
+    run.runOrdinal = *kept;
+    ++*kept;
+    return true;
 }
 
 /*
@@ -162,7 +173,10 @@ int32_t CellExtractor::ExtractCells(const uint8_t *pageBits, int32_t pageWidth, 
 
     cellCount = 0;
     for (int32_t b = 0; b < lineBoxCount && cellCount < kMaxColumnRuns; ++b) {
-        lineRunCounts[b] = ProjectLine(b, profile, runBuffer);
+        // The word-wide projection keeps its column mask in the profile
+        // buffer, which holds more than a row's bytes and a word beyond.
+        lineRunCounts[b] = pixelByPixel ? ProjectLine(b, profile, runBuffer)
+                                        : ProjectLineWords(b, reinterpret_cast<uint8_t *>(profile));
         cellCount += lineRunCounts[b];
     }
 

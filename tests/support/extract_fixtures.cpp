@@ -54,8 +54,8 @@ std::vector<uint8_t> PackRows(const PageBits &page, int32_t left, int32_t top, i
     return packed;
 }
 
-Extraction::Extraction(const PageBits &page, const BlockRecord *blocks)
-    : extractor_(new CellExtractor()), liveBefore_(PlatformLiveBlocks()), used_(0) {
+Extraction::Extraction(const PageBits &page, const BlockRecord *blocks, bool pixelByPixel)
+    : extractor_(new CellExtractor(pixelByPixel)), liveBefore_(PlatformLiveBlocks()), used_(0) {
     used_ = extractor_->ExtractCells(page.bytes.empty() ? nullptr : page.bytes.data(), page.width, page.height,
                                      blocks);
 }

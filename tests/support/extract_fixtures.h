@@ -49,7 +49,8 @@ std::vector<uint8_t> PackRows(const PageBits &page, int32_t left, int32_t top, i
 // table and the store and checks that every global block of the run is gone.
 class Extraction {
 public:
-    Extraction(const PageBits &page, const BlockRecord *blocks);
+    // pixelByPixel: the extractor reads through the per-pixel definitions.
+    Extraction(const PageBits &page, const BlockRecord *blocks, bool pixelByPixel = false);
     Extraction(const Extraction &) = delete;
     Extraction &operator=(const Extraction &) = delete;
     ~Extraction();

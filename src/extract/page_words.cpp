@@ -1,0 +1,207 @@
+/*
+ * page_words.cpp - reading the locked page a 64-bit word at a time.
+ *
+ *     RowBits               64 pixels of one row, outside the page background
+ *     RowHasInk             any ink in a stretch of a row
+ *     RowInkCount           the ink pixels of a stretch of a row
+ *     ProjectLineWords      a line box's column runs from its rows OR-ed together
+ *     CopyCellBitmapWords   a cell's bitmap, 64 pixels at a time
+ *
+ * The fast twins of the per-pixel reads of bitmap.cpp, which stay as their
+ * definition: every result here is exactly what those give (the differential
+ * test compares the cells, the store bytes and the traces of both). Cell
+ * extraction (extract_cells.cpp) and cell building (build_cells.cpp) call
+ * these unless the extractor reads pixel by pixel.
+ *
+ * Bit order: pixel x of a row is bit 0x80 >> (x % 8) of byte x / 8, so a row
+ * read as big-endian words holds its leftmost pixel in the most significant
+ * bit. No byte outside the page bitmap (stride x height bytes) is ever read,
+ * and the padding bits past the width are masked off, never trusted.
+ */
+#include <string.h>
+
+#include "extract/cell_extractor.h"
+
+namespace engblock {
+
+namespace {
+
+// Eight bytes as one word, the first byte most significant.
+inline uint64_t LoadBigEndian(const uint8_t *bytes) {
+    uint64_t word;
+    memcpy(&word, bytes, sizeof word);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    word = __builtin_bswap64(word);
+#endif
+    return word;
+}
+
+// Eight bytes in any order, for OR-ing: which byte lands where does not matter.
+inline uint64_t LoadWord(const uint8_t *bytes) {
+    uint64_t word;
+    memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+inline void StoreWord(uint8_t *bytes, uint64_t word) { memcpy(bytes, &word, sizeof word); }
+
+// The word's first `count` bits (1 to 64) kept, the rest cleared.
+inline uint64_t KeepLeading(uint64_t word, int64_t count) {
+    return count >= 64 ? word : word & ~(~0ull >> count);
+}
+
+inline int32_t LeadingZeros(uint64_t word) { return __builtin_clzll(word); }  // word != 0
+
+inline int32_t InkBits(uint64_t word) { return __builtin_popcountll(word); }
+
+}  // namespace
+
+/*
+ * RowBits: pixels x .. x + 63 of row y.
+ * Notes
+ *   1. A row outside the page, and pixels left of column 0 or at or past the
+ *      width, read as 0: the padding bits of a row's last byte are masked.
+ *   2. Nine bytes from byte x / 8 make the word; where they lie inside the
+ *      row they are read whole, elsewhere byte by byte, so no read leaves the
+ *      row, let alone the page.
+ */
+uint64_t CellExtractor::RowBits(int32_t y, int64_t x) const {
+    if (y < 0 || y >= height || x >= width || x <= -64) return 0;
+    if (x < 0) return RowBits(y, 0) >> (-x);
+    const uint8_t *row = bits + static_cast<int64_t>(y) * stride;
+    const int64_t byte = x >> 3;
+    const int32_t shift = static_cast<int32_t>(x & 7);
+    uint64_t word;
+    uint64_t next;
+    if (byte + 9 <= stride) {
+        word = LoadBigEndian(row + byte);
+        next = row[byte + 8];
+    } else {
+        word = 0;
+        for (int64_t i = byte; i < byte + 8; ++i) word = word << 8 | (i < stride ? row[i] : 0u);
+        next = byte + 8 < stride ? row[byte + 8] : 0u;
+    }
+    if (shift != 0) word = word << shift | next >> (8 - shift);
+    return KeepLeading(word, static_cast<int64_t>(width) - x);
+}
+
+/*
+ * RowHasInk, RowInkCount: the ink of pixels (x, y) .. (x + n - 1, y).
+ * Notes
+ *   1. n <= 0, or a row outside the page, gives none; the stretch is cut to
+ *      the page's columns first, in 64 bits, as the per-pixel count does.
+ */
+bool CellExtractor::RowHasInk(int32_t x, int32_t y, int32_t n) const {
+    if (n <= 0 || y < 0 || y >= height) return false;
+    const int64_t first = x > 0 ? x : 0;
+    const int64_t end = static_cast<int64_t>(x) + n < width ? static_cast<int64_t>(x) + n : width;
+    for (int64_t at = first; at < end; at += 64)
+        if (KeepLeading(RowBits(y, at), end - at) != 0) return true;
+    return false;
+}
+
+int32_t CellExtractor::RowInkCount(int32_t x, int32_t y, int32_t n) const {
+    if (n <= 0 || y < 0 || y >= height) return 0;
+    const int64_t first = x > 0 ? x : 0;
+    const int64_t end = static_cast<int64_t>(x) + n < width ? static_cast<int64_t>(x) + n : width;
+    int32_t ink = 0;
+    for (int64_t at = first; at < end; at += 64) ink += InkBits(KeepLeading(RowBits(y, at), end - at));
+    return ink;
+}
+
+/*
+ * ProjectLineWords: the column runs of line box b, as ProjectLine finds them.
+ * Notes
+ *   1. The box is cut to the page as ProjectLine cuts it. The bytes that hold
+ *      its columns are OR-ed together over its rows, eight at a time, into
+ *      columnMask; a column holds ink exactly when its bit is set there,
+ *      which is all the runs ask of a column (threshold 1).
+ *   2. columnMask needs room for the bytes of one row and eight more; every
+ *      load from the page stays inside the box's bytes of its row.
+ *   3. The runs are read off the mask as big-endian words with bit scans;
+ *      the bits of columns before the box's first and from its end on are
+ *      cleared first, so padding bits past the width never count.
+ */
+int32_t CellExtractor::ProjectLineWords(int32_t b, uint8_t *columnMask) {
+    const LineBox &box = lineBoxes[b];
+    const int32_t firstColumn = box.left > 0 ? box.left : 0;
+    const int32_t endColumn = box.right < width ? box.right : width;
+    const int32_t firstRow = box.top > 0 ? box.top : 0;
+    const int32_t lastRow = box.bottom < height - 1 ? box.bottom : height - 1;
+    if (endColumn <= firstColumn || lastRow < firstRow) return 0;
+
+    // OR of the rows, over the bytes firstByte .. firstByte + byteCount - 1.
+    const int32_t firstByte = firstColumn / 8;
+    const int32_t byteCount = (endColumn - 1) / 8 - firstByte + 1;
+    const int32_t wholeWords = byteCount / 8;
+    memset(columnMask, 0, static_cast<size_t>(byteCount) + 8);
+    for (int32_t y = firstRow; y <= lastRow; ++y) {
+        const uint8_t *row = bits + static_cast<int64_t>(y) * stride + firstByte;
+        for (int32_t w = 0; w < wholeWords; ++w)
+            StoreWord(columnMask + 8 * w, LoadWord(columnMask + 8 * w) | LoadWord(row + 8 * w));
+        for (int32_t i = 8 * wholeWords; i < byteCount; ++i) columnMask[i] |= row[i];
+    }
+
+    // Bit t of the mask is column 8 x firstByte + t; the box is bits begin .. end - 1.
+    const int64_t origin = static_cast<int64_t>(firstByte) * 8;
+    const int64_t begin = firstColumn - origin;
+    const int64_t end = endColumn - origin;
+    auto wordAt = [&](int64_t t) -> uint64_t {  // bits t - t % 64 .. + 63, outside the box cleared
+        const int64_t start = t - t % 64;
+        uint64_t word = LoadBigEndian(columnMask + start / 8);
+        if (start < begin) word &= ~0ull >> (begin - start);
+        return KeepLeading(word, end - start);
+    };
+    int32_t kept = 0;
+    int64_t t = begin;
+    while (t < end) {
+        // The next ink column at or after t.
+        uint64_t word = wordAt(t) & (~0ull >> (t % 64));
+        while (word == 0) {
+            t = t - t % 64 + 64;
+            if (t >= end) return kept;
+            word = wordAt(t);
+        }
+        const int64_t runStart = t - t % 64 + LeadingZeros(word);
+        // The next blank column after it (the end of the box closes the run).
+        t = runStart;
+        word = ~wordAt(t) & (~0ull >> (t % 64));
+        while (word == 0 && t - t % 64 + 64 < end) {
+            t = t - t % 64 + 64;
+            word = ~wordAt(t);
+        }
+        const int64_t runEnd = word == 0 ? end : t - t % 64 + LeadingZeros(word);
+        const int64_t closed = runEnd < end ? runEnd : end;
+        if (!KeepRun(b, static_cast<int32_t>(origin + runStart), static_cast<int32_t>(origin + closed), &kept))
+            return kept;
+        t = closed;
+    }
+    return kept;
+}
+
+/*
+ * CopyCellBitmapWords: the cell's pixels into destination, as CopyCellBitmap
+ * writes them.
+ * Notes
+ *   1. Each row of (width + 7) / 8 bytes is written 64 pixels at a time, most
+ *      significant bit first; the bits of the last byte past the width are 0.
+ *   2. Pixels outside the page come out 0, as the per-pixel copy reads them.
+ */
+void CellExtractor::CopyCellBitmapWords(const Cell &cell, int32_t cellLeft, int32_t cellTop,
+                                        uint8_t *destination) const {
+    if (cell.width <= 0 || cell.height <= 0) return;
+    const int32_t rowBytes = (cell.width + 7) / 8;
+    for (int32_t r = 0; r < cell.height; ++r) {
+        uint8_t *row = destination + static_cast<int64_t>(r) * rowBytes;
+        const int64_t y = static_cast<int64_t>(cellTop) + r;
+        for (int32_t i = 0; i < rowBytes; i += 8) {
+            const int64_t pixel = 8 * static_cast<int64_t>(i);
+            uint64_t word = y < height ? RowBits(static_cast<int32_t>(y), cellLeft + pixel) : 0;
+            word = KeepLeading(word, cell.width - pixel);
+            const int32_t bytes = rowBytes - i < 8 ? rowBytes - i : 8;
+            for (int32_t k = 0; k < bytes; ++k) row[i + k] = static_cast<uint8_t>(word >> (56 - 8 * k));
+        }
+    }
+}
+
+}  // namespace engblock

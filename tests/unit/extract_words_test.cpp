@@ -1,0 +1,201 @@
+// The word-wide page reads against the per-pixel definitions they replace:
+// the single reads on every position of odd pages, then whole extractions and
+// whole calls on random pages and layouts, which must give the same cells,
+// store bytes and stage reports byte for byte.
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/entry.h"
+#include "host/page_handle.h"
+#include "host/page_image.h"
+#include "host/page_layout.h"
+#include "support/extract_fixtures.h"
+
+using namespace engblock;
+
+namespace {
+
+// splitmix64: the same stream on every build.
+class Random {
+public:
+    explicit Random(uint64_t seed) : state_(seed) {}
+    uint64_t Next() {
+        uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    int32_t Range(int32_t lo, int32_t hi) {  // inclusive
+        return static_cast<int32_t>(lo + static_cast<int64_t>(Next() % (static_cast<uint64_t>(hi - lo) + 1)));
+    }
+    bool OneIn(int n) { return Next() % static_cast<uint64_t>(n) == 0; }
+
+private:
+    uint64_t state_;
+};
+
+// Random ink at a density of 1 in `sparse`, padding bits included, plus a few
+// solid glyph-like blocks so that cells with several pieces appear.
+PageBits RandomPage(Random *rng, int32_t width, int32_t height) {
+    PageBits page(width, height);
+    const int sparse = rng->Range(2, 40);
+    for (uint8_t &byte : page.bytes)
+        for (int bit = 0; bit < 8; ++bit)
+            if (rng->OneIn(sparse)) byte = static_cast<uint8_t>(byte | (1u << bit));
+    for (int k = rng->Range(0, 12); k > 0; --k) {
+        const int32_t left = rng->Range(0, width - 1), top = rng->Range(0, height - 1);
+        page.FillRect(left, top, left + rng->Range(1, 30), top + rng->Range(1, 30));
+    }
+    // Padding bits are ink whatever happened above: nothing may read them.
+    if (width % 8 != 0)
+        for (int32_t y = 0; y < height; ++y)
+            page.bytes[static_cast<size_t>(y) * page.stride() + page.stride() - 1] |=
+                static_cast<uint8_t>(0xFFu >> (width % 8));
+    return page;
+}
+
+// A coordinate near the page: inside, just outside either edge, or far away.
+int32_t Near(Random *rng, int32_t side) {
+    switch (rng->Range(0, 9)) {
+        case 0: return rng->Range(-40, -1);
+        case 1: return side + rng->Range(0, 40);
+        case 2: return rng->OneIn(2) ? INT32_MIN + rng->Range(0, 10) : INT32_MAX - rng->Range(0, 10);
+        default: return rng->Range(0, side);
+    }
+}
+
+PageLayout RandomLayout(Random *rng, int32_t width, int32_t height) {
+    PageLayout layout;
+    for (int b = rng->Range(1, 4); b > 0; --b) {
+        LayoutBlock block;
+        block.skip = rng->OneIn(10) ? 1 : 0;
+        block.left = Near(rng, width);
+        block.right = rng->OneIn(6) ? block.left + 1 : Near(rng, width);  // one column, or inverted
+        if (rng->OneIn(3)) {
+            block.left = rng->Range(-20, 10);
+            block.right = width + rng->Range(-10, 20);
+        }
+        // Now and then more than 256 lines, so that 8-bit line fields wrap.
+        for (int l = rng->OneIn(40) ? rng->Range(257, 400) : rng->Range(0, 8); l > 0; --l) {
+            LayoutLine line;
+            line.top = Near(rng, height);
+            line.bottom = rng->OneIn(5) ? line.top : (rng->OneIn(6) ? line.top - 3 : line.top + rng->Range(0, 60));
+            block.lines.push_back(line);
+        }
+        layout.blocks.push_back(block);
+    }
+    return layout;
+}
+
+// Everything an extraction leaves: the result, the runs, the cells, the store.
+std::string Snapshot(Extraction &extraction) {
+    CellExtractor &extractor = extraction.extractor();
+    std::string out = std::to_string(extraction.used()) + "/" + std::to_string(extraction.count()) + "\n";
+    for (const ColumnRun &run : RunsOf(extractor))
+        out += std::to_string(run.lineIndex) + ":" + std::to_string(run.start) + "-" + std::to_string(run.end) + " ";
+    out += "\n";
+    if (extractor.GetCells() != nullptr)
+        out.append(reinterpret_cast<const char *>(extractor.GetCells()),
+                   sizeof(Cell) * static_cast<size_t>(extraction.count()));
+    // The store up to the end of the last kept bitmap: past a full store the
+    // bytes of the bitmap that did not fit were never written.
+    if (extractor.GetBitmapStore() != nullptr && extraction.count() > 0) {
+        const Cell &last = extraction.cell(extraction.count() - 1);
+        const size_t end = static_cast<size_t>(last.bitmapOffset) + extraction.Bitmap(extraction.count() - 1).size();
+        out.append(reinterpret_cast<const char *>(extractor.GetBitmapStore()), end);
+    }
+    return out;
+}
+
+// Every stage report of a whole call, as bytes.
+void Record(void *context, const StageReport *report) {
+    std::string &out = *static_cast<std::string *>(context);
+    out += "stage " + std::to_string(static_cast<int>(report->stage)) + " " + std::to_string(report->storeUsed) +
+           " " + std::to_string(report->accepted) + "\n";
+    if (report->cells != nullptr)
+        out.append(reinterpret_cast<const char *>(report->cells), sizeof(Cell) * static_cast<size_t>(report->cellCount));
+    if (report->stats != nullptr) out.append(reinterpret_cast<const char *>(report->stats), sizeof(PageStats));
+    if (report->groups != nullptr)
+        out.append(reinterpret_cast<const char *>(report->groups),
+                   sizeof(Group) * static_cast<size_t>(report->groupCount));
+    for (const EngBlock *b = report->blocks; b != nullptr; b = b->next)
+        out += std::to_string(b->left) + "," + std::to_string(b->top) + "," + std::to_string(b->right) + "," +
+               std::to_string(b->bottom) + ";";
+}
+
+std::string WholeCall(const PageBits &page, const BlockRecord *blocks, bool pixelByPixel) {
+    std::string trace;
+    const EngineObserver observer = {&trace, &Record};
+    EngineOptions options;
+    options.observer = &observer;
+    options.recognizerPath = "";
+    options.pixelByPixel = pixelByPixel;
+    MoveablePage block(page.bytes);
+    ReleaseEngBlock(FindEngBlocks(block.handle(), page.width, page.height, blocks, &options));
+    return trace;
+}
+
+TEST(PageWords, SingleReadsMatchThePixelDefinitions) {
+    Random rng(7);
+    for (int32_t width : {1, 7, 8, 9, 63, 64, 65, 127, 129, 200}) {
+        SCOPED_TRACE("width " + std::to_string(width));
+        const int32_t height = 3;
+        PageBits page = RandomPage(&rng, width, height);
+        Extraction extraction(page, nullptr);  // a page and no layout: only the reads are used
+        const CellExtractor &reader = extraction.extractor();
+        for (int32_t y = -1; y <= height; ++y)
+            for (int32_t x = -70; x < width + 70; ++x) {
+                uint64_t expected = 0;
+                for (int32_t i = 0; i < 64; ++i)
+                    if (reader.PixelAt(x + i, y) != 0) expected |= 1ull << (63 - i);
+                ASSERT_EQ(reader.RowBits(y, x), expected) << "x " << x << " y " << y;
+                for (int32_t n : {-1, 0, 1, 3, 64, 65, 200}) {
+                    ASSERT_EQ(reader.RowInkCount(x, y, n), reader.CountRowInk(x, y, n)) << x << "," << y << "," << n;
+                    ASSERT_EQ(reader.RowHasInk(x, y, n), reader.CountRowInk(x, y, n) != 0);
+                }
+            }
+    }
+}
+
+TEST(PageWords, ExtractionMatchesThePixelDefinitions) {
+    Random rng(2024);
+    for (int round = 0; round < 3000; ++round) {
+        const int32_t width = rng.OneIn(4) ? rng.Range(1, 16) : rng.Range(1, 200);
+        const int32_t height = rng.Range(1, 220);
+        const PageBits page = RandomPage(&rng, width, height);
+        const PageLayout layout = RandomLayout(&rng, width, height);
+        LinkedLayout records(layout);
+        SCOPED_TRACE("round " + std::to_string(round) + ": " + std::to_string(width) + " x " +
+                     std::to_string(height) + " " + LayoutToJson(layout));
+        Extraction words(page, records.first());
+        Extraction pixels(page, records.first(), true);
+        ASSERT_EQ(Snapshot(words), Snapshot(pixels));
+        if (round % 10 == 0) {
+            ASSERT_EQ(WholeCall(page, records.first(), false), WholeCall(page, records.first(), true));
+        }
+    }
+}
+
+// Runs of three columns a column apart: the page holds more than 5000 of them,
+// so the cut in the middle of a line is reached by both reads; the store of a
+// short page overflows on the way.
+TEST(PageWords, TheRunLimitAndAFullStoreCutTheSameCells) {
+    for (int32_t height : {4, 40}) {
+        PageBits page(4 * 2600 + 5, height);
+        for (int32_t x = 0; x + 3 <= page.width; x += 4) page.FillRect(x, 0, x + 3, height);
+        PageLayout layout;
+        layout.blocks.push_back({0, 0, page.width, {{0, height - 1}, {0, height - 1}, {1, height - 2}}});
+        LinkedLayout records(layout);
+        Extraction words(page, records.first());
+        Extraction pixels(page, records.first(), true);
+        EXPECT_EQ(RunsOf(words.extractor()).size(), static_cast<size_t>(kMaxColumnRuns));
+        EXPECT_EQ(Snapshot(words), Snapshot(pixels));
+        EXPECT_EQ(WholeCall(page, records.first(), false), WholeCall(page, records.first(), true));
+    }
+}
+
+}  // namespace
