@@ -74,7 +74,7 @@ PageLayout RandomLayout(Random *rng, int32_t width, int32_t height) {
         LayoutBlock block;
         block.skip = rng->OneIn(10) ? 1 : 0;
         block.left = Near(rng, width);
-        block.right = rng->OneIn(6) ? block.left + 1 : Near(rng, width);  // one column, or inverted
+        block.right = rng->OneIn(6) && block.left < INT32_MAX ? block.left + 1 : Near(rng, width);  // one column
         if (rng->OneIn(3)) {
             block.left = rng->Range(-20, 10);
             block.right = width + rng->Range(-10, 20);
@@ -83,7 +83,9 @@ PageLayout RandomLayout(Random *rng, int32_t width, int32_t height) {
         for (int l = rng->OneIn(40) ? rng->Range(257, 400) : rng->Range(0, 8); l > 0; --l) {
             LayoutLine line;
             line.top = Near(rng, height);
-            line.bottom = rng->OneIn(5) ? line.top : (rng->OneIn(6) ? line.top - 3 : line.top + rng->Range(0, 60));
+            const int64_t top = line.top;
+            const int64_t bottom = rng->OneIn(5) ? top : (rng->OneIn(6) ? top - 3 : top + rng->Range(0, 60));
+            line.bottom = static_cast<int32_t>(bottom < INT32_MIN ? INT32_MIN : bottom > INT32_MAX ? INT32_MAX : bottom);
             block.lines.push_back(line);
         }
         layout.blocks.push_back(block);
