@@ -85,9 +85,49 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
     const int32_t first = static_cast<int32_t>(extendedTop > 0 ? extendedTop : 0);
     const int32_t end = static_cast<int32_t>(extendedBottom < height ? extendedBottom : height);
     int32_t rows = 0;
-    for (int32_t y = first; y < end; ++y) profile[rows++] = RunRowInk(start, y, columns);
-    profile[rows] = 0;
-    const int32_t pieces = FindRuns(profile, runBuffer, rows + 1, 1);
+    int32_t pieces = 0;
+    cachedRowCount = 0;
+    if (!pixelByPixel && columns <= 64 && end - first <= kCachedRunRows) {
+        // A narrow run: one word a row, kept for the bitmap copy. Pieces are
+        // cut as the rows are read (a row with any ink belongs to one); a
+        // piece's ink is counted from the kept words when its test needs it.
+        const uint64_t keep = columns >= 64 ? ~0ull : ~(~0ull >> columns);  // columns >= 3 here
+        // Away from the right edge every row reads nine whole bytes at the
+        // same place (RowBits' inner case); the run's own columns lie inside
+        // the page, so keep masks everything past them.
+        const int64_t rowStride = stride;
+        const bool inner = (start >> 3) + 9 <= rowStride;
+        const int32_t shift = start & 7;
+        const uint8_t *at = bits + static_cast<int64_t>(first) * rowStride + (start >> 3);
+        uint64_t *cache = cachedRows;
+        bool inside = false;
+        for (int32_t y = first; y < end; ++y, ++rows, at += rowStride) {
+            uint64_t word;
+            if (inner) {
+                word = LoadBigEndian(at);
+                if (shift != 0) word = word << shift | static_cast<uint64_t>(at[8]) >> (8 - shift);
+            } else {
+                word = RowBits(y, start);
+            }
+            word &= keep;
+            cache[rows] = word;
+            if (word != 0 && !inside) {
+                runBuffer[pieces++].start = rows;
+                inside = true;
+            } else if (word == 0 && inside) {
+                runBuffer[pieces - 1].end = rows;
+                inside = false;
+            }
+        }
+        if (inside) runBuffer[pieces - 1].end = rows;
+        cachedStart = start;
+        firstCachedRow = first;
+        cachedRowCount = rows;
+    } else {
+        for (int32_t y = first; y < end; ++y) profile[rows++] = RunRowInk(start, y, columns);
+        profile[rows] = 0;
+        pieces = FindRuns(profile, runBuffer, rows + 1, 1);
+    }
 
     uint8_t pieceCount = static_cast<uint8_t>(pieces);
     bool removed[kRemovablePieces] = {};
@@ -96,10 +136,16 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
         const int64_t pieceTop = static_cast<int64_t>(first) + runBuffer[p].start;
         const int64_t pieceEnd = static_cast<int64_t>(first) + runBuffer[p].end;
         const int64_t length = runBuffer[p].end - runBuffer[p].start;
-        int64_t ink = 0;
-        for (int32_t r = runBuffer[p].start; r < runBuffer[p].end; ++r) ink += profile[r];
-        const bool shortAndLight = length <= shortPiece && ink <= lightPiece;
         const bool outside = pieceTop < box.top || pieceEnd > box.bottom;
+        // Only a short piece or one reaching outside the line is weighed.
+        if (length > shortPiece && !outside) continue;
+        int64_t ink = 0;
+        if (cachedRowCount > 0) {
+            for (int32_t r = runBuffer[p].start; r < runBuffer[p].end; ++r) ink += InkBits(cachedRows[r]);
+        } else {
+            for (int32_t r = runBuffer[p].start; r < runBuffer[p].end; ++r) ink += profile[r];
+        }
+        const bool shortAndLight = length <= shortPiece && ink <= lightPiece;
         if (shortAndLight || (ink < lightPiece + 5 && outside)) {
             removed[p] = true;
             --pieceCount;

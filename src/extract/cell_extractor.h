@@ -22,6 +22,7 @@
 #define ENGBLOCK_CELL_EXTRACTOR_H
 
 #include <stdint.h>
+#include <string.h>
 
 #include "engblock.h"
 #include "engine/records.h"
@@ -52,6 +53,28 @@ struct ColumnRun {
 
 constexpr int32_t kMaxColumnRuns = 5000;
 
+// Rows of a narrow run kept as words between measuring a cell and copying it.
+constexpr int32_t kCachedRunRows = 4096;
+
+// Eight bytes as one word, the first byte most significant.
+inline uint64_t LoadBigEndian(const uint8_t *bytes) {
+    uint64_t word;
+    memcpy(&word, bytes, sizeof word);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    word = __builtin_bswap64(word);
+#endif
+    return word;
+}
+
+// Set bits of a word, folded in halves (the same on every processor, and no
+// instruction that a plain SSE2 machine lacks).
+inline int32_t InkBits(uint64_t word) {
+    word = word - ((word >> 1) & 0x5555555555555555ull);                            // pairs
+    word = (word & 0x3333333333333333ull) + ((word >> 2) & 0x3333333333333333ull);  // nibbles
+    word = (word + (word >> 4)) & 0x0F0F0F0F0F0F0F0Full;                            // bytes
+    return static_cast<int32_t>((word * 0x0101010101010101ull) >> 56);               // sum of the bytes
+}
+
 // Cuts values[0 .. n-1] into maximal runs of entries >= threshold. A run still
 // open at the end is counted with its end unwritten, so callers append one
 // closing entry below the threshold. runs needs room for (n + 1) / 2 records.
@@ -68,7 +91,17 @@ public:
 
     // Pixels x .. x + 63 of row y, pixel x in the most significant bit; every
     // pixel outside the page is 0 (any x and y).
-    uint64_t RowBits(int32_t y, int64_t x) const;
+    uint64_t RowBits(int32_t y, int64_t x) const {
+        // Inside the page with nine whole bytes of the row from x / 8 on.
+        if (y >= 0 && y < height && x >= 0 && (x >> 3) + 9 <= stride) {
+            const uint8_t *at = bits + static_cast<int64_t>(y) * stride + (x >> 3);
+            const int32_t shift = static_cast<int32_t>(x & 7);
+            uint64_t word = LoadBigEndian(at);
+            if (shift != 0) word = word << shift | static_cast<uint64_t>(at[8]) >> (8 - shift);
+            return x + 64 <= width ? word : word & ~(~0ull >> (width - x));
+        }
+        return RowBitsAtEdge(y, x);
+    }
     // CountRowInk(x, y, n) != 0 and CountRowInk(x, y, n), a word at a time.
     bool RowHasInk(int32_t x, int32_t y, int32_t n) const;
     int32_t RowInkCount(int32_t x, int32_t y, int32_t n) const;
@@ -112,6 +145,8 @@ private:
     // into its bitmap at destination.
     void CopyCellBitmap(const Cell &cell, int32_t cellLeft, int32_t cellTop, uint8_t *destination) const;
     void CopyCellBitmapWords(const Cell &cell, int32_t cellLeft, int32_t cellTop, uint8_t *destination) const;
+    // RowBits where the row's bytes from x / 8 do not hold nine whole bytes.
+    uint64_t RowBitsAtEdge(int32_t y, int64_t x) const;
     // Row ink of the run's columns: the per-pixel count or its word-wide twin.
     bool RunRowHasInk(int32_t x, int32_t y, int32_t n) const {
         return pixelByPixel ? CountRowInk(x, y, n) != 0 : RowHasInk(x, y, n);
@@ -133,6 +168,13 @@ private:
     ColumnRun columnRuns[kMaxColumnRuns];
     Cell *cells;
     uint8_t *store;
+    // The examined rows of the last measured run, when it is at most 64
+    // columns wide: row firstCachedRow + i is cachedRows[i], pixel start in
+    // the top bit. Cell building copies the cell's bitmap from here.
+    mutable uint64_t cachedRows[kCachedRunRows];
+    mutable int32_t cachedStart;
+    mutable int32_t firstCachedRow;
+    mutable int32_t cachedRowCount;
 };
 
 }  // namespace engblock

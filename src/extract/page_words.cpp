@@ -1,7 +1,9 @@
 /*
  * page_words.cpp - reading the locked page a 64-bit word at a time.
  *
- *     RowBits               64 pixels of one row, outside the page background
+ *     RowBitsAtEdge         64 pixels of one row near or past the page's edges
+ *                           (RowBits itself, inline in cell_extractor.h, reads
+ *                           the rows' inner words)
  *     RowHasInk             any ink in a stretch of a row
  *     RowInkCount           the ink pixels of a stretch of a row
  *     ProjectLineWords      a line box's column runs from its rows OR-ed together
@@ -26,16 +28,6 @@ namespace engblock {
 
 namespace {
 
-// Eight bytes as one word, the first byte most significant.
-inline uint64_t LoadBigEndian(const uint8_t *bytes) {
-    uint64_t word;
-    memcpy(&word, bytes, sizeof word);
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    word = __builtin_bswap64(word);
-#endif
-    return word;
-}
-
 // Eight bytes in any order, for OR-ing: which byte lands where does not matter.
 inline uint64_t LoadWord(const uint8_t *bytes) {
     uint64_t word;
@@ -45,6 +37,14 @@ inline uint64_t LoadWord(const uint8_t *bytes) {
 
 inline void StoreWord(uint8_t *bytes, uint64_t word) { memcpy(bytes, &word, sizeof word); }
 
+// The word as eight bytes, the most significant first.
+inline void StoreBigEndian(uint8_t *bytes, uint64_t word) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    word = __builtin_bswap64(word);
+#endif
+    memcpy(bytes, &word, sizeof word);
+}
+
 // The word's first `count` bits (1 to 64) kept, the rest cleared.
 inline uint64_t KeepLeading(uint64_t word, int64_t count) {
     return count >= 64 ? word : word & ~(~0ull >> count);
@@ -52,35 +52,27 @@ inline uint64_t KeepLeading(uint64_t word, int64_t count) {
 
 inline int32_t LeadingZeros(uint64_t word) { return __builtin_clzll(word); }  // word != 0
 
-inline int32_t InkBits(uint64_t word) { return __builtin_popcountll(word); }
-
 }  // namespace
 
 /*
- * RowBits: pixels x .. x + 63 of row y.
+ * RowBitsAtEdge: pixels x .. x + 63 of row y, where RowBits cannot read nine
+ * whole bytes of the row.
  * Notes
  *   1. A row outside the page, and pixels left of column 0 or at or past the
  *      width, read as 0: the padding bits of a row's last byte are masked.
- *   2. Nine bytes from byte x / 8 make the word; where they lie inside the
- *      row they are read whole, elsewhere byte by byte, so no read leaves the
- *      row, let alone the page.
+ *   2. The nine bytes from byte x / 8 that make the word are read one by one,
+ *      those past the row's end as 0, so no read leaves the row, let alone
+ *      the page (the last row ends where the page bitmap ends).
  */
-uint64_t CellExtractor::RowBits(int32_t y, int64_t x) const {
+uint64_t CellExtractor::RowBitsAtEdge(int32_t y, int64_t x) const {
     if (y < 0 || y >= height || x >= width || x <= -64) return 0;
     if (x < 0) return RowBits(y, 0) >> (-x);
     const uint8_t *row = bits + static_cast<int64_t>(y) * stride;
     const int64_t byte = x >> 3;
     const int32_t shift = static_cast<int32_t>(x & 7);
-    uint64_t word;
-    uint64_t next;
-    if (byte + 9 <= stride) {
-        word = LoadBigEndian(row + byte);
-        next = row[byte + 8];
-    } else {
-        word = 0;
-        for (int64_t i = byte; i < byte + 8; ++i) word = word << 8 | (i < stride ? row[i] : 0u);
-        next = byte + 8 < stride ? row[byte + 8] : 0u;
-    }
+    uint64_t word = 0;
+    for (int64_t i = byte; i < byte + 8; ++i) word = word << 8 | (i < stride ? row[i] : 0u);
+    const uint64_t next = byte + 8 < stride ? row[byte + 8] : 0u;
     if (shift != 0) word = word << shift | next >> (8 - shift);
     return KeepLeading(word, static_cast<int64_t>(width) - x);
 }
@@ -186,11 +178,34 @@ int32_t CellExtractor::ProjectLineWords(int32_t b, uint8_t *columnMask) {
  *   1. Each row of (width + 7) / 8 bytes is written 64 pixels at a time, most
  *      significant bit first; the bits of the last byte past the width are 0.
  *   2. Pixels outside the page come out 0, as the per-pixel copy reads them.
+ *   3. A cell at most 64 columns wide whose rows were kept when its run was
+ *      measured (the same run start, its rows among those examined) is copied
+ *      from those words; they were read from the page with the same RowBits.
  */
 void CellExtractor::CopyCellBitmapWords(const Cell &cell, int32_t cellLeft, int32_t cellTop,
                                         uint8_t *destination) const {
     if (cell.width <= 0 || cell.height <= 0) return;
     const int32_t rowBytes = (cell.width + 7) / 8;
+    // A narrow cell whose rows its measuring kept: one word a row, as read.
+    if (cell.width <= 64 && cellLeft == cachedStart && cellTop >= firstCachedRow &&
+        static_cast<int64_t>(cellTop) + cell.height <= static_cast<int64_t>(firstCachedRow) + cachedRowCount) {
+        const uint64_t *word = cachedRows + (cellTop - firstCachedRow);
+        const uint64_t keep = KeepLeading(~0ull, cell.width);
+        // Eight bytes at a time while they stay inside the cell's bitmap (the
+        // bytes past a row are the next row's, written right after).
+        const int64_t total = static_cast<int64_t>(cell.height) * rowBytes;
+        const int64_t wholeRows = total >= 8 ? (total - 8) / rowBytes + 1 : 0;  // rows with 8 bytes of room
+        const int32_t fast = static_cast<int32_t>(wholeRows < cell.height ? wholeRows : cell.height);
+        uint8_t *out = destination;
+        int32_t r = 0;
+        for (; r < fast; ++r, out += rowBytes) StoreBigEndian(out, word[r] & keep);
+        for (; r < cell.height; ++r) {
+            const uint64_t bits64 = word[r] & keep;
+            uint8_t *row = destination + static_cast<int64_t>(r) * rowBytes;
+            for (int32_t k = 0; k < rowBytes; ++k) row[k] = static_cast<uint8_t>(bits64 >> (56 - 8 * k));
+        }
+        return;
+    }
     for (int32_t r = 0; r < cell.height; ++r) {
         uint8_t *row = destination + static_cast<int64_t>(r) * rowBytes;
         const int64_t y = static_cast<int64_t>(cellTop) + r;
