@@ -48,10 +48,11 @@ def draw_params(seed, index, kind, truth):
         # a 150 dpi one of the same optics.
         params["blur"] = round(rng.uniform(0.5, 1.3) if dpi == 300 else rng.uniform(0.4, 0.9), 3)
         params["paper"] = rng.randint(215, 250)
-        params["ink"] = rng.randint(10, 70)
         # Shading: the light falls off to this share of the brightest part,
         # smoothly over a 4 x 4 grid of drawn levels.
         params["shade"] = round(rng.uniform(0.72, 0.95), 3)
+        # Ink at least 100 levels below the darkest paper.
+        params["ink"] = rng.randint(10, min(70, int(params["paper"] * params["shade"]) - 100))
         params["shade_grid"] = [round(rng.uniform(params["shade"], 1.0), 3) for _ in range(16)]
         params["noise"] = rng.randint(3, 12)
         params["quality"] = rng.randint(60, 90)
