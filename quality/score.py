@@ -139,6 +139,9 @@ class PageScore:
         self.name = name
         self.language = truth["language"]
         self.params = truth.get("params", {})
+        # A scan's drawn turn and the one the tool straightened it by.
+        self.angle = truth.get("scan", {}).get("angle")
+        self.found_angle = truth.get("found_angle")
         self.blocks = len(blocks)
         self.words = len(words)
         self.strict = match_strict(blocks, words)
@@ -302,6 +305,27 @@ def run_tool(tool, pbm, layout, trace=None, extra=()):
     return read_blocks(proc.stdout.decode("ascii", "replace"), os.path.basename(pbm))
 
 
+def run_tool_json(tool, image, extra=()):
+    """The tool on an image with no layout: {page index: (blocks, angle)} of
+    every page of the file (one JSON object a page, --json)."""
+    cmd = [tool, image, "--json", "-j", "2"] + list(extra)
+    proc = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=1800)
+    if proc.returncode != 0:
+        raise SystemExit("score: %s failed with status %d: %s" % (
+            " ".join(cmd), proc.returncode, proc.stderr.decode("utf-8", "replace").strip()))
+    pages = {}
+    for n, line in enumerate(proc.stdout.decode("utf-8", "replace").splitlines(), 1):
+        if not line.strip():
+            continue
+        try:
+            page = json.loads(line)
+            blocks = [(b["left"], b["top"], b["right"], b["bottom"]) for b in page["blocks"]]
+            pages[int(page.get("page", 0))] = (blocks, float(page.get("angle", 0.0)))
+        except (ValueError, KeyError, TypeError):
+            raise SystemExit("score: %s: output line %d is not a page's JSON: %r" % (image, n, line[:200]))
+    return pages
+
+
 def generate(out, seed, pages, extra=()):
     """pagegen.py into out; extra: further pagegen options (--scan ...)."""
     if not os.path.exists(GENERATOR_PYTHON):
@@ -385,9 +409,21 @@ def page_blocks(args, pages, tool, work, explain):
     """[(PageScore, truth, blocks)] of pages and {name: trace}: the tool run on
     every page (its blocks kept in work), or the block files of --blocks-dir
     (work then names the folder to read)."""
-    scores, traces = [], {}
+    scores, traces, files = [], {}, {}
     for name, pbm, layout, truth in pages:
-        if tool:
+        if tool and layout is None:
+            # One run a file: a multi-page file gives all its pages at once.
+            if pbm not in files:
+                files[pbm] = run_tool_json(tool, pbm, args.tool_arg)
+            frame = truth.get("frame", 0)
+            if frame not in files[pbm]:
+                raise SystemExit("score: %s gave no page %d" % (pbm, frame))
+            blocks, angle = files[pbm][frame]
+            truth = dict(truth, found_angle=angle)
+            if work:
+                with open(os.path.join(work, name + ".blocks.txt"), "w") as f:
+                    f.writelines("%d %d %d %d\n" % b for b in blocks)
+        elif tool:
             trace = os.path.join(work, name + ".trace.json") if (work and explain) else None
             blocks = run_tool(tool, pbm, layout, trace, args.tool_arg)
             if work:
@@ -473,6 +509,9 @@ def score_with(args, pages, tool, work, corpus=None):
         out.append(format_table(language_rows(kind_only)))
         if args.per_page:
             out.append(format_table([(s.name, single(s)) for s in kind_only]))
+        skew = skew_report(kind_only, args.per_page)
+        if skew:
+            out.append(skew)
     failed = []
     if scan_rows:
         out.append("")
@@ -489,7 +528,8 @@ def score_with(args, pages, tool, work, corpus=None):
         data = {"pages": {s.name: single(s).as_dict() for s in only},
                 "languages": {label: t.as_dict() for label, t in rows}}
         if scan_rows:
-            data["scans"] = {kind: {"pages": {s.name: single(s).as_dict() for s in k_only},
+            data["scans"] = {kind: {"pages": {s.name: dict(single(s).as_dict(), angle=s.angle,
+                                                           found_angle=s.found_angle) for s in k_only},
                                     "languages": {label: t.as_dict() for label, t in r}}
                              for kind, k_only, r in scan_rows}
         with open(args.json, "w") as f:
@@ -510,6 +550,28 @@ def score_with(args, pages, tool, work, corpus=None):
         else:
             print("PASS: every scan kind's F1 is at least %.2f x the true layouts' F1 on the clean pages" % args.min_ratio)
     return status
+
+
+def skew_report(scores, per_page=False):
+    """The drawn turn of each scan against the turn the tool straightened it
+    by (clockwise, the same sense: a page drawn at +1 degree is straight
+    again after +1 degree). Empty when the scans are not turned or the
+    angles are not known."""
+    pairs = [(s.name, s.angle, s.found_angle) for s in scores if s.angle is not None and s.found_angle is not None]
+    if not pairs:
+        return ""
+    errors = sorted(abs(found - drawn) for _, drawn, found in pairs)
+    kept = [name for name, _, found in pairs if found == 0.0]
+    lines = ["Skew: %d pages drawn at %.2f to %.2f degrees (either way); |found - drawn| median %.3f, "
+             "90th percentile %.3f, max %.3f; not straightened: %d%s" % (
+                 len(pairs), min(abs(d) for _, d, _ in pairs), max(abs(d) for _, d, _ in pairs),
+                 errors[len(errors) // 2], errors[min(len(errors) - 1, int(0.9 * len(errors)))], errors[-1],
+                 len(kept), (" (" + ", ".join(kept) + ")") if kept else "")]
+    if per_page:
+        lines.append("%-16s %8s %8s %8s" % ("page", "drawn", "found", "error"))
+        for name, drawn, found in pairs:
+            lines.append("%-16s %+8.3f %+8.3f %+8.3f" % (name, drawn, found, found - drawn))
+    return "\n".join(lines)
 
 
 def scan_summary(reference, kinds):
