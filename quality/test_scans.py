@@ -7,6 +7,11 @@ asking for scans leaves the clean pages as they were.
                     the boxes tight around it, the file's pixels the scan's
     CorpusTest      clean files unchanged by --scan, scans repeatable,
                     frames of the multi-page file, the drawn skew angles
+    ToolTest        the tool given the scans with no layout (ENGBLOCK_TOOL
+                    names it; skipped without): lossless files give the
+                    clean page's blocks, skewed pages are straightened by
+                    their angle, and the words are found as with the true
+                    layouts on the clean pages
 
 Needs /usr/bin/python3 with python3-pil and pagegen's fonts:
     /usr/bin/python3 -m unittest -v test_scans      (in quality/)
@@ -26,6 +31,9 @@ sys.path.insert(0, PAGEGEN_DIR)
 
 from PIL import Image, ImageChops, ImageDraw, ImageMath  # noqa: E402
 import scans  # noqa: E402
+
+sys.path.insert(0, HERE)
+import score  # noqa: E402
 
 PAGEGEN = os.path.join(PAGEGEN_DIR, "pagegen.py")
 SEED = "scan-test"
@@ -190,6 +198,55 @@ class CorpusTest(unittest.TestCase):
         self.assertGreater(len(set(angles)), 390)
         self.assertNotEqual(scans.draw_params("1", 0, "skew-png", truth),
                             scans.draw_params("2", 0, "skew-png", truth))
+
+
+@unittest.skipUnless(os.environ.get("ENGBLOCK_TOOL"), "ENGBLOCK_TOOL names no engblock program")
+class ToolTest(unittest.TestCase):
+    # The least share of the true layouts' F1 (clean pages) that a scan kind
+    # keeps with the tool finding the layout; on these 54 words the kinds
+    # keep 0.97 to 1.00 of it.
+    MIN_RATIO = 0.85
+
+    @classmethod
+    def setUpClass(cls):
+        cls.tool = os.environ["ENGBLOCK_TOOL"]
+        cls.corpus = Corpus.get()
+
+    def found(self, image):
+        return score.run_tool_json(self.tool, image)
+
+    def f1(self, kind):
+        tally = score.Tally()
+        for name, image, layout, truth in score.load_scans(self.corpus, kind):
+            blocks, _ = self.found(image)[truth.get("frame", 0)]
+            tally.add(score.PageScore(name, truth, blocks))
+        return tally.strict()[2]
+
+    def test_lossless_files_give_the_clean_pages_blocks(self):
+        multi = self.found(os.path.join(self.corpus, "multi-tiff", "pages-0000-%04d.tif" % (PAGES - 1)))
+        self.assertEqual(sorted(multi), list(range(PAGES)))
+        for index in range(PAGES):
+            name = "page-%04d" % index
+            clean = self.found(os.path.join(self.corpus, name + ".pbm"))[0]
+            self.assertTrue(clean[0], name)
+            self.assertEqual(self.found(os.path.join(self.corpus, "g4-tiff", name + ".tif"))[0], clean, name)
+            self.assertEqual(multi[index], clean, name)
+
+    def test_skewed_pages_are_straightened_by_their_angle(self):
+        for name, image, _, truth in score.load_scans(self.corpus, "skew-png"):
+            _, angle = self.found(image)[0]
+            self.assertAlmostEqual(angle, truth["scan"]["angle"], delta=0.1, msg=name)
+        for name, image, _, truth in score.load_scans(self.corpus, "grey-jpeg"):
+            self.assertEqual(self.found(image)[0][1], 0.0, name)
+
+    def test_words_are_found_with_no_layout_given(self):
+        reference = score.Tally()
+        for name, pbm, layout, truth in score.load_corpus(self.corpus):
+            reference.add(score.PageScore(name, truth, score.run_tool(self.tool, pbm, layout)))
+        base = reference.strict()[2]
+        self.assertGreater(base, 0.3)
+        for kind in ("grey-jpeg", "skew-png"):
+            self.assertGreaterEqual(self.f1(kind), self.MIN_RATIO * base, kind)
 
 
 if __name__ == "__main__":
