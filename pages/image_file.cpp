@@ -2,6 +2,7 @@
  * image_file.cpp - reading page images and binarising them.
  *
  *     SniffFormat       what a file holds, from its first bytes
+ *     CheckPngChunks    a PNG's chunks whole, their checksums right
  *     CountImagePages   1, or the directories of a TIFF
  *     ReadImagePage     bytes, size check, decoding, binarisation
  *     BinarisePix       1-bit as is (colour map read), grey and colour by
@@ -94,6 +95,56 @@ bool ReadHead(const std::string &path, std::string *head, std::string *error) {
     return true;
 }
 
+uint32_t Crc32(const uint8_t *data, size_t size, uint32_t crc) {
+    static uint32_t table[256];
+    static const bool made = [] {
+        for (uint32_t n = 0; n < 256; ++n) {
+            uint32_t c = n;
+            for (int k = 0; k < 8; ++k) c = (c & 1) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            table[n] = c;
+        }
+        return true;
+    }();
+    (void)made;
+    for (size_t i = 0; i < size; ++i) crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
+    return crc;
+}
+
+uint32_t BigEndian32(const uint8_t *p) {
+    return static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 | static_cast<uint32_t>(p[2]) << 8 | p[3];
+}
+
+/*
+ * CheckPngChunks: every chunk from the signature to IEND lies within the
+ * file and has the right checksum.
+ * Notes
+ *   1. libpng writes its own message on standard error for a damaged file
+ *      before Leptonica's reader gives up; checking the chunks first keeps
+ *      the tool's one line the only one, and names the fault.
+ */
+bool CheckPngChunks(const uint8_t *data, size_t size, std::string *why) {
+    size_t at = 8;
+    while (true) {
+        if (size - at < 12) {
+            *why = "truncated PNG (it ends before its last chunk)";
+            return false;
+        }
+        const uint32_t length = BigEndian32(data + at);
+        if (length > size - at - 12) {
+            *why = "truncated PNG (a chunk runs past the end of the file)";
+            return false;
+        }
+        const uint8_t *type = data + at + 4;
+        const uint32_t crc = Crc32(type, 4 + static_cast<size_t>(length), 0xFFFFFFFFu) ^ 0xFFFFFFFFu;
+        if (crc != BigEndian32(type + 4 + length)) {
+            *why = "damaged PNG (a chunk's checksum is wrong)";
+            return false;
+        }
+        if (memcmp(type, "IEND", 4) == 0) return true;
+        at += 12 + static_cast<size_t>(length);
+    }
+}
+
 bool TooLarge(int64_t width, int64_t height) { return width > kMaxPageSide || height > kMaxPageSide; }
 
 const char kTooLarge[] = "page larger than 65535 pixels";
@@ -162,6 +213,11 @@ bool ReadImagePage(const std::string &path, int index, const Binarisation &how, 
         *error = path + ": " + Refusal(kind);
         return false;
     }
+    std::string why;
+    if (format == IFF_PNG && !CheckPngChunks(data, bytes.size(), &why)) {
+        *error = path + ": " + why;
+        return false;
+    }
     l_int32 w = 0, h = 0, bps = 0, spp = 0, iscmap = 0, f = 0;
     if (pixReadHeaderMem(data, bytes.size(), &f, &w, &h, &bps, &spp, &iscmap) != 0) {
         *error = path + ": cannot read the " + FormatName(format) + " header (truncated or damaged)";
@@ -183,7 +239,6 @@ bool ReadImagePage(const std::string &path, int index, const Binarisation &how, 
         return false;
     }
     PixPtr binary = BinarisePix(pix.get(), how);
-    std::string why;
     if (!binary || !PageFromPix(binary.get(), page, &why)) {
         *error = path + ": cannot binarise the page";
         return false;
