@@ -239,8 +239,10 @@ def load_corpus(folder):
 SCAN_KINDS = ("clean", "grey-jpeg", "skew-png", "g4-tiff", "multi-tiff")
 
 
-def load_scans(corpus, kind):
-    """[(name, image path, None, truth dict)] of a scan kind, in page order.
+def load_scans(corpus, kind, true_layout=False):
+    """[(name, image path, None, truth dict)] of a scan kind, in page order;
+    with true_layout the clean page's layout path in place of None for the
+    kinds that keep the page's geometry (all but skew-png).
 
     Notes
       1. "clean" is the clean pages themselves (CORPUS/NAME.pbm) given with
@@ -249,7 +251,7 @@ def load_scans(corpus, kind):
          names (pagegen --scan); its boxes are in the scan's coordinates.
     """
     if kind == "clean":
-        return [(name, pbm, None, truth) for name, pbm, _, truth in load_corpus(corpus)]
+        return [(name, pbm, layout if true_layout else None, truth) for name, pbm, layout, truth in load_corpus(corpus)]
     folder = os.path.join(corpus, kind)
     pages = []
     for truth_path in sorted(glob.glob(os.path.join(folder, "*.truth.json"))):
@@ -259,7 +261,10 @@ def load_scans(corpus, kind):
         image = os.path.join(folder, truth.get("image", ""))
         if not truth.get("image") or not os.path.exists(image):
             raise SystemExit("score: %s names no image that exists (%r)" % (truth_path, truth.get("image")))
-        pages.append((name, image, None, truth))
+        layout = None
+        if true_layout and kind != "skew-png":
+            layout = os.path.join(corpus, name + ".layout.json")
+        pages.append((name, image, layout, truth))
     if not pages:
         raise SystemExit("score: no scans in %s (pagegen.py --scan %s)" % (folder, kind))
     return pages
@@ -360,6 +365,9 @@ def main(argv=None):
     ap.add_argument("--scan", action="append", default=[], metavar="KINDS",
                     help="also score the scans CORPUS/KIND/ with no layout given (comma-separated, repeatable: "
                          "%s); with --pages they are generated too" % ", ".join(SCAN_KINDS))
+    ap.add_argument("--scan-true-layout", action="store_true",
+                    help="with --scan: give every scan but skew-png its clean page's true layout (the image "
+                         "reading and binarisation alone, without the layout finding)")
     ap.add_argument("--min-ratio", type=float,
                     help="with --scan: exit 1 when a kind's overall F1 is below this share of the true layouts' F1")
     args = ap.parse_args(argv)
@@ -501,11 +509,13 @@ def score_with(args, pages, tool, work, corpus=None):
         folder = os.path.join(source, kind) if source else None
         if tool and folder:
             os.makedirs(folder, exist_ok=True)
-        kind_scores, _ = page_blocks(args, load_scans(corpus, kind), tool, folder, False)
+        kind_pages = load_scans(corpus, kind, args.scan_true_layout)
+        kind_scores, _ = page_blocks(args, kind_pages, tool, folder, False)
         kind_only = [s for s, _, _ in kind_scores]
         scan_rows.append((kind, kind_only, language_rows(kind_only)))
         out.append("")
-        out.append("Scans %s, no layout given (%d pages):" % (kind, len(kind_only)))
+        given = "the true layout given" if kind_pages[0][2] else "no layout given"
+        out.append("Scans %s, %s (%d pages):" % (kind, given, len(kind_only)))
         out.append(format_table(language_rows(kind_only)))
         if args.per_page:
             out.append(format_table([(s.name, single(s)) for s in kind_only]))
@@ -581,7 +591,7 @@ def scan_summary(reference, kinds):
     ref = dict(reference)
     labels = [label for label, _ in reference]
     head = "%-12s" % "F1" + "".join(" %7s %6s" % (label, "ratio") for label in labels)
-    lines = ["Strict F1 (one block per word, IoU >= 0.5) with no layout given, against the true layouts",
+    lines = ["Strict F1 (one block per word, IoU >= 0.5) of the scans, against the true layouts",
              "on the clean pages (ratio = scan F1 / true-layout F1):", head,
              "%-12s" % "true layout" + "".join(" %7.3f %6s" % (ref[label].strict()[2], "") for label in labels)]
     for kind, rows in kinds:
