@@ -68,11 +68,14 @@ std::vector<int32_t> ColumnCounts(const PageImage &page, const Region &r) {
     for (int32_t y = r.y0; y < r.y1; ++y) {
         const uint8_t *row = page.bits.data() + y * stride;
         for (int32_t b = b0; b < b1; ++b) {
-            const uint8_t v = row[b];
+            unsigned v = row[b];
             if (v == 0) continue;
-            for (int bit = 0; bit < 8; ++bit) {
-                const int32_t x = b * 8 + bit;
-                if ((v & (0x80 >> bit)) != 0 && x >= r.x0 && x < r.x1) ++counts[x - r.x0];
+            if (b * 8 < r.x0) v &= 0xFFu >> (r.x0 - b * 8);
+            if (b * 8 + 8 > r.x1) v &= (0xFFu << (b * 8 + 8 - r.x1)) & 0xFF;
+            while (v != 0) {
+                const int bit = __builtin_clz(v) - 24;  // leftmost set pixel
+                ++counts[b * 8 + bit - r.x0];
+                v &= ~(0x80u >> bit);
             }
         }
     }
@@ -159,16 +162,23 @@ public:
         r.x0 = r.x0 + colRuns.front().start;
         if (depth < 40) {
             const int32_t acrossGap = static_cast<int32_t>(ceil(std::max(0.9 * scale_.line, 1.5 * scale_.gap)));
-            const std::vector<Run> bands =
-                InkedRuns(RowCounts(page_, r), NoiseFloor(r.x1 - r.x0), std::max(acrossGap, 2));
+            // The rows of the columns just cut off hold no ink above the
+            // floor, so the first profile, cut to the new rows, still serves
+            // when the columns did not shrink.
+            const bool sameColumns = colRuns.front().start == 0 && r.x1 - r.x0 == static_cast<int32_t>(columns.size());
+            const std::vector<int32_t> tightRows =
+                sameColumns ? std::vector<int32_t>(rows.begin() + rowRuns.front().start, rows.begin() + rowRuns.back().end)
+                            : RowCounts(page_, r);
+            const std::vector<Run> bands = InkedRuns(tightRows, NoiseFloor(r.x1 - r.x0), std::max(acrossGap, 2));
             if (bands.size() > 1) {
                 for (const Run &b : bands) Cut(Region{r.x0, r.x1, r.y0 + b.start, r.y0 + b.end}, depth + 1);
                 return;
             }
             const double lines = (r.y1 - r.y0) / std::max(1.0, scale_.line + scale_.gap);
             const int32_t downGap = static_cast<int32_t>(ceil((lines < 3 ? 3.0 : 1.2) * scale_.line));
-            const std::vector<Run> columnsRuns =
-                InkedRuns(ColumnCounts(page_, r), NoiseFloor(r.y1 - r.y0), std::max(downGap, 2));
+            const std::vector<Run> columnsRuns = InkedRuns(
+                std::vector<int32_t>(columns.begin() + colRuns.front().start, columns.begin() + colRuns.back().end),
+                NoiseFloor(r.y1 - r.y0), std::max(downGap, 2));
             if (columnsRuns.size() > 1) {
                 for (const Run &c : columnsRuns) Cut(Region{r.x0 + c.start, r.x0 + c.end, r.y0, r.y1}, depth + 1);
                 return;

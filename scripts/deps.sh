@@ -9,6 +9,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ binutils
   libgtest-dev libbenchmark-dev nlohmann-json3-dev
+  pkg-config libleptonica-dev libxml2-dev
   python3 python3-pil
   mingw-w64 g++-mingw-w64-i686
   wine wine32:i386

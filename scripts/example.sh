@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# example.sh - from a fresh Debian machine to the rectangles of one page:
-# installs what is missing (as root), builds build/native and runs
-#     build/native/bin/engblock examples/page-zh.pbm --layout examples/page-zh.layout.json
-# printing every Latin-text rectangle found as "left top right bottom".
-# When that page is not in the repository, a small page drawn by
-# scripts/make_example_page.py (build/example/page.pbm) stands in for it.
+# example.sh - from a fresh Debian machine to the rectangles of one scanned
+# page: installs what is missing (as root), builds build/native and runs
+#     build/native/bin/engblock examples/scan-zh.png --overlay build/example/scan-zh.overlay.png
+# on a grey, slightly turned scan with no layout given: the tool binarises
+# and straightens it, finds its lines, prints every Latin-text rectangle as
+# "left top right bottom" and draws them on the overlay picture.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -24,17 +24,17 @@ if [ ! -x "$tool" ]; then
   exit 1
 fi
 
-page=examples/page-zh.pbm
-layout=examples/page-zh.layout.json
-if [ ! -f "$page" ] || [ ! -f "$layout" ]; then
-  "$python" scripts/make_example_page.py build/example >/dev/null
-  page=build/example/page.pbm
-  layout=build/example/page.layout.json
+page=examples/scan-zh.png
+overlay=build/example/scan-zh.overlay.png
+mkdir -p build/example
+if [ ! -f "$page" ]; then
+  "$python" scripts/make_scan_example.py "build/example/scan-zh.png" >/dev/null
+  page=build/example/scan-zh.png
 fi
 
-echo "== $tool $page --layout $layout"
+echo "== $tool $page --overlay $overlay"
 set +e
-rectangles=$("$tool" "$page" --layout "$layout")
+rectangles=$("$tool" "$page" --overlay "$overlay")
 code=$?
 set -e
 if [ $code -ne 0 ]; then
@@ -44,3 +44,4 @@ fi
 count=$(printf '%s' "$rectangles" | grep -c . || true)
 echo "left top right bottom (right and bottom exclusive): $count rectangle(s)"
 [ -z "$rectangles" ] || printf '%s\n' "$rectangles"
+echo "overlay: $overlay"
