@@ -27,6 +27,7 @@ from PIL import Image, ImageDraw, ImageFont
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+import scans  # noqa: E402
 import texts  # noqa: E402
 
 LANGUAGES = ("zh", "ja", "ko")
@@ -646,14 +647,34 @@ def make_page(seed, index, book, lang=None, size=None, columns=None, latin=True,
     return page, layout, truth
 
 
+def dump_truth(truth, f):
+    json.dump(truth, f, ensure_ascii=False, indent=1)
+    f.write("\n")
+
+
 def write_page(out_dir, name, page, layout, truth):
     write_pbm(os.path.join(out_dir, name + ".pbm"), page)
     with open(os.path.join(out_dir, name + ".layout.json"), "w") as f:
         json.dump(layout, f, separators=(",", ":"))
         f.write("\n")
     with open(os.path.join(out_dir, name + ".truth.json"), "w", encoding="utf-8") as f:
-        json.dump(truth, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+        dump_truth(truth, f)
+
+
+def scan_kinds(values):
+    """--scan values (repeatable, each a comma-separated list) -> kinds in
+    the order of scans.KINDS."""
+    asked = set()
+    for value in values:
+        for kind in value.split(","):
+            kind = kind.strip()
+            if kind == "all":
+                asked.update(scans.KINDS)
+            elif kind:
+                if kind not in scans.KINDS:
+                    raise SystemExit("pagegen: unknown scan kind %r (kinds: %s, all)" % (kind, ", ".join(scans.KINDS)))
+                asked.add(kind)
+    return [kind for kind in scans.KINDS if kind in asked]
 
 
 def main(argv=None):
@@ -671,11 +692,16 @@ def main(argv=None):
                     help="share of sentences with a Latin phrase or number, 0 to 1 (default: drawn, 0.25 to 0.7)")
     ap.add_argument("--no-latin-every", type=int, default=10, metavar="K",
                     help="pages whose index i has i %% K == K-1 get no Latin text (default 10; 0: never)")
+    ap.add_argument("--scan", action="append", default=[], metavar="KINDS",
+                    help="also write scans of every page into OUT/KIND/: %s, or all (comma-separated, "
+                         "repeatable)" % ", ".join(scans.KINDS))
     args = ap.parse_args(argv)
+    kinds = scan_kinds(args.scan)
     if args.name and args.pages != 1:
         ap.error("--name needs --pages 1")
     os.makedirs(args.out, exist_ok=True)
     book = FontBook()
+    multi = []
     for index in range(args.first, args.first + args.pages):
         name = args.name or "page-%04d" % index
         latin = not args.no_latin
@@ -684,9 +710,15 @@ def main(argv=None):
         page, layout, truth = make_page(args.seed, index, book, args.lang, args.size, args.columns, latin, name,
                                         args.latin_density)
         write_page(args.out, name, page, layout, truth)
+        scans.write_scans(args.out, kinds, args.seed, index, page, truth, dump_truth)
+        if "multi-tiff" in kinds:
+            multi.append((args.seed, index, page.tobytes(), truth))
         print("%s: %s %dx%d, %d blocks, %d lines, %d Latin words" % (
             name, truth["language"], truth["width"], truth["height"], len(layout["blocks"]),
             sum(len(b["lines"]) for b in layout["blocks"]), len(truth["words"])))
+    if multi:
+        last = args.first + args.pages - 1
+        scans.write_multi(args.out, args.name or "pages-%04d-%04d" % (args.first, last), multi, dump_truth)
     return 0
 
 

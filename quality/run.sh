@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
 # run.sh - a generated corpus scored end to end.
 #
-#     quality/run.sh --build build/native [--pages 30] [--seed 1] [--out DIR] [SCORE OPTIONS]
+#     quality/run.sh --build build/native [--pages 30] [--seed 1] [--out DIR] [--scan KINDS] [SCORE OPTIONS]
 #
 # Generates PAGES pages from SEED with pagegen (into DIR, by default
 # BUILD/quality/seed-SEED-PAGES; an existing corpus there is replaced), runs
 # BUILD/bin/engblock on every page and prints the quality table. The tool's
 # blocks (and with --explain its traces) are kept in DIR.work. Any further
-# option goes to quality/score.py (--explain, --list, --per-page, --json F).
+# option goes to quality/score.py (--explain, --list, --per-page, --json F,
+# --min-ratio R).
+#
+# --scan KINDS (comma-separated: clean, grey-jpeg, skew-png, g4-tiff,
+# multi-tiff) also writes those scans of every page (pagegen --scan) and
+# scores each kind with no layout given, the tool finding the layout, beside
+# the clean pages with their true layouts ("clean" is the clean PBM with no
+# layout: nothing to generate).
 # The recognizer library must be beside the tool unless --allow-no-recognizer
 # is given (figures without it are not the engine's).
 set -euo pipefail
@@ -18,6 +25,7 @@ pages=30
 seed=1
 out=""
 rest=()
+scan=""
 require=--require-recognizer
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -26,6 +34,7 @@ while [ $# -gt 0 ]; do
     --seed) seed=$2; shift 2 ;;
     --out) out=$2; shift 2 ;;
     --allow-no-recognizer) require=""; shift ;;
+    --scan) scan=${scan:+$scan,}$2; shift 2 ;;
     *) rest+=("$1"); shift ;;
   esac
 done
@@ -39,7 +48,14 @@ if [ ! -x /usr/bin/python3 ] || ! /usr/bin/python3 -c "import PIL" 2>/dev/null; 
   exit 2
 fi
 
+gen=()
+if [ -n "$scan" ]; then
+  rest+=(--scan "$scan")
+  made=$(echo "$scan" | tr ',' '\n' | grep -vx 'clean' | paste -sd, - || true)
+  [ -z "$made" ] || gen=(--scan "$made")
+fi
+
 rm -rf "$out" "$out.work"
-/usr/bin/python3 "$root/pagegen/pagegen.py" --seed "$seed" --pages "$pages" --out "$out" >/dev/null
+/usr/bin/python3 "$root/pagegen/pagegen.py" --seed "$seed" --pages "$pages" --out "$out" ${gen[@]+"${gen[@]}"} >/dev/null
 exec /usr/bin/python3 "$root/quality/score.py" --build "$build" --corpus "$out" --work "$out.work" \
   $require ${rest[@]+"${rest[@]}"}

@@ -3,12 +3,15 @@
 
     main            command line: generate a corpus, run the tool, score, report
     load_corpus     the pages of a folder: NAME.pbm, NAME.layout.json, NAME.truth.json
-    run_tool        one run of `engblock PAGE.pbm --layout LAYOUT.json [--trace T]`
+    load_scans      the scans of one kind: CORPUS/KIND/NAME.truth.json and its image
+    run_tool        one run of `engblock PAGE.pbm --layout LAYOUT.json [--trace T]`,
+                    or of `engblock IMAGE` (the tool finds the layout)
     read_blocks     "left top right bottom" lines (right and bottom exclusive)
     match_strict    one-to-one matching of blocks and words at IoU >= 0.5
     match_merged    the same, a block may stand for a run of adjacent words
     PageScore       the counts of one page; Tally sums them
     format_table    the per-language table
+    scan_summary    each scan kind's F1 against the true layouts' on the clean pages
 
 Reads the truth written by pagegen (pagegen/README.md) and the blocks the tool
 prints; with --explain it also reads the tool's traces and says, for every
@@ -136,6 +139,9 @@ class PageScore:
         self.name = name
         self.language = truth["language"]
         self.params = truth.get("params", {})
+        # A scan's drawn turn and the one the tool straightened it by.
+        self.angle = truth.get("scan", {}).get("angle")
+        self.found_angle = truth.get("found_angle")
         self.blocks = len(blocks)
         self.words = len(words)
         self.strict = match_strict(blocks, words)
@@ -230,6 +236,54 @@ def load_corpus(folder):
     return pages
 
 
+SCAN_KINDS = ("clean", "grey-jpeg", "skew-png", "g4-tiff", "multi-tiff")
+
+
+def load_scans(corpus, kind, true_layout=False):
+    """[(name, image path, None, truth dict)] of a scan kind, in page order;
+    with true_layout the clean page's layout path in place of None for the
+    kinds that keep the page's geometry (all but skew-png).
+
+    Notes
+      1. "clean" is the clean pages themselves (CORPUS/NAME.pbm) given with
+         no layout: the layout finding alone, without any scan's damage.
+      2. Any other kind is CORPUS/KIND/NAME.truth.json with the image it
+         names (pagegen --scan); its boxes are in the scan's coordinates.
+    """
+    if kind == "clean":
+        return [(name, pbm, layout if true_layout else None, truth) for name, pbm, layout, truth in load_corpus(corpus)]
+    folder = os.path.join(corpus, kind)
+    pages = []
+    for truth_path in sorted(glob.glob(os.path.join(folder, "*.truth.json"))):
+        name = os.path.basename(truth_path)[:-len(".truth.json")]
+        with open(truth_path, encoding="utf-8") as f:
+            truth = json.load(f)
+        image = os.path.join(folder, truth.get("image", ""))
+        if not truth.get("image") or not os.path.exists(image):
+            raise SystemExit("score: %s names no image that exists (%r)" % (truth_path, truth.get("image")))
+        layout = None
+        if true_layout and kind != "skew-png":
+            layout = os.path.join(corpus, name + ".layout.json")
+        pages.append((name, image, layout, truth))
+    if not pages:
+        raise SystemExit("score: no scans in %s (pagegen.py --scan %s)" % (folder, kind))
+    return pages
+
+
+def parse_kinds(values):
+    kinds = []
+    for value in values:
+        for kind in value.split(","):
+            kind = kind.strip()
+            if not kind:
+                continue
+            if kind not in SCAN_KINDS:
+                raise SystemExit("score: unknown scan kind %r (kinds: %s)" % (kind, ", ".join(SCAN_KINDS)))
+            if kind not in kinds:
+                kinds.append(kind)
+    return kinds
+
+
 def read_blocks(text, where):
     blocks = []
     for n, line in enumerate(text.splitlines(), 1):
@@ -246,7 +300,9 @@ def read_blocks(text, where):
 
 
 def run_tool(tool, pbm, layout, trace=None, extra=()):
-    cmd = [tool, pbm, "--layout", layout] + (["--trace", trace] if trace else []) + list(extra)
+    """The tool's blocks for one page; with layout None the tool is given the
+    image alone and finds the layout itself."""
+    cmd = [tool, pbm] + (["--layout", layout] if layout else []) + (["--trace", trace] if trace else []) + list(extra)
     proc = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=600)
     if proc.returncode != 0:
         raise SystemExit("score: %s failed with status %d: %s" % (
@@ -254,7 +310,29 @@ def run_tool(tool, pbm, layout, trace=None, extra=()):
     return read_blocks(proc.stdout.decode("ascii", "replace"), os.path.basename(pbm))
 
 
+def run_tool_json(tool, image, extra=()):
+    """The tool on an image with no layout: {page index: (blocks, angle)} of
+    every page of the file (one JSON object a page, --json)."""
+    cmd = [tool, image, "--json", "-j", "2"] + list(extra)
+    proc = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=1800)
+    if proc.returncode != 0:
+        raise SystemExit("score: %s failed with status %d: %s" % (
+            " ".join(cmd), proc.returncode, proc.stderr.decode("utf-8", "replace").strip()))
+    pages = {}
+    for n, line in enumerate(proc.stdout.decode("utf-8", "replace").splitlines(), 1):
+        if not line.strip():
+            continue
+        try:
+            page = json.loads(line)
+            blocks = [(b["left"], b["top"], b["right"], b["bottom"]) for b in page["blocks"]]
+            pages[int(page.get("page", 0))] = (blocks, float(page.get("angle", 0.0)))
+        except (ValueError, KeyError, TypeError):
+            raise SystemExit("score: %s: output line %d is not a page's JSON: %r" % (image, n, line[:200]))
+    return pages
+
+
 def generate(out, seed, pages, extra=()):
+    """pagegen.py into out; extra: further pagegen options (--scan ...)."""
     if not os.path.exists(GENERATOR_PYTHON):
         raise SystemExit("score: generating pages needs %s with the imaging library" % GENERATOR_PYTHON)
     cmd = [GENERATOR_PYTHON, PAGEGEN, "--seed", str(seed), "--pages", str(pages), "--out", out] + list(extra)
@@ -284,6 +362,14 @@ def main(argv=None):
                     help="run the tool again with --no-recognizer and say what the recognizer pass changes")
     ap.add_argument("--json", help="write the figures as JSON to this file")
     ap.add_argument("--min-f1", type=float, help="exit 1 when the overall F1 (one word per block) is below this")
+    ap.add_argument("--scan", action="append", default=[], metavar="KINDS",
+                    help="also score the scans CORPUS/KIND/ with no layout given (comma-separated, repeatable: "
+                         "%s); with --pages they are generated too" % ", ".join(SCAN_KINDS))
+    ap.add_argument("--scan-true-layout", action="store_true",
+                    help="with --scan: give every scan but skew-png its clean page's true layout (the image "
+                         "reading and binarisation alone, without the layout finding)")
+    ap.add_argument("--min-ratio", type=float,
+                    help="with --scan: exit 1 when a kind's overall F1 is below this share of the true layouts' F1")
     args = ap.parse_args(argv)
 
     sources = sum(1 for x in (args.build, args.tool, args.blocks_dir) if x)
@@ -295,7 +381,8 @@ def main(argv=None):
         if corpus is None:
             temp = tempfile.mkdtemp(prefix="engblock-quality-")
             corpus = os.path.join(temp, "corpus")
-        generate(corpus, args.seed, args.pages)
+        kinds = [k for k in parse_kinds(args.scan) if k != "clean"]
+        generate(corpus, args.seed, args.pages, ["--scan", ",".join(kinds)] if kinds else [])
     if corpus is None:
         ap.error("give --corpus or --pages")
     try:
@@ -326,6 +413,54 @@ def score(args, corpus, temp):
     return score_with(args, pages, tool, work, corpus)
 
 
+def page_blocks(args, pages, tool, work, explain):
+    """[(PageScore, truth, blocks)] of pages and {name: trace}: the tool run on
+    every page (its blocks kept in work), or the block files of --blocks-dir
+    (work then names the folder to read)."""
+    scores, traces, files = [], {}, {}
+    for name, pbm, layout, truth in pages:
+        if tool and layout is None:
+            # One run a file: a multi-page file gives all its pages at once.
+            if pbm not in files:
+                files[pbm] = run_tool_json(tool, pbm, args.tool_arg)
+            frame = truth.get("frame", 0)
+            if frame not in files[pbm]:
+                raise SystemExit("score: %s gave no page %d" % (pbm, frame))
+            blocks, angle = files[pbm][frame]
+            truth = dict(truth, found_angle=angle)
+            if work:
+                with open(os.path.join(work, name + ".blocks.txt"), "w") as f:
+                    f.writelines("%d %d %d %d\n" % b for b in blocks)
+        elif tool:
+            trace = os.path.join(work, name + ".trace.json") if (work and explain) else None
+            blocks = run_tool(tool, pbm, layout, trace, args.tool_arg)
+            if work:
+                with open(os.path.join(work, name + ".blocks.txt"), "w") as f:
+                    f.writelines("%d %d %d %d\n" % b for b in blocks)
+            if trace:
+                with open(trace) as f:
+                    traces[name] = json.load(f)
+        else:
+            path = os.path.join(work, name + ".blocks.txt")
+            if not os.path.exists(path):
+                raise SystemExit("score: no %s" % path)
+            with open(path) as f:
+                blocks = read_blocks(f.read(), path)
+            tpath = os.path.join(work, name + ".trace.json")
+            if explain and os.path.exists(tpath):
+                with open(tpath) as f:
+                    traces[name] = json.load(f)
+        scores.append((PageScore(name, truth, blocks), truth, blocks))
+    return scores, traces
+
+
+def language_rows(only):
+    overall = Tally()
+    for s in only:
+        overall.add(s)
+    return group_rows(only, lambda s: s.language, LANGUAGE_ORDER) + [("all", overall)]
+
+
 def score_with(args, pages, tool, work, corpus=None):
     """Runs the tool (or reads block files), scores and prints; the result is
     the exit status."""
@@ -336,34 +471,11 @@ def score_with(args, pages, tool, work, corpus=None):
         if args.require_recognizer and not os.path.exists(beside):
             raise SystemExit("score: no %s beside %s: the figures need the recognizer" % (RECOGNIZER, tool))
         notes.append("tool: %s (recognizer %s)" % (tool, "beside it" if os.path.exists(beside) else "NOT beside it"))
-    scores, traces = [], {}
-    for name, pbm, layout, truth in pages:
-        if tool:
-            trace = os.path.join(work, name + ".trace.json") if (work and args.explain) else None
-            blocks = run_tool(tool, pbm, layout, trace, args.tool_arg)
-            if work:
-                with open(os.path.join(work, name + ".blocks.txt"), "w") as f:
-                    f.writelines("%d %d %d %d\n" % b for b in blocks)
-            if trace:
-                with open(trace) as f:
-                    traces[name] = json.load(f)
-        else:
-            path = os.path.join(args.blocks_dir, name + ".blocks.txt")
-            if not os.path.exists(path):
-                raise SystemExit("score: no %s" % path)
-            with open(path) as f:
-                blocks = read_blocks(f.read(), path)
-            tpath = os.path.join(args.blocks_dir, name + ".trace.json")
-            if args.explain and os.path.exists(tpath):
-                with open(tpath) as f:
-                    traces[name] = json.load(f)
-        scores.append((PageScore(name, truth, blocks), truth, blocks))
+    scores, traces = page_blocks(args, pages, tool, work if tool else args.blocks_dir, args.explain)
 
     only = [s for s, _, _ in scores]
-    overall = Tally()
-    for s in only:
-        overall.add(s)
-    rows = group_rows(only, lambda s: s.language, LANGUAGE_ORDER) + [("all", overall)]
+    rows = language_rows(only)
+    overall = rows[-1][1]
     out = []
     out.extend(notes)
     out.append("corpus: %s (%d pages)" % (corpus, len(only)))
@@ -390,21 +502,109 @@ def score_with(args, pages, tool, work, corpus=None):
         import explain
         out.append("")
         out.append(explain.report([(s, t, b, traces.get(s.name)) for s, t, b in scores], args.list, iou))
+
+    scan_rows = []
+    for kind in parse_kinds(args.scan):
+        source = work if tool else args.blocks_dir
+        folder = os.path.join(source, kind) if source else None
+        if tool and folder:
+            os.makedirs(folder, exist_ok=True)
+        kind_pages = load_scans(corpus, kind, args.scan_true_layout)
+        kind_scores, _ = page_blocks(args, kind_pages, tool, folder, False)
+        kind_only = [s for s, _, _ in kind_scores]
+        scan_rows.append((kind, kind_only, language_rows(kind_only)))
+        out.append("")
+        given = "the true layout given" if kind_pages[0][2] else "no layout given"
+        out.append("Scans %s, %s (%d pages):" % (kind, given, len(kind_only)))
+        out.append(format_table(language_rows(kind_only)))
+        if args.per_page:
+            out.append(format_table([(s.name, single(s)) for s in kind_only]))
+        skew = skew_report(kind_only, args.per_page)
+        if skew:
+            out.append(skew)
+    failed = []
+    if scan_rows:
+        out.append("")
+        out.append(scan_summary(rows, [(kind, r) for kind, _, r in scan_rows]))
+        if args.min_ratio is not None:
+            ref = overall.strict()[2]
+            for kind, _, r in scan_rows:
+                f1 = r[-1][1].strict()[2]
+                if f1 < args.min_ratio * ref:
+                    failed.append("%s F1 %.4f is below %.2f x %.4f" % (kind, f1, args.min_ratio, ref))
     print("\n".join(out))
 
     if args.json:
         data = {"pages": {s.name: single(s).as_dict() for s in only},
                 "languages": {label: t.as_dict() for label, t in rows}}
+        if scan_rows:
+            data["scans"] = {kind: {"pages": {s.name: dict(single(s).as_dict(), angle=s.angle,
+                                                           found_angle=s.found_angle) for s in k_only},
+                                    "languages": {label: t.as_dict() for label, t in r}}
+                             for kind, k_only, r in scan_rows}
         with open(args.json, "w") as f:
             json.dump(data, f, indent=1, sort_keys=True)
             f.write("\n")
+    status = 0
     if args.min_f1 is not None:
         f1 = overall.strict()[2]
         if f1 < args.min_f1:
             print("FAIL: overall F1 %.4f is below the threshold %.4f" % (f1, args.min_f1))
-            return 1
-        print("PASS: overall F1 %.4f is not below the threshold %.4f" % (f1, args.min_f1))
-    return 0
+            status = 1
+        else:
+            print("PASS: overall F1 %.4f is not below the threshold %.4f" % (f1, args.min_f1))
+    if args.min_ratio is not None and scan_rows:
+        if failed:
+            print("FAIL: " + "; ".join(failed))
+            status = 1
+        else:
+            print("PASS: every scan kind's F1 is at least %.2f x the true layouts' F1 on the clean pages" % args.min_ratio)
+    return status
+
+
+def skew_report(scores, per_page=False):
+    """The drawn turn of each scan against the turn the tool straightened it
+    by (clockwise, the same sense: a page drawn at +1 degree is straight
+    again after +1 degree). Empty when the scans are not turned or the
+    angles are not known."""
+    pairs = [(s.name, s.angle, s.found_angle) for s in scores if s.angle is not None and s.found_angle is not None]
+    if not pairs:
+        return ""
+    errors = sorted(abs(found - drawn) for _, drawn, found in pairs)
+    kept = [name for name, _, found in pairs if found == 0.0]
+    lines = ["Skew: %d pages drawn at %.2f to %.2f degrees (either way); |found - drawn| median %.3f, "
+             "90th percentile %.3f, max %.3f; not straightened: %d%s" % (
+                 len(pairs), min(abs(d) for _, d, _ in pairs), max(abs(d) for _, d, _ in pairs),
+                 errors[len(errors) // 2], errors[min(len(errors) - 1, int(0.9 * len(errors)))], errors[-1],
+                 len(kept), (" (" + ", ".join(kept) + ")") if kept else "")]
+    if per_page:
+        lines.append("%-16s %8s %8s %8s" % ("page", "drawn", "found", "error"))
+        for name, drawn, found in pairs:
+            lines.append("%-16s %+8.3f %+8.3f %+8.3f" % (name, drawn, found, found - drawn))
+    return "\n".join(lines)
+
+
+def scan_summary(reference, kinds):
+    """reference: the language rows of the clean pages with their true
+    layouts; kinds: [(kind, language rows)] -> a table of strict F1 per
+    language, each kind's beside the reference's, and their ratio."""
+    ref = dict(reference)
+    labels = [label for label, _ in reference]
+    head = "%-12s" % "F1" + "".join(" %7s %6s" % (label, "ratio") for label in labels)
+    lines = ["Strict F1 (one block per word, IoU >= 0.5) of the scans, against the true layouts",
+             "on the clean pages (ratio = scan F1 / true-layout F1):", head,
+             "%-12s" % "true layout" + "".join(" %7.3f %6s" % (ref[label].strict()[2], "") for label in labels)]
+    for kind, rows in kinds:
+        got = dict(rows)
+        cells = []
+        for label in labels:
+            if label not in got:
+                cells.append(" %7s %6s" % ("-", "-"))
+                continue
+            f1, base = got[label].strict()[2], ref[label].strict()[2]
+            cells.append(" %7.3f %6s" % (f1, ("%.3f" % (f1 / base)) if base > 0 else "-"))
+        lines.append("%-12s" % kind + "".join(cells))
+    return "\n".join(lines)
 
 
 def ablation(tool, pages, scores, extra):

@@ -4,6 +4,7 @@
     MatchingTest    IoU, one-to-one matching, runs of adjacent words
     CountingTest    precision, recall and F1 at their edges
     CommandTest     the command on a hand-made corpus with block files
+    ScanTest        scans scored with no layout, against the true layouts' F1
 
 Standard library only: python3 -m unittest quality/test_score.py
 """
@@ -118,6 +119,65 @@ class CommandTest(unittest.TestCase):
             code, text, _ = self.run_score(folder, "--min-f1", "0.45")
             self.assertEqual(code, 1)
             self.assertIn("FAIL", text)
+
+
+class ScanTest(unittest.TestCase):
+    """A clean corpus (two of three words found with the true layout) and its
+    scans in CORPUS/skew-png/, whose boxes lie 15 rows lower."""
+
+    def make(self, folder, scan_blocks):
+        CommandTest().make_corpus(folder)
+        scans = os.path.join(folder, "skew-png")
+        os.makedirs(scans)
+        for name, lang in (("a", "zh"), ("b", "ko")):
+            with open(os.path.join(folder, name + ".truth.json")) as f:
+                t = json.load(f)
+            for w in t["words"]:
+                w["page_box"] = [w["left"], w["top"], w["right"], w["bottom"]]
+                w["top"] += 15
+                w["bottom"] += 15
+            t["image"] = name + ".png"
+            with open(os.path.join(scans, name + ".truth.json"), "w") as f:
+                json.dump(t, f)
+            open(os.path.join(scans, name + ".png"), "w").close()
+            with open(os.path.join(scans, name + ".blocks.txt"), "w") as f:
+                f.write(scan_blocks.get(name, ""))
+
+    def run_score(self, folder, *extra):
+        out = io.StringIO()
+        with redirect_stdout(out):
+            code = score.main(["--blocks-dir", folder, "--corpus", folder, "--scan", "skew-png",
+                               "--json", os.path.join(folder, "fig.json")] + list(extra))
+        with open(os.path.join(folder, "fig.json")) as f:
+            return code, out.getvalue(), json.load(f)
+
+    def test_scan_boxes_are_scored_in_the_scan_and_against_the_reference(self):
+        cases = [
+            # blocks of the scan, min ratio, wanted F1, wanted status
+            ({"a": "0 15 50 35\n60 15 100 35\n", "b": "300 15 400 35\n"}, "1.0", 4 / 9.0, 0),
+            # The clean page's boxes are not the scan's: nothing matches.
+            ({"a": "0 0 50 20\n60 0 100 20\n", "b": "300 15 400 35\n"}, "0.5", 0.0, 1),
+            # One word of three and no false block: P 1, R 1/6, F1 2/7 >= 0.6 x 4/9.
+            ({"a": "0 15 50 35\n"}, "0.6", 2 / 7.0, 0),
+            ({"a": "0 15 50 35\n"}, "0.65", 2 / 7.0, 1),
+        ]
+        for blocks, ratio, want, status in cases:
+            with tempfile.TemporaryDirectory() as folder:
+                self.make(folder, blocks)
+                code, text, fig = self.run_score(folder, "--min-ratio", ratio)
+                self.assertAlmostEqual(fig["languages"]["all"]["f1"], 4 / 9.0)
+                self.assertAlmostEqual(fig["scans"]["skew-png"]["languages"]["all"]["f1"], want, msg=blocks)
+                self.assertEqual(code, status, msg=(blocks, ratio, text))
+                self.assertIn("PASS" if status == 0 else "FAIL", text)
+                self.assertIn("skew-png", text)
+
+    def test_a_scan_truth_without_its_image_is_refused(self):
+        with tempfile.TemporaryDirectory() as folder:
+            self.make(folder, {})
+            os.remove(os.path.join(folder, "skew-png", "b.png"))
+            with self.assertRaises(SystemExit) as caught, redirect_stdout(io.StringIO()):
+                self.run_score(folder)
+            self.assertIn("b.truth.json", str(caught.exception))
 
 
 if __name__ == "__main__":

@@ -13,8 +13,8 @@
 set -euo pipefail
 
 example=(
-  cmake ninja-build g++
-  nlohmann-json3-dev
+  cmake ninja-build g++ pkg-config
+  nlohmann-json3-dev libleptonica-dev libxml2-dev
 )
 test=(
   "${example[@]}"

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# example.sh - from a fresh Debian machine to the rectangles of one page:
-# installs what building and running the example needs (deps.sh example, as
-# root), builds the engine, the recognizer and the tool in build/example
-# (no tests) and runs
-#     build/example/bin/engblock examples/page-zh.pbm --layout examples/page-zh.layout.json
-# printing every Latin-text rectangle found as "left top right bottom".
+# example.sh - from a fresh Debian machine to the rectangles of one scanned
+# page: installs what building and running the example needs (deps.sh
+# example, as root), builds the engine, the recognizer and the tool in
+# build/example (no tests) and runs
+#     build/example/bin/engblock examples/scan-zh.png --overlay build/example/scan-zh.overlay.png
+# on a grey, slightly turned scan with no layout given: the tool binarises
+# and straightens it, finds its lines, prints every Latin-text rectangle as
+# "left top right bottom" and draws them on the overlay picture.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -15,11 +17,11 @@ cmake -S . -B build/example -G Ninja -DCMAKE_BUILD_TYPE=Release -DENGBLOCK_TESTS
 cmake --build build/example --target engblock_cli kaviro
 
 tool=build/example/bin/engblock
-page=examples/page-zh.pbm
-layout=examples/page-zh.layout.json
-echo "== $tool $page --layout $layout"
+page=examples/scan-zh.png
+overlay=build/example/scan-zh.overlay.png
+echo "== $tool $page --overlay $overlay"
 set +e
-rectangles=$("$tool" "$page" --layout "$layout")
+rectangles=$("$tool" "$page" --overlay "$overlay")
 code=$?
 set -e
 if [ $code -ne 0 ]; then
@@ -29,3 +31,4 @@ fi
 count=$(printf '%s' "$rectangles" | grep -c . || true)
 echo "left top right bottom (right and bottom exclusive): $count rectangle(s)"
 [ -z "$rectangles" ] || printf '%s\n' "$rectangles"
+echo "overlay: $overlay"

@@ -23,6 +23,11 @@
 
 namespace engblock {
 
+// The widest and tallest page the engine takes: cells keep their positions
+// in 16 bits. A larger page gives no result before it is read, like an
+// empty one.
+constexpr int32_t kMaxPageSide = 65535;
+
 enum class EngineStage {
     Extracted,   // cells built: width, height, storeUsed, cells
     PageStats,   // stats (means and spreads)

@@ -176,15 +176,17 @@ EngBlock *BlockFinder::TakeOutput() {
 /*
  * FindEngBlocks: one whole call of GetEngBlock.
  * Notes
- *   1. A page with no pixels, a handle that cannot be locked, or a handle whose
- *      block is smaller than the page it claims to hold gives null; the page is
- *      then never read.
+ *   1. A page with no pixels, one wider or taller than kMaxPageSide, a handle
+ *      that cannot be locked, or a handle whose block is smaller than the page
+ *      it claims to hold gives null; the page is then never read. (Cells keep
+ *      their positions in 16 bits: a larger page would come back with its
+ *      rectangles at positions modulo 65536.)
  *   2. The handle stays locked from the lock to the return, on every path.
  */
 EngBlock *FindEngBlocks(void *imageHandle, int32_t width, int32_t height, const BlockRecord *blocks,
                         const EngineOptions *options) {
     if (blocks == nullptr) return nullptr;
-    if (width <= 0 || height <= 0) return nullptr;
+    if (width <= 0 || height <= 0 || width > kMaxPageSide || height > kMaxPageSide) return nullptr;
 
     BlockFinder *finder = CreateInGlobalMemory<BlockFinder>(options);
     const bool pixelByPixel = options != nullptr && options->pixelByPixel != 0;

@@ -632,14 +632,14 @@ def case_extremes(folder, example_pair):
 
 
 def case_big_coordinates(folder):
-    """Coordinates beyond the 16-bit cell fields: a page 70000 wide with
-    glyphs past column 65535 (the stored left wraps) and a bar wider than
-    32767 (the stored width turns negative); a page 70000 high with glyphs
-    past row 65535 and a bar taller than 32767."""
+    """Coordinates at the edge of the 16-bit cell fields: a page 65535 wide
+    (the widest taken) with glyphs up to its last columns and a bar wider
+    than 32767 (the stored width turns negative); a page 65535 high with
+    glyphs down to its last rows and a bar taller than 32767."""
     rng = random.Random('oracle-big')
     pairs = []
-    wide = Canvas(70000, 60)
-    for x0, latin in ((100, False), (65536 + 100, True)):
+    wide = Canvas(65535, 60)
+    for x0, latin in ((100, False), (65535 - 1700, True)):
         x = x0
         for i in range(40):
             if latin and i % 5 == 2:
@@ -653,21 +653,21 @@ def case_big_coordinates(folder):
     layout = os.path.join(folder, 'wide.json')
     save_layout(layout, [block(0, 70000, [(10, 39)])])
     pairs.append((page, layout))
-    tall = Canvas(200, 70000)
+    tall = Canvas(200, 65535)
     tall.rect(20, 100, 60, 33300)
-    for y0 in (40000, 66000):
+    for y0 in (40000, 65535 - 60):
         x = 2
-        if y0 > 65535:
+        if y0 > 60000:
             # a word over the rows whose 16-bit values fall on the tall bar
             x = draw_latin(tall, rng, 20, y0 + 30, 18, 6, 12, 0, 7, touch=True) + 3
         while x < 160:
             draw_ideograph(tall, rng, x, y0, 30, 30)
             x += 32
         tall.rect(x, y0 + 22, x + 4, y0 + 26)
-    page = os.path.join(folder, 'tall70000.pbm')
+    page = os.path.join(folder, 'tall65535.pbm')
     tall.save(page)
-    layout = os.path.join(folder, 'tall70000.json')
-    save_layout(layout, [block(0, 200, [(100, 33299), (40000, 40029), (66000, 66029)])])
+    layout = os.path.join(folder, 'tall65535.json')
+    save_layout(layout, [block(0, 200, [(100, 33299), (40000, 40029), (65535 - 60, 65535 - 31)])])
     pairs.append((page, layout))
     return pairs
 

@@ -248,9 +248,11 @@ class Cell:
 
 def extract_cells(page, blocks):
     """Line boxes, column runs and cells. Returns (cells, used) or None when no
-    cell is built (the engine then gives no result and an empty trace)."""
+    cell is built (the engine then gives no result and an empty trace). A page
+    wider or taller than 65535 pixels gives none, unread, like an empty one:
+    cell positions are 16-bit."""
     width, height = page.width, page.height
-    if width <= 0 or height <= 0:
+    if width <= 0 or height <= 0 or width > 65535 or height > 65535:
         return None
     boxes = []
     for b in blocks:

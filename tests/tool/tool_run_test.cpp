@@ -228,19 +228,26 @@ TEST_F(ToolRun, BadInputFailsWithOneLineAndLeavesNothing) {
     }
 }
 
-TEST_F(ToolRun, BadArgumentsPrintTheReasonAndUsage) {
+// One line each: the reason, and where the usage is; the usage itself is
+// --help's.
+TEST_F(ToolRun, BadArgumentsPrintTheReasonInOneLine) {
     WriteGoodInputs();
     const struct {
         std::vector<std::string> args;
         const char *reason;
     } cases[] = {
         {{}, "no page given"},
-        {{"page.pbm"}, "no layout given"},
         {{"page.pbm", "--layout", "layout.json", "--frob"}, "unknown option --frob"},
         {{"page.pbm", "--layout"}, "--layout needs a value"},
         {{"page.pbm", "--layout="}, "--layout needs a non-empty value"},
         {{"page.pbm", "--layout", "layout.json", "--layout", "layout.json"}, "--layout given twice"},
-        {{"page.pbm", "page.pbm", "--layout", "layout.json"}, "more than one page"},
+        {{"page.pbm", "--layout", "layout.json", "--json", "--hocr"}, "--json and --hocr exclude each other"},
+        {{"page.pbm", "--layout", "layout.json", "--layout-finder", "textlines"}, "exclude each other"},
+        {{"page.pbm", "--layout-finder", "columns"}, "projection or textlines, not columns"},
+        {{"page.pbm", "-j", "0"}, "-j needs a number"},
+        {{"page.pbm", "--threshold", "x"}, "--threshold needs a grey level"},
+        {{"page.pbm", "--show-cells"}, "--show-cells needs --overlay"},
+        {{"page.pbm", "page.pbm"}, "would both be written to trace.json"},
         {{"page.pbm", "--layout", "layout.json", "--recognizer", "x.so", "--no-recognizer"}, "exclude each other"},
     };
     for (const auto &c : cases) {
@@ -250,10 +257,10 @@ TEST_F(ToolRun, BadArgumentsPrintTheReasonAndUsage) {
         const Result r = Run(args);
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "");
-        ASSERT_EQ(r.errLines.size(), 2u);
+        ASSERT_EQ(r.errLines.size(), 1u);
         EXPECT_EQ(r.errLines[0].rfind("engblock: ", 0), 0u) << r.errLines[0];
         EXPECT_NE(r.errLines[0].find(c.reason), std::string::npos) << r.errLines[0];
-        EXPECT_EQ(r.errLines[1].rfind("usage: engblock ", 0), 0u);
+        EXPECT_NE(r.errLines[0].find("--help"), std::string::npos) << r.errLines[0];
         EXPECT_FALSE(Exists(Path("trace.json")));
     }
 }

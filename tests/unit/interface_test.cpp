@@ -1,8 +1,15 @@
 // The exported operations on the simplest inputs: no layout, an empty list.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engblock.h"
+#include "engine/entry.h"
 #include "engine/messages.h"
+#include "host/page_handle.h"
+#include "host/page_image.h"
+#include "host/page_layout.h"
 #include "platform/platform_testing.h"
 #include "support/fixtures.h"
 
@@ -25,4 +32,67 @@ TEST(Interface, MessageTextsStayAsUsersKnowThem) {
     EXPECT_STREQ(kMessageOutputMemory, "error in memory, image,line189");
     EXPECT_STREQ(kMessageRecognizerMemory, "error in memory, image,line494");
     EXPECT_STREQ(kMessageGlyphSize, "setimage_o: memory error");
+}
+
+// Cells keep their positions in 16 bits: a page wider or taller than 65535
+// gives no list, unread, where it once gave rectangles at positions modulo
+// 65536; a page of exactly 65535 works to its last columns.
+TEST(Interface, PagesBeyond65535PixelsGiveNullAndTheLargestWorks) {
+    const std::string base = std::string(ENGBLOCK_SOURCE_DIR) + "/examples/page-ko";
+    PageImage example;
+    PageLayout layout;
+    std::string error;
+    ASSERT_TRUE(ReadPbmFile(base + ".pbm", &example, &error) && ReadLayoutFile(base + ".layout.json", &layout, &error))
+        << error;
+    auto rectangles = [](EngBlock *list) {
+        std::vector<std::vector<int32_t>> out;
+        for (const EngBlock *b = list; b != nullptr; b = b->next) out.push_back({b->left, b->top, b->right, b->bottom});
+        ReleaseEngBlock(list);
+        return out;
+    };
+    const std::vector<std::vector<int32_t>> expected = [&] {
+        MoveablePage block(example);
+        return rectangles(GetEngBlock(block.handle(), example.width, example.height, LinkedLayout(layout).first()));
+    }();
+    ASSERT_FALSE(expected.empty());
+
+    // The example moved right (or down) so that it ends at the page's last
+    // column (or row) of a page 65535 long that way.
+    struct Case {
+        int32_t width, height;
+        bool right;  // moved right, else down
+    };
+    for (const Case c : {Case{65535, example.height, true}, Case{65536, example.height, true},
+                         Case{70000, example.height, true}, Case{example.width, 65535, false},
+                         Case{example.width, 65536, false}}) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        const int32_t dx = c.right ? 65535 - example.width : 0;
+        const int32_t dy = c.right ? 0 : 65535 - example.height;
+        PageImage page = BlankPage(c.width, c.height);
+        for (int32_t y = 0; y < example.height; ++y)
+            for (int32_t x = 0; x < example.width; ++x)
+                if (example.bits[static_cast<size_t>(y) * PageStride(example.width) + x / 8] & (0x80 >> (x % 8)))
+                    SetInk(&page, x + dx, y + dy);
+        PageLayout moved = layout;
+        for (LayoutBlock &b : moved.blocks) {
+            b.left += dx;
+            b.right += dx;
+            for (LayoutLine &l : b.lines) {
+                l.top += dy;
+                l.bottom += dy;
+            }
+        }
+        MoveablePage block(page);
+        const auto found = rectangles(
+            GetEngBlock(block.handle(), c.width, c.height, LinkedLayout(moved).first()));
+        EXPECT_EQ(block.LockCount(), 0u);
+        if (c.width > 65535 || c.height > 65535) {
+            EXPECT_TRUE(found.empty());
+            continue;
+        }
+        ASSERT_EQ(found.size(), expected.size());
+        for (size_t i = 0; i < found.size(); ++i)
+            EXPECT_EQ(found[i], (std::vector<int32_t>{expected[i][0] + dx, expected[i][1] + dy, expected[i][2] + dx,
+                                                      expected[i][3] + dy}));
+    }
 }

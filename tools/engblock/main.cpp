@@ -1,21 +1,32 @@
 /*
  * main.cpp - the engblock command-line tool.
  *
- *     main              arguments, page, layout, one engine call, output
+ *     main              arguments, inputs, the batch, exit status
  *     ParseArguments    the command line, with a reason for every refusal
- *     WriteFileAtomic   the trace, through a temporary file renamed into place
+ *     ListInputs        files and the image files of folders, in order
+ *     PlanTasks         every page of every input, with its output names
+ *     RunBatch          pages on worker threads, committed in input order
+ *     CommitPage        a page's files and its part of standard output, all or nothing
+ *     WriteStaged, PlaceStaged   files through temporaries renamed into place
  *
  * usage: engblock PAGE.pbm --layout LAYOUT.json [--trace TRACE.json]
  *                 [--recognizer PATH | --no-recognizer]
+ *        engblock [OPTIONS] IMAGE|FOLDER...         (see kHelp)
  *
- * Reads a binary PBM page and its text layout, runs the engine once (the
- * statically linked engine, through FindEngBlocks) and prints each rectangle
- * found as "left top right bottom" (right and bottom exclusive), one a line.
- * Bad input gives one line on standard error and exit status 2; nothing is
- * printed and no trace is left unless the whole run succeeds.
+ * Reads each page and its text layout (given, or found on the page), runs
+ * the engine once per page (page_run.h, engine_call.h) and prints each
+ * rectangle found as "left top right bottom" (right and bottom exclusive),
+ * one a line, or as JSON or hOCR. Bad input gives one line on standard error;
+ * nothing of a page is printed or left on disk unless the whole page
+ * succeeds, writing its outputs included. Exit status: 0 when every page
+ * succeeded, 1 when some page of a batch failed, 2 for a usage error or a
+ * failed single page.
  *
  * The trace is one JSON object with these keys, in this order, each present
  * only when its stage was reached (a call that extracts no cell gives {}):
+ *     angle          the turn (degrees, clockwise) that straightened the page,
+ *                    only when it was turned; the trace's coordinates are
+ *                    then those of the straightened page
  *     width, height, storeUsed, cells    extraction; each cell holds left, top,
  *         width, height, lineIndex, lineTop, lineHeight, lineCount,
  *         lineRunCount, runOrdinal, pieceCount, bitmapOffset, then firstKind
@@ -30,26 +41,43 @@
  *     accepted       true or false
  *     blocks         left, top, right, bottom of each rectangle
  */
+#include <dirent.h>
 #include <errno.h>
 #include <stdio.h>
 #include <string.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <map>
 #include <new>
 #include <string>
+#include <vector>
 
-#include "engine/entry.h"
-#include "host/page_handle.h"
+#if ENGBLOCK_TOOL_THREADS
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#endif
+
 #include "host/page_image.h"
 #include "host/page_layout.h"
-#include "platform/platform.h"
-#include "trace.h"
+#include "page_run.h"
+
+#if ENGBLOCK_TOOL_PAGES
+#include "pages/image_file.h"
+#endif
 
 #if defined(_WIN32)
 #include <fcntl.h>
 #include <io.h>
 #include <process.h>
+#include <windows.h>
 #else
 #include <unistd.h>
+#endif
+
+#ifndef ENGBLOCK_VERSION
+#define ENGBLOCK_VERSION "unknown"
 #endif
 
 namespace {
@@ -57,52 +85,116 @@ namespace {
 using namespace engblock;
 
 constexpr int kExitOk = 0;
+constexpr int kExitSomeFailed = 1;
 constexpr int kExitBadInput = 2;
 
 const char kUsage[] =
-    "usage: engblock PAGE.pbm --layout LAYOUT.json [--trace TRACE.json] [--recognizer PATH | --no-recognizer]\n";
+    "usage: engblock PAGE.pbm --layout LAYOUT.json [--trace TRACE.json] [--recognizer PATH | --no-recognizer]\n"
+    "       engblock [OPTIONS] IMAGE|FOLDER...\n";
 
 const char kHelp[] =
-    "Finds the Latin-script stretches of a page set in square ideographic glyphs.\n"
+    "Finds the Latin-script stretches of pages set in square ideographic glyphs.\n"
     "\n"
-    "  PAGE.pbm              the page: a binary PBM (P4) image, 1 = ink\n"
-    "  --layout LAYOUT.json  its text blocks and lines:\n"
+    "Inputs\n"
+    "  IMAGE                 a page image: binary PBM (P4, 1 = ink)"
+#if ENGBLOCK_TOOL_PAGES
+    "; PNG, TIFF (every page\n"
+    "                        of a multi-page file, CCITT G4 included), JPEG, PBM/PGM/PPM,\n"
+    "                        BMP, GIF or WebP. 1-bit pages are taken as they are (ink is\n"
+    "                        black); grey and colour pages are binarised (background\n"
+    "                        normalisation and Otsu). A PDF must be rasterised first.\n"
+    "  FOLDER                every image file in it (.png .tif .tiff .jpg .jpeg .pbm .pgm\n"
+    "                        .ppm .pnm .bmp .gif .webp), by name"
+#endif
+    "\n"
+    "\n"
+    "Layout\n"
+    "  --layout LAYOUT.json  the page's text blocks and lines:\n"
     "                        {\"blocks\":[{\"left\":L,\"right\":R,\"skip\":0,\n"
     "                                    \"lines\":[{\"top\":T,\"bottom\":B}]}]}\n"
     "                        right is exclusive, bottom is a line's last row,\n"
     "                        skip is optional (non-zero ignores the block)\n"
+#if ENGBLOCK_TOOL_PAGES
+    "  --layout PAGE.hocr    an hOCR file: each ocr_par (else ocr_carea) is a block,\n"
+    "                        its ocr_line/ocrx_line elements its lines; a given\n"
+    "                        layout is in the image's coordinates and used as is\n"
+    "  --layout-finder NAME  with no --layout, how lines are found: projection\n"
+    "                        (default; ink profiles) or textlines (Leptonica)\n"
+    "  --no-deskew           with no --layout, do not straighten skewed pages\n"
+    "  --threshold N         binarise grey and colour pages at a fixed level: a\n"
+    "                        grey value below N (1-256) is ink\n"
+#endif
+    "  --print-layout FILE   write the layout used, as JSON\n"
+    "\n"
+    "Output (standard output; rectangles in the image's coordinates)\n"
+    "  (default)             one rectangle a line: left top right bottom (right\n"
+    "                        and bottom exclusive); with more than one page each\n"
+    "                        line starts with FILE[:PAGE] and a tab\n"
+    "  --json                one JSON object per page (JSON Lines): file, page,\n"
+    "                        width, height, angle, blocks [{left,top,right,bottom}]\n"
+    "  --hocr                an XHTML hOCR document: an ocr_page per page, each\n"
+    "                        rectangle an ocrx_word (lang en) in an ocr_line in an\n"
+    "                        ocr_carea\n"
     "  --trace TRACE.json    write what each stage of the engine found, as JSON;\n"
     "                        keys of stages not reached are left out, and a page\n"
     "                        on which no cell is extracted gives {}\n"
+#if ENGBLOCK_TOOL_PAGES
+    "  --overlay OUT.png     draw the page with every rectangle outlined and the\n"
+    "                        layout's lines shaded\n"
+    "  --show-cells          on the overlay, tint every cell by its final kind\n"
+#endif
+    "\n"
+    "Engine\n"
     "  --recognizer PATH     load the character recognizer from PATH\n"
     "  --no-recognizer       load no recognizer (the default is the one beside\n"
     "                        this program)\n"
     "\n"
-    "Prints one rectangle a line: left top right bottom (right and bottom\n"
-    "exclusive). Exit status 0 on success, 2 on bad input.\n";
+    "Batches\n"
+    "  -j N, --jobs N        pages worked on at once (default: the number of cores)\n"
+    "  In a batch of more than one page, --trace, --print-layout and --overlay\n"
+    "  take a name template: {name} is the file's name without its extension,\n"
+    "  {page} the page's index in its file (from 0).\n"
+    "\n"
+    "  --help                this text\n"
+    "  --version             the program's version\n"
+    "\n"
+    "Examples\n"
+    "  engblock page.pbm --layout page.layout.json\n"
+#if ENGBLOCK_TOOL_PAGES
+    "  engblock scan.png --overlay scan.overlay.png\n"
+    "  engblock scans/ --json -j 4 --print-layout 'out/{name}.{page}.layout.json'\n"
+#endif
+    "\n"
+    "Exit status: 0 when every page succeeded, 1 when some page of a batch\n"
+    "failed, 2 on a usage error or when the only page failed.\n";
 
 struct Arguments {
-    std::string page;
-    std::string layout;
-    std::string trace;
-    std::string recognizer;
-    bool haveLayout = false;
-    bool haveTrace = false;
-    bool haveRecognizer = false;
-    bool noRecognizer = false;
-    bool help = false;
+    std::vector<std::string> inputs;
+    std::string layout, trace, recognizer, finder, printLayout, overlay, threshold, jobs;
+    bool haveLayout = false, haveTrace = false, haveRecognizer = false, haveFinder = false;
+    bool havePrintLayout = false, haveOverlay = false, haveThreshold = false, haveJobs = false;
+    bool noRecognizer = false, noDeskew = false, json = false, hocr = false, showCells = false;
+    bool help = false, version = false;
 };
 
 void Fail(const std::string &message) { fprintf(stderr, "engblock: %s\n", message.c_str()); }
+
+// A usage error: one line, the reason and where the usage is.
+void FailUsage(const std::string &message) {
+    fprintf(stderr, "engblock: %s (engblock --help lists the options)\n", message.c_str());
+}
 
 /*
  * ParseArguments: the command line.
  * Notes
  *   1. Options take their value as the next argument or after '='
- *      (--layout=FILE). Each may be given once; a value may not be empty.
- *   2. --help anywhere wins over every other argument, good or bad.
- *   3. An argument starting with '-' is an option; the page is the one
- *      argument that is not.
+ *      (--layout=FILE; -j also as -j4). Each may be given once; a value may
+ *      not be empty.
+ *   2. --help (or -h) anywhere wins over every other argument, good or bad;
+ *      then --version.
+ *   3. An argument starting with '-' is an option; every other one is an
+ *      input.
+ *   4. Options of the page library are refused by a build without it.
  */
 bool ParseArguments(int argc, char **argv, Arguments *args, std::string *error) {
     for (int i = 1; i < argc; ++i)
@@ -110,16 +202,42 @@ bool ParseArguments(int argc, char **argv, Arguments *args, std::string *error) 
             args->help = true;
             return true;
         }
-    bool havePage = false;
+    for (int i = 1; i < argc; ++i)
+        if (strcmp(argv[i], "--version") == 0) {
+            args->version = true;
+            return true;
+        }
+    struct ValueOption {
+        const char *name;
+        std::string *target;
+        bool *seen;
+        bool pages;  // needs the page library
+    };
+    const ValueOption values[] = {
+        {"--layout", &args->layout, &args->haveLayout, false},
+        {"--trace", &args->trace, &args->haveTrace, false},
+        {"--recognizer", &args->recognizer, &args->haveRecognizer, false},
+        {"--layout-finder", &args->finder, &args->haveFinder, true},
+        {"--print-layout", &args->printLayout, &args->havePrintLayout, false},
+        {"--overlay", &args->overlay, &args->haveOverlay, true},
+        {"--threshold", &args->threshold, &args->haveThreshold, true},
+        {"--jobs", &args->jobs, &args->haveJobs, false},
+        {"-j", &args->jobs, &args->haveJobs, false},
+    };
+    struct FlagOption {
+        const char *name;
+        bool *target;
+        bool pages;
+    };
+    const FlagOption flags[] = {
+        {"--no-recognizer", &args->noRecognizer, false}, {"--no-deskew", &args->noDeskew, true},
+        {"--json", &args->json, false},                  {"--hocr", &args->hocr, false},
+        {"--show-cells", &args->showCells, true},
+    };
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg.empty() || arg[0] != '-') {
-            if (havePage) {
-                *error = "more than one page given: " + arg;
-                return false;
-            }
-            args->page = arg;
-            havePage = true;
+            args->inputs.push_back(arg);
             continue;
         }
         std::string name = arg;
@@ -130,31 +248,40 @@ bool ParseArguments(int argc, char **argv, Arguments *args, std::string *error) 
             name = arg.substr(0, eq);
             value = arg.substr(eq + 1);
             inlineValue = true;
+        } else if (arg.size() > 2 && arg.compare(0, 2, "-j") == 0 && arg[2] != '-') {
+            name = "-j";
+            value = arg.substr(2);
+            inlineValue = true;
         }
-        std::string *target = nullptr;
-        bool *seen = nullptr;
-        if (name == "--layout") {
-            target = &args->layout;
-            seen = &args->haveLayout;
-        } else if (name == "--trace") {
-            target = &args->trace;
-            seen = &args->haveTrace;
-        } else if (name == "--recognizer") {
-            target = &args->recognizer;
-            seen = &args->haveRecognizer;
-        } else if (name == "--no-recognizer" && !inlineValue) {
-            if (args->noRecognizer) {
-                *error = "--no-recognizer given twice";
+        const FlagOption *flag = nullptr;
+        for (const FlagOption &f : flags)
+            if (name == f.name && !inlineValue) flag = &f;
+        const ValueOption *option = nullptr;
+        for (const ValueOption &v : values)
+            if (name == v.name) option = &v;
+        const bool pagesOption = flag != nullptr ? flag->pages : option != nullptr && option->pages;
+#if !ENGBLOCK_TOOL_PAGES
+        if (pagesOption) {
+            *error = name + " is not in this build (it reads PBM pages and JSON layouts only)";
+            return false;
+        }
+#else
+        (void)pagesOption;
+#endif
+        if (flag != nullptr) {
+            if (*flag->target) {
+                *error = name + " given twice";
                 return false;
             }
-            args->noRecognizer = true;
+            *flag->target = true;
             continue;
-        } else {
+        }
+        if (option == nullptr) {
             *error = "unknown option " + arg;
             return false;
         }
-        if (*seen) {
-            *error = name + " given twice";
+        if (*option->seen) {
+            *error = (name == "-j" ? std::string("--jobs") : name) + " given twice";
             return false;
         }
         if (!inlineValue) {
@@ -168,38 +295,145 @@ bool ParseArguments(int argc, char **argv, Arguments *args, std::string *error) 
             *error = name + " needs a non-empty value";
             return false;
         }
-        *target = value;
-        *seen = true;
+        *option->target = value;
+        *option->seen = true;
     }
-    if (!havePage) {
+    if (args->inputs.empty()) {
         *error = "no page given";
         return false;
     }
+#if !ENGBLOCK_TOOL_PAGES
     if (!args->haveLayout) {
         *error = "no layout given (--layout LAYOUT.json)";
         return false;
     }
+#endif
     if (args->haveRecognizer && args->noRecognizer) {
         *error = "--recognizer and --no-recognizer exclude each other";
+        return false;
+    }
+    if (args->json && args->hocr) {
+        *error = "--json and --hocr exclude each other";
+        return false;
+    }
+    if (args->haveLayout && args->haveFinder) {
+        *error = "--layout and --layout-finder exclude each other";
+        return false;
+    }
+    if (args->showCells && !args->haveOverlay) {
+        *error = "--show-cells needs --overlay";
         return false;
     }
     return true;
 }
 
-// Checks that path loads as a recognizer: a library that exports CharDistance.
-bool CheckRecognizer(const std::string &path, std::string *error) {
-    HMODULE library = LoadLibraryA(path.c_str());
-    if (library == nullptr) {
-        *error = path + ": cannot load the recognizer library";
-        return false;
-    }
-    const bool found = GetProcAddress(library, "CharDistance") != nullptr;
-    FreeLibrary(library);
-    if (!found) {
-        *error = path + ": the recognizer library has no CharDistance";
-        return false;
+bool ParseCount(const std::string &text, int low, int high, int *value) {
+    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    const int v = atoi(text.c_str());
+    if (v < low || v > high) return false;
+    *value = v;
+    return true;
+}
+
+bool IsDirectory(const std::string &path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool HasImageExtension(const std::string &name) {
+    const size_t dot = name.find_last_of('.');
+    if (dot == std::string::npos) return false;
+    std::string ext = name.substr(dot + 1);
+    for (char &c : ext) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+    static const char *const known[] = {"png", "tif", "tiff", "jpg", "jpeg", "pbm", "pgm", "ppm",
+                                        "pnm", "bmp", "gif", "webp", "pdf"};
+    for (const char *k : known)
+        if (ext == k) return true;
+    return false;
+}
+
+/*
+ * ListInputs: the files to read, in command-line order.
+ * Notes
+ *   1. A folder stands for its image files (by extension; hidden files
+ *      left out), sorted by name, not those of its subfolders. A PDF is
+ *      listed so that its refusal says what to do.
+ *   2. A name that is neither (a missing file) is kept: reading it fails
+ *      with its own message.
+ */
+bool ListInputs(const std::vector<std::string> &inputs, std::vector<std::string> *files, std::string *error) {
+    for (const std::string &input : inputs) {
+        if (!IsDirectory(input)) {
+            files->push_back(input);
+            continue;
+        }
+        DIR *dir = opendir(input.c_str());
+        if (dir == nullptr) {
+            *error = input + ": cannot list the folder: " + strerror(errno);
+            return false;
+        }
+        std::vector<std::string> names;
+        while (dirent *e = readdir(dir))
+            if (e->d_name[0] != '.' && HasImageExtension(e->d_name)) names.push_back(e->d_name);
+        closedir(dir);
+        std::sort(names.begin(), names.end());
+        const std::string prefix = input.back() == '/' ? input : input + "/";
+        for (const std::string &name : names)
+            if (!IsDirectory(prefix + name)) files->push_back(prefix + name);
     }
     return true;
+}
+
+std::string BaseName(const std::string &path) {
+    const size_t slash = path.find_last_of("/\\");
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const size_t dot = name.find_last_of('.');
+    if (dot != std::string::npos && dot > 0) name.erase(dot);
+    return name;
+}
+
+std::string ExpandName(const std::string &pattern, const PageTask &task) {
+    std::string out;
+    for (size_t i = 0; i < pattern.size();) {
+        if (pattern.compare(i, 6, "{name}") == 0) {
+            out += BaseName(task.file);
+            i += 6;
+        } else if (pattern.compare(i, 6, "{page}") == 0) {
+            out += std::to_string(task.page);
+            i += 6;
+        } else {
+            out += pattern[i++];
+        }
+    }
+    return out;
+}
+
+/*
+ * PlanTasks: one task per page of every file.
+ * Notes
+ *   1. A file whose pages cannot be counted (unreadable, not an image, a
+ *      PDF) is one task that fails with the reason.
+ */
+std::vector<PageTask> PlanTasks(const std::vector<std::string> &files) {
+    std::vector<PageTask> tasks;
+    for (const std::string &file : files) {
+        int count = 1;
+        std::string failure;
+#if ENGBLOCK_TOOL_PAGES
+        if (!engblock::pages::CountImagePages(file, &count, &failure)) count = 1;
+#endif
+        for (int p = 0; p < count; ++p) {
+            PageTask t;
+            t.sequence = static_cast<int>(tasks.size());
+            t.file = file;
+            t.page = p;
+            t.pageCount = count;
+            t.label = count > 1 ? file + ":" + std::to_string(p) : file;
+            t.failure = failure;
+            tasks.push_back(t);
+        }
+    }
+    return tasks;
 }
 
 long ProcessId() {
@@ -218,46 +452,245 @@ bool ReplaceFile(const std::string &from, const std::string &to) {
 #endif
 }
 
+struct StagedFile {
+    std::string path;
+    std::string what;  // "the trace", "the layout", "the overlay"
+    const std::string *bytes;
+    std::string temporary;
+    bool placed = false;
+};
+
 /*
- * WriteFileAtomic: text to path, all or nothing.
+ * WriteStaged: each file's bytes into a temporary file beside it.
  * Notes
- *   1. The text goes to a temporary file beside the target (same folder, so
- *      the rename does not cross file systems) and is renamed into place only
- *      when every byte is written and the file is closed.
- *   2. On any failure the temporary file is removed and the target is left
- *      as it was.
+ *   1. The temporary lies in the target's folder, so that the rename does
+ *      not cross file systems; on any failure every temporary is removed.
  */
-bool WriteFileAtomic(const std::string &path, const std::string &text, std::string *error) {
-    const std::string temporary = path + "." + std::to_string(ProcessId()) + ".tmp";
-    FILE *f = fopen(temporary.c_str(), "wb");
-    if (f == nullptr) {
-        *error = path + ": cannot write the trace: " + strerror(errno);
-        return false;
-    }
-    bool ok = fwrite(text.data(), 1, text.size(), f) == text.size();
-    ok = fflush(f) == 0 && ok;
-    const int writeErrno = errno;
-    ok = fclose(f) == 0 && ok;
-    if (!ok) {
-        remove(temporary.c_str());
-        *error = path + ": cannot write the trace: " + strerror(writeErrno);
-        return false;
-    }
-    if (!ReplaceFile(temporary, path)) {
-        const int renameErrno = errno;
-        remove(temporary.c_str());
-        *error = path + ": cannot put the trace in place: " + strerror(renameErrno);
-        return false;
+bool WriteStaged(std::vector<StagedFile> &files, std::string *error) {
+    for (StagedFile &f : files) {
+        f.temporary = f.path + "." + std::to_string(ProcessId()) + ".tmp";
+        FILE *out = fopen(f.temporary.c_str(), "wb");
+        bool ok = out != nullptr;
+        int writeErrno = errno;
+        if (ok) {
+            ok = fwrite(f.bytes->data(), 1, f.bytes->size(), out) == f.bytes->size();
+            ok = fflush(out) == 0 && ok;
+            writeErrno = errno;
+            ok = fclose(out) == 0 && ok;
+        }
+        if (!ok) {
+            remove(f.temporary.c_str());
+            *error = f.path + ": cannot write " + f.what + ": " + strerror(writeErrno);
+            for (StagedFile &g : files) {
+                if (&g == &f) break;
+                remove(g.temporary.c_str());
+            }
+            return false;
+        }
     }
     return true;
+}
+
+// Renames every temporary into place; on a failure the files placed so far
+// and the temporaries left are removed.
+bool PlaceStaged(std::vector<StagedFile> &files, std::string *error) {
+    for (StagedFile &f : files) {
+        if (!ReplaceFile(f.temporary, f.path)) {
+            const int renameErrno = errno;
+            *error = f.path + ": cannot put " + f.what + " in place: " + strerror(renameErrno);
+            for (StagedFile &g : files) {
+                remove(g.placed ? g.path.c_str() : g.temporary.c_str());
+            }
+            return false;
+        }
+        f.placed = true;
+    }
+    return true;
+}
+
+struct Batch {
+    const Arguments *args;
+    const Settings *settings;
+    std::vector<PageTask> tasks;
+    std::vector<std::string> traceNames, layoutNames, overlayNames;
+    bool hocrOpen = false;
+    bool progress = false;
+    int failed = 0;
+    int done = 0;
+};
+
+void ClearProgress(const Batch &batch) {
+    if (batch.progress) fputs("\r\033[K", stderr);
+}
+
+void ShowProgress(const Batch &batch) {
+    if (!batch.progress) return;
+    const int total = static_cast<int>(batch.tasks.size());
+    const int width = 30;
+    const int filled = total > 0 ? batch.done * width / total : width;
+    std::string bar(static_cast<size_t>(filled), '#');
+    bar.append(static_cast<size_t>(width - filled), '.');
+    fprintf(stderr, "\r[%s] %d/%d pages%s", bar.c_str(), batch.done, total,
+            batch.failed > 0 ? (", " + std::to_string(batch.failed) + " failed").c_str() : "");
+    fflush(stderr);
+}
+
+/*
+ * CommitPage: a page's outputs, all or nothing.
+ * Notes
+ *   1. Files are written to temporaries and renamed into place, then the
+ *      page's part of standard output is written and flushed; when that
+ *      fails the files just placed are removed again, so a page that fails
+ *      leaves nothing.
+ *   2. The hOCR document's head goes out with the first page that succeeds.
+ */
+void CommitPage(Batch &batch, size_t index, PageResult &result) {
+    const Settings &settings = *batch.settings;
+    ClearProgress(batch);
+    if (!result.warning.empty()) Fail("warning: " + result.warning);
+    std::string error;
+    bool ok = result.ok;
+    if (!ok) error = result.error;
+    std::vector<StagedFile> files;
+    if (ok) {
+        if (settings.trace) files.push_back(StagedFile{batch.traceNames[index], "the trace", &result.trace, "", false});
+        if (settings.printLayout)
+            files.push_back(StagedFile{batch.layoutNames[index], "the layout", &result.layout, "", false});
+        if (settings.overlay)
+            files.push_back(StagedFile{batch.overlayNames[index], "the overlay", &result.overlay, "", false});
+        ok = WriteStaged(files, &error) && PlaceStaged(files, &error);
+    }
+    if (ok) {
+        std::string out;
+        if (settings.format == OutputFormat::Hocr && !batch.hocrOpen) out = HocrHeader();
+        out += result.out;
+        if (fwrite(out.data(), 1, out.size(), stdout) != out.size() || fflush(stdout) != 0) {
+            clearerr(stdout);
+            error = "cannot write to standard output";
+            for (StagedFile &f : files) remove(f.path.c_str());
+            ok = false;
+        } else if (settings.format == OutputFormat::Hocr) {
+            batch.hocrOpen = true;
+        }
+    }
+    if (!ok) {
+        ++batch.failed;
+        Fail(error);
+    }
+    ++batch.done;
+    ShowProgress(batch);
+}
+
+/*
+ * RunBatch: every task, committed in input order.
+ * Notes
+ *   1. Workers take tasks in order but never run more than 2 × jobs ahead of
+ *      the next page to commit, which bounds the results held in memory.
+ *   2. Without threads (the Windows build) the pages run one after another.
+ */
+void RunBatch(Batch &batch, int jobs) {
+    const size_t n = batch.tasks.size();
+#if ENGBLOCK_TOOL_THREADS
+    if (jobs > 1 && n > 1) {
+        struct Slot {
+            bool done = false;
+            PageResult result;
+        };
+        std::vector<Slot> slots(n);
+        std::mutex mutex;
+        std::condition_variable changed;
+        size_t next = 0, committed = 0;
+        const size_t window = static_cast<size_t>(jobs) * 2;
+        auto work = [&]() {
+            for (;;) {
+                size_t i;
+                {
+                    std::unique_lock<std::mutex> lock(mutex);
+                    changed.wait(lock, [&] { return next >= n || next < committed + window; });
+                    if (next >= n) return;
+                    i = next++;
+                }
+                PageResult r = RunPage(batch.tasks[i], *batch.settings);
+                {
+                    std::lock_guard<std::mutex> lock(mutex);
+                    slots[i].result = std::move(r);
+                    slots[i].done = true;
+                }
+                changed.notify_all();
+            }
+        };
+        std::vector<std::thread> workers;
+        const int count = static_cast<int>(std::min<size_t>(static_cast<size_t>(jobs), n));
+        for (int w = 0; w < count; ++w) workers.emplace_back(work);
+        for (size_t i = 0; i < n; ++i) {
+            PageResult r;
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                changed.wait(lock, [&] { return slots[i].done; });
+                r = std::move(slots[i].result);
+                slots[i].result = PageResult();
+                committed = i + 1;
+            }
+            changed.notify_all();
+            CommitPage(batch, i, r);
+        }
+        for (std::thread &t : workers) t.join();
+        return;
+    }
+#else
+    (void)jobs;
+#endif
+    for (size_t i = 0; i < n; ++i) {
+        PageResult r = RunPage(batch.tasks[i], *batch.settings);
+        CommitPage(batch, i, r);
+    }
+}
+
+int DefaultJobs() {
+#if ENGBLOCK_TOOL_THREADS
+    const unsigned cores = std::thread::hardware_concurrency();
+    return cores == 0 ? 1 : static_cast<int>(cores);
+#else
+    return 1;
+#endif
+}
+
+// Output names of every page; false (a usage error) when a batch would
+// write two pages to the same file.
+bool NameOutputs(const std::string &pattern, const char *option, const std::vector<PageTask> &tasks,
+                 std::vector<std::string> *names, std::string *error) {
+    std::map<std::string, size_t> seen;
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        names->push_back(ExpandName(pattern, tasks[i]));
+        const auto it = seen.find(names->back());
+        if (it != seen.end()) {
+            *error = std::string(option) + " " + pattern + ": " + tasks[it->second].label + " and " + tasks[i].label +
+                     " would both be written to " + names->back() + " (use {name} and {page})";
+            return false;
+        }
+        seen[names->back()] = i;
+    }
+    return true;
+}
+
+// The user's layout file: our JSON, or (with the page library) hOCR.
+bool ReadLayout(const std::string &path, Settings *settings, std::string *error) {
+#if ENGBLOCK_TOOL_PAGES
+    std::string text;
+    if (!engblock::ReadWholeFile(path, &text, error)) return false;
+    if (engblock::pages::LooksLikeHocr(path, text)) {
+        settings->hocrLayout = true;
+        return engblock::pages::ReadHocrFile(path, &settings->hocr, error);
+    }
+#endif
+    return engblock::ReadLayoutFile(path, &settings->jsonLayout, error);
 }
 
 int Run(int argc, char **argv) {
     Arguments args;
     std::string error;
     if (!ParseArguments(argc, argv, &args, &error)) {
-        Fail(error);
-        fputs(kUsage, stderr);
+        FailUsage(error);
         return kExitBadInput;
     }
     if (args.help) {
@@ -265,54 +698,94 @@ int Run(int argc, char **argv) {
         fputs(kHelp, stdout);
         return fflush(stdout) == 0 ? kExitOk : kExitBadInput;
     }
+    if (args.version) {
+        fputs("engblock " ENGBLOCK_VERSION "\n", stdout);
+        return fflush(stdout) == 0 ? kExitOk : kExitBadInput;
+    }
 
-    PageImage page;
-    if (!ReadPbmFile(args.page, &page, &error)) {
+    Settings settings;
+    int jobs = DefaultJobs();
+    if (args.haveJobs && !ParseCount(args.jobs, 1, 1024, &jobs)) {
+        FailUsage("-j needs a number of threads from 1 to 1024, not " + args.jobs);
+        return kExitBadInput;
+    }
+    if (args.haveThreshold && !ParseCount(args.threshold, 1, 256, &settings.threshold)) {
+        FailUsage("--threshold needs a grey level from 1 to 256, not " + args.threshold);
+        return kExitBadInput;
+    }
+#if ENGBLOCK_TOOL_PAGES
+    if (args.haveFinder && !engblock::pages::ParseLayoutFinder(args.finder, &settings.finder)) {
+        FailUsage("--layout-finder is projection or textlines, not " + args.finder);
+        return kExitBadInput;
+    }
+#endif
+    settings.engine.noRecognizer = args.noRecognizer;
+    settings.engine.haveRecognizer = args.haveRecognizer;
+    settings.engine.recognizer = args.recognizer;
+    settings.format = args.json ? OutputFormat::Json : args.hocr ? OutputFormat::Hocr : OutputFormat::Plain;
+    settings.trace = args.haveTrace;
+    settings.printLayout = args.havePrintLayout;
+    settings.overlay = args.haveOverlay;
+    settings.showCells = args.showCells;
+    settings.deskew = !args.noDeskew;
+
+    std::vector<std::string> files;
+    if (!ListInputs(args.inputs, &files, &error)) {
         Fail(error);
         return kExitBadInput;
     }
-    PageLayout layout;
-    if (!ReadLayoutFile(args.layout, &layout, &error)) {
-        Fail(error);
+    if (files.empty()) {
+        FailUsage("no image file in " + args.inputs[0]);
         return kExitBadInput;
+    }
+
+    Batch batch;
+    batch.args = &args;
+    batch.settings = &settings;
+    batch.tasks = PlanTasks(files);
+    settings.batch = batch.tasks.size() > 1;
+    if ((args.haveTrace && !NameOutputs(args.trace, "--trace", batch.tasks, &batch.traceNames, &error)) ||
+        (args.havePrintLayout &&
+         !NameOutputs(args.printLayout, "--print-layout", batch.tasks, &batch.layoutNames, &error)) ||
+        (args.haveOverlay && !NameOutputs(args.overlay, "--overlay", batch.tasks, &batch.overlayNames, &error))) {
+        FailUsage(error);
+        return kExitBadInput;
+    }
+
+    // A single page reports a bad page before a bad layout, as it always has.
+    const bool single = batch.tasks.size() == 1;
+    if (single && !batch.tasks[0].failure.empty()) {
+        Fail(batch.tasks[0].failure);
+        return kExitBadInput;
+    }
+    if (args.haveLayout) {
+        settings.haveLayout = true;
+        if (!ReadLayout(args.layout, &settings, &error)) {
+            Fail(error);
+            return kExitBadInput;
+        }
     }
     if (args.haveRecognizer && !CheckRecognizer(args.recognizer, &error)) {
         Fail(error);
         return kExitBadInput;
     }
 
-    const MoveablePage handle(page);
-    if (handle.handle() == nullptr) {
-        Fail(args.page + ": out of memory for the page");
-        return kExitBadInput;
+#if defined(_WIN32)
+    batch.progress = false;
+#else
+    batch.progress = !single && isatty(fileno(stderr)) != 0;
+#endif
+    RunBatch(batch, jobs);
+    ClearProgress(batch);
+    if (batch.hocrOpen) {
+        const std::string footer = HocrFooter();
+        if (fwrite(footer.data(), 1, footer.size(), stdout) != footer.size() || fflush(stdout) != 0) {
+            Fail("cannot write to standard output");
+            return single ? kExitBadInput : kExitSomeFailed;
+        }
     }
-
-    TraceRecorder recorder;
-    const EngineObserver observer = {&recorder, &TraceRecorder::AfterStage};
-    EngineOptions options = {};
-    options.observer = args.haveTrace ? &observer : nullptr;
-    options.recognizerPath = args.noRecognizer ? "" : args.haveRecognizer ? args.recognizer.c_str() : nullptr;
-
-    const LinkedLayout records(layout);
-    EngBlock *list = FindEngBlocks(handle.handle(), page.width, page.height, records.first(), &options);
-    std::string rectangles;
-    for (const EngBlock *b = list; b != nullptr; b = b->next) {
-        char line[64];
-        snprintf(line, sizeof line, "%ld %ld %ld %ld\n", static_cast<long>(b->left), static_cast<long>(b->top),
-                 static_cast<long>(b->right), static_cast<long>(b->bottom));
-        rectangles += line;
-    }
-    ReleaseEngBlock(list);
-
-    if (args.haveTrace && !WriteFileAtomic(args.trace, recorder.ToJson(), &error)) {
-        Fail(error);
-        return kExitBadInput;
-    }
-    if (fwrite(rectangles.data(), 1, rectangles.size(), stdout) != rectangles.size() || fflush(stdout) != 0) {
-        Fail("cannot write to standard output");
-        return kExitBadInput;
-    }
-    return kExitOk;
+    if (batch.failed == 0) return kExitOk;
+    return single ? kExitBadInput : kExitSomeFailed;
 }
 
 }  // namespace

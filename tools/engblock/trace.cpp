@@ -3,6 +3,7 @@
  *
  *     FormatTraceFloat          nine significant digits, null for no number
  *     TraceRecorder::Observe    copy the part of a report that its stage adds
+ *     TraceRecorder::FinalCells cells with their last kind, for the overlay
  *     TraceRecorder::ToJson     the trace object, keys in pipeline order
  *
  * The observer is called after extraction and after each stage of the driver
@@ -180,16 +181,38 @@ void TraceRecorder::Observe(const StageReport &report) {
     }
 }
 
+std::vector<TraceRecorder::CellKind> TraceRecorder::FinalCells() const {
+    const std::vector<uint8_t> &kinds = regrouped_ ? kind_ : relabelled_ ? recognizerKind_ : labelKind_;
+    std::vector<CellKind> cells;
+    cells.reserve(cells_.size());
+    for (size_t i = 0; i < cells_.size(); ++i) {
+        const Cell &c = cells_[i];
+        cells.push_back(CellKind{c.left, c.top, c.width, c.height, i < kinds.size() ? kinds[i] : uint8_t{0}});
+    }
+    return cells;
+}
+
 /*
  * ToJson: the whole trace.
  * Notes
  *   1. Keys come in one fixed order and every number is formatted here, so the
  *      same call gives the same bytes on every build.
  *   2. One cell, group or rectangle per line keeps traces easy to compare.
+ *   3. The angle, when the page was turned, is printed with three decimals
+ *      (degrees, clockwise positive); a trace without it is byte for byte
+ *      what it was before pages were ever turned.
  */
 std::string TraceRecorder::ToJson() const {
-    if (!extracted_) return "{}\n";
     std::string out = "{\n";
+    if (haveAngle_) {
+        char text[48];
+        snprintf(text, sizeof text, "%.3f", angle_);
+        AppendKey(out, "angle");
+        out += text;
+        if (!extracted_) return out + "\n}\n";
+        out += ",\n";
+    }
+    if (!extracted_) return "{}\n";
     AppendIntField(out, "width", width_, false);
     out += ",\n";
     AppendIntField(out, "height", height_, false);

@@ -4,6 +4,8 @@
  *     TraceRecorder         copies what the engine reports after each stage
  *       Observe             take one stage report
  *       AfterStage          the same, as an EngineObserver callback
+ *       SetAngle            the turn that straightened the page, for the trace
+ *       FinalCells          each cell's box and its last kind
  *       ToJson              the trace as one JSON object
  *     FormatTraceFloat      a single-precision value as the trace prints it
  *
@@ -29,17 +31,37 @@ std::string FormatTraceFloat(float value);
 
 class TraceRecorder {
 public:
+    struct CellKind {
+        int32_t left, top, width, height;
+        uint8_t kind;  // the kind of the last stage reached that gives one
+    };
+
     void Observe(const StageReport &report);
     static void AfterStage(void *context, const StageReport *report);
 
-    // The trace: {} when no cell was extracted, otherwise the keys of every
-    // stage reached, in pipeline order. Ends with a newline.
+    // The page was turned by degrees before the engine saw it: the trace
+    // then opens with "angle" (the cells' coordinates are the turned page's).
+    void SetAngle(double degrees) {
+        haveAngle_ = true;
+        angle_ = degrees;
+    }
+
+    // Cells as extraction gave them, each with its kind after regrouping,
+    // else the recognizer pass, else labelling, else 0.
+    std::vector<CellKind> FinalCells() const;
+
+    // The trace: {} when no cell was extracted (and the page was not turned),
+    // otherwise the keys of every stage reached, in pipeline order, after
+    // the angle. Ends with a newline.
     std::string ToJson() const;
 
 private:
     struct Box {
         int32_t left, top, right, bottom;
     };
+
+    bool haveAngle_ = false;
+    double angle_ = 0;
 
     bool extracted_ = false;
     int32_t width_ = 0;

@@ -1,0 +1,139 @@
+/*
+ * deskew.cpp - skew of a page, its straightening, and the way back.
+ *
+ *     MeasureSkew              Leptonica's sweep and search on the page
+ *     StraightenPage           pad, turn by shear (sampling past 3°), unpack
+ *     PageTransform::ToInput   turn a box's corners back, take their bounds
+ *     LooksVertical            row structure of the page against its turn by 90°
+ *
+ * Angles are in degrees here and clockwise positive (y grows downwards), as
+ * Leptonica gives and takes them (in radians) .
+ */
+#include "pages/deskew.h"
+
+#include <math.h>
+
+#include <algorithm>
+
+#include <leptonica/allheaders.h>
+
+#include "pages/pix_page.h"
+
+namespace engblock {
+namespace pages {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// Three-shear turns stay accurate up to a few degrees; beyond, sampling.
+constexpr double kMaxShearDegrees = 3.0;
+
+}  // namespace
+
+Skew MeasureSkew(const PageImage &page) {
+    Skew skew;
+    PixPtr pix = PixFromPage(page);
+    if (!pix) return skew;
+    l_float32 angle = 0, conf = 0;
+    if (pixFindSkewSweepAndSearch(pix.get(), &angle, &conf, 4, 2, 7.0f, 1.0f, 0.01f) == 0) {
+        skew.degrees = angle;
+        skew.confidence = conf;
+    }
+    return skew;
+}
+
+/*
+ * StraightenPage: the page, turned straight when that is worth it.
+ * Notes
+ *   1. The canvas is padded so that no ink is cut at the corners: the turned
+ *      page needs w·cos + h·sin by w·sin + h·cos.
+ */
+bool StraightenPage(const PageImage &page, PageImage *out, PageTransform *transform, Skew *skew) {
+    *skew = MeasureSkew(page);
+    PageTransform t;
+    t.inputWidth = t.width = page.width;
+    t.inputHeight = t.height = page.height;
+    if (fabs(skew->degrees) < kMinDeskewAngle || skew->confidence < kMinSkewConfidence) {
+        *transform = t;
+        *out = page;
+        return true;
+    }
+    const double radians = skew->degrees * kPi / 180.0;
+    const double c = fabs(cos(radians)), s = fabs(sin(radians));
+    const double needW = page.width * c + page.height * s;
+    const double needH = page.width * s + page.height * c;
+    t.padX = static_cast<int32_t>(ceil(std::max(0.0, needW - page.width) / 2)) + 1;
+    t.padY = static_cast<int32_t>(ceil(std::max(0.0, needH - page.height) / 2)) + 1;
+    PixPtr pix = PixFromPage(page);
+    if (!pix) return false;
+    PixPtr canvas(pixAddBorderGeneral(pix.get(), t.padX, t.padX, t.padY, t.padY, 0));
+    if (!canvas) return false;
+    pix.reset();
+    const l_int32 type = fabs(skew->degrees) <= kMaxShearDegrees ? L_ROTATE_SHEAR : L_ROTATE_SAMPLING;
+    PixPtr turned(pixRotate(canvas.get(), static_cast<l_float32>(radians), type, L_BRING_IN_WHITE, 0, 0));
+    if (!turned) return false;
+    std::string error;
+    if (!PageFromPix(turned.get(), out, &error)) return false;
+    t.rotated = true;
+    t.degrees = skew->degrees;
+    t.width = out->width;
+    t.height = out->height;
+    *transform = t;
+    return true;
+}
+
+/*
+ * ToInput: a box of the straightened page on the page as read.
+ * Notes
+ *   1. A point p of the canvas went to c + R(θ)(p − c); its way back is
+ *      p = c + R(−θ)(q − c), then minus the padding.
+ *   2. The four corners of the box (right and bottom exclusive, so the
+ *      corners are pixel edges) are mapped and bounded outwards.
+ */
+Box PageTransform::ToInput(const Box &box) const {
+    if (!rotated) return box;
+    if (box.right <= box.left || box.bottom <= box.top) return Box{};
+    const double radians = degrees * kPi / 180.0;
+    const double c = cos(radians), s = sin(radians);
+    const double cx = width / 2, cy = height / 2;
+    double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
+    const double xs[2] = {static_cast<double>(box.left), static_cast<double>(box.right)};
+    const double ys[2] = {static_cast<double>(box.top), static_cast<double>(box.bottom)};
+    for (double qx : xs)
+        for (double qy : ys) {
+            const double dx = qx - cx, dy = qy - cy;
+            const double px = cx + dx * c + dy * s - padX;
+            const double py = cy - dx * s + dy * c - padY;
+            minX = std::min(minX, px);
+            maxX = std::max(maxX, px);
+            minY = std::min(minY, py);
+            maxY = std::max(maxY, py);
+        }
+    Box result;
+    result.left = static_cast<int32_t>(std::max(0.0, floor(minX)));
+    result.top = static_cast<int32_t>(std::max(0.0, floor(minY)));
+    result.right = static_cast<int32_t>(std::min(static_cast<double>(inputWidth), ceil(maxX)));
+    result.bottom = static_cast<int32_t>(std::min(static_cast<double>(inputHeight), ceil(maxY)));
+    if (result.right <= result.left || result.bottom <= result.top) return Box{};
+    return result;
+}
+
+bool LooksVertical(const PageImage &page) {
+    PixPtr pix = PixFromPage(page);
+    if (!pix) return false;
+    PixPtr small(pixReduceRankBinaryCascade(pix.get(), 1, 1, 0, 0));
+    if (!small) return false;
+    pix.reset();
+    l_int32 ink = 0;
+    pixCountPixels(small.get(), &ink, nullptr);
+    if (ink < 200) return false;
+    PixPtr turned(pixRotate90(small.get(), 1));
+    if (!turned) return false;
+    l_float32 rows = 0, columns = 0;
+    if (pixFindDifferentialSquareSum(small.get(), &rows) != 0) return false;
+    if (pixFindDifferentialSquareSum(turned.get(), &columns) != 0) return false;
+    return columns > rows * 1.25f;
+}
+
+}  // namespace pages
+}  // namespace engblock

@@ -1,0 +1,88 @@
+/*
+ * deskew.h - measuring a page's skew, straightening it, and mapping boxes of
+ * the straightened page back to the page as read.
+ *
+ *     Skew                 angle and confidence of the text lines' slope
+ *     MeasureSkew          the slope of the page's text lines
+ *     kMinDeskewAngle      the smallest slope worth straightening (0.1°)
+ *     kMinSkewConfidence   the least confidence taken
+ *     PageTransform        straightened page <-> page as read
+ *       ToInput            a box of the straightened page on the page as read
+ *     StraightenPage       measures and, when worth it, rotates
+ *     LooksVertical        whether the text runs in columns, not in lines
+ *
+ * Part of the page library (namespace engblock::pages).
+ */
+#ifndef ENGBLOCK_PAGES_DESKEW_H
+#define ENGBLOCK_PAGES_DESKEW_H
+
+#include <stdint.h>
+
+#include "host/page_image.h"
+
+namespace engblock {
+namespace pages {
+
+struct Skew {
+    double degrees = 0;     // turn that straightens the page, clockwise positive
+    double confidence = 0;  // Leptonica's score ratio; 0 when nothing was measured
+};
+
+constexpr double kMinDeskewAngle = 0.1;
+// Chosen on generated pages turned by 0.1° to 5° (see docs/benchmarks.md):
+// every turned page scored well above it, straight pages below or with an
+// angle under kMinDeskewAngle.
+constexpr double kMinSkewConfidence = 1.5;
+
+// A box with exclusive right and bottom.
+struct Box {
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+};
+
+/*
+ * PageTransform: where the straightened page lies on the page as read.
+ * Notes
+ *   1. The page as read is centred on a larger white canvas (padX, padY on
+ *      each side) that holds all of it after the turn, and the canvas is
+ *      turned about its centre (width / 2, height / 2 in whole pixels), as
+ *      Leptonica turns it.
+ *   2. With no turn (rotated false) ToInput returns the box unchanged.
+ */
+struct PageTransform {
+    bool rotated = false;
+    double degrees = 0;
+    int32_t inputWidth = 0, inputHeight = 0;
+    int32_t padX = 0, padY = 0;
+    int32_t width = 0, height = 0;  // the straightened page
+
+    // The bounding box of the box's corners on the page as read, clipped to
+    // it; empty boxes stay empty.
+    Box ToInput(const Box &box) const;
+};
+
+// The page's skew (Leptonica's sweep and binary search over ±7°).
+Skew MeasureSkew(const PageImage &page);
+
+/*
+ * StraightenPage: *out is the page turned straight when its skew is at least
+ * kMinDeskewAngle with at least kMinSkewConfidence, else a copy of it.
+ * Notes
+ *   1. *transform says which, and how to map boxes back.
+ *   2. False only when memory runs out.
+ */
+bool StraightenPage(const PageImage &page, PageImage *out, PageTransform *transform, Skew *skew);
+
+/*
+ * LooksVertical: true when the page's ink is ordered in columns more than in
+ * rows: vertical text, or a page turned by 90°.
+ * Notes
+ *   1. Compares the differential square sums of the row profile of the page
+ *      and of the page turned by 90° (both at a quarter of the resolution);
+ *      a blank or nearly blank page is never vertical.
+ */
+bool LooksVertical(const PageImage &page);
+
+}  // namespace pages
+}  // namespace engblock
+
+#endif  // ENGBLOCK_PAGES_DESKEW_H

@@ -1,0 +1,221 @@
+/*
+ * hocr.cpp - hOCR files read with libxml2.
+ *
+ *     ClassesOf        the class tokens of an element
+ *     ReadBbox         the bbox property of an element's title
+ *     Walker           pages, blocks and lines in document order
+ *     ParseHocr        parse, walk, keep the blocks that have lines
+ *     HocrPageLayout   one page as our layout
+ *     LooksLikeHocr    by name or by first character
+ */
+#include "pages/hocr.h"
+
+#include <stdlib.h>
+#include <string.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xmlerror.h>
+
+#include "pages/layout_finder.h"
+
+namespace engblock {
+namespace pages {
+namespace {
+
+std::vector<std::string> ClassesOf(xmlNode *node) {
+    std::vector<std::string> classes;
+    xmlChar *value = xmlGetProp(node, reinterpret_cast<const xmlChar *>("class"));
+    if (value == nullptr) return classes;
+    std::istringstream in(reinterpret_cast<const char *>(value));
+    xmlFree(value);
+    for (std::string token; in >> token;) classes.push_back(token);
+    return classes;
+}
+
+bool HasClass(const std::vector<std::string> &classes, const char *name) {
+    return std::find(classes.begin(), classes.end(), name) != classes.end();
+}
+
+/*
+ * ReadBbox: "bbox x0 y0 x1 y1" among the ';'-separated properties of the
+ * title attribute.
+ * Notes
+ *   1. x1 and y1 are taken as exclusive; a box with no area is no box.
+ */
+bool ReadBbox(xmlNode *node, Box *box) {
+    xmlChar *value = xmlGetProp(node, reinterpret_cast<const xmlChar *>("title"));
+    if (value == nullptr) return false;
+    const std::string title(reinterpret_cast<const char *>(value));
+    xmlFree(value);
+    std::istringstream properties(title);
+    for (std::string property; std::getline(properties, property, ';');) {
+        std::istringstream words(property);
+        std::string name;
+        words >> name;
+        if (name != "bbox") continue;
+        long long x0, y0, x1, y1;
+        if (!(words >> x0 >> y0 >> x1 >> y1)) return false;
+        const long long limit = INT32_MAX;
+        if (x0 < -limit || y0 < -limit || x1 > limit || y1 > limit || x1 <= x0 || y1 <= y0) return false;
+        *box = Box{static_cast<int32_t>(x0), static_cast<int32_t>(y0), static_cast<int32_t>(x1),
+                   static_cast<int32_t>(y1)};
+        return true;
+    }
+    return false;
+}
+
+/*
+ * Walker: one pass over the tree.
+ * Notes
+ *   1. `block` is the innermost paragraph, else text area, else page block
+ *      around the current element; a line is added to it. Lines nested in
+ *      lines are taken once, by the outer line.
+ */
+struct Walker {
+    HocrDocument *document;
+    bool sawPage = false;
+    int loose = -1;  // the block of lines straight in the page
+
+    HocrPage &Page() {
+        if (document->pages.empty()) document->pages.emplace_back();
+        return document->pages.back();
+    }
+
+    void Walk(xmlNode *node, int areaBlock, int parBlock) {
+        for (xmlNode *n = node; n != nullptr; n = n->next) {
+            if (n->type != XML_ELEMENT_NODE) continue;
+            const std::vector<std::string> classes = ClassesOf(n);
+            int area = areaBlock, par = parBlock;
+            if (HasClass(classes, "ocr_page")) {
+                if (sawPage || !document->pages.empty()) document->pages.emplace_back();
+                sawPage = true;
+                loose = area = par = -1;
+            }
+            if (HasClass(classes, "ocr_line") || HasClass(classes, "ocrx_line")) {
+                Box box;
+                if (!ReadBbox(n, &box)) continue;
+                HocrPage &p = Page();
+                int *target = par >= 0 ? &par : area >= 0 ? &area : &loose;
+                if (*target < 0) {
+                    // The container is made at its first line.
+                    p.blocks.emplace_back();
+                    *target = static_cast<int>(p.blocks.size()) - 1;
+                }
+                p.blocks[static_cast<size_t>(*target)].lines.push_back(box);
+                continue;
+            }
+            if (HasClass(classes, "ocr_carea") || HasClass(classes, "ocr_par")) {
+                HocrPage &p = Page();
+                p.blocks.emplace_back();
+                const int index = static_cast<int>(p.blocks.size()) - 1;
+                HocrBlock &b = p.blocks.back();
+                b.haveBox = ReadBbox(n, &b.box);
+                if (HasClass(classes, "ocr_par"))
+                    par = index;
+                else
+                    area = index, par = -1;
+                Walk(n->children, area, par);
+                // The lines of inner paragraphs went to those.
+                continue;
+            }
+            Walk(n->children, area, par);
+        }
+    }
+};
+
+// libxml2's message without its line end.
+std::string OneLine(const char *message) {
+    std::string text = message == nullptr ? "malformed" : message;
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
+    for (char &c : text)
+        if (c == '\n' || c == '\r') c = ' ';
+    return text;
+}
+
+}  // namespace
+
+bool ParseHocr(const std::string &text, HocrDocument *document, std::string *error) {
+    xmlResetLastError();
+    const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA;
+    xmlDoc *doc = xmlReadMemory(text.data(), static_cast<int>(std::min<size_t>(text.size(), INT32_MAX)),
+                                "layout.hocr", nullptr, options);
+    if (doc == nullptr) {
+        const xmlError *e = xmlGetLastError();
+        *error = "not XML: " + (e != nullptr ? "line " + std::to_string(e->line) + ": " + OneLine(e->message)
+                                             : std::string("malformed"));
+        return false;
+    }
+    HocrDocument result;
+    Walker walker{&result};
+    walker.Walk(xmlDocGetRootElement(doc), -1, -1);
+    xmlFreeDoc(doc);
+    if (result.pages.empty()) result.pages.emplace_back();
+    // Containers whose lines all went to inner paragraphs are no blocks.
+    for (HocrPage &page : result.pages)
+        page.blocks.erase(std::remove_if(page.blocks.begin(), page.blocks.end(),
+                                         [](const HocrBlock &b) { return b.lines.empty(); }),
+                          page.blocks.end());
+    *document = std::move(result);
+    return true;
+}
+
+bool ReadHocrFile(const std::string &path, HocrDocument *document, std::string *error) {
+    std::string text;
+    if (!ReadWholeFile(path, &text, error)) return false;
+    std::string why;
+    if (!ParseHocr(text, document, &why)) {
+        *error = path + ": " + why;
+        return false;
+    }
+    return true;
+}
+
+bool HocrPageLayout(const HocrDocument &document, int index, const PageImage &image, PageLayout *layout,
+                    std::string *error) {
+    const size_t pageIndex = document.pages.size() == 1 ? 0 : static_cast<size_t>(index);
+    if (index < 0 || pageIndex >= document.pages.size()) {
+        *error = "the hOCR has no page " + std::to_string(index);
+        return false;
+    }
+    PageLayout result;
+    for (const HocrBlock &b : document.pages[pageIndex].blocks) {
+        LayoutBlock block;
+        Box span = b.lines.front();
+        for (const Box &l : b.lines) {
+            span.left = std::min(span.left, l.left);
+            span.right = std::max(span.right, l.right);
+        }
+        block.left = b.haveBox ? b.box.left : span.left;
+        block.right = b.haveBox ? b.box.right : span.right;
+        for (const Box &l : b.lines) {
+            LayoutLine line;
+            line.top = l.top;
+            line.bottom = l.bottom - 1;
+            TightenLine(image, l.left, l.right, &line);
+            block.lines.push_back(line);
+        }
+        result.blocks.push_back(std::move(block));
+    }
+    *layout = std::move(result);
+    return true;
+}
+
+bool LooksLikeHocr(const std::string &path, const std::string &text) {
+    const size_t dot = path.find_last_of('.');
+    if (dot != std::string::npos && path.find_first_of("/\\", dot) == std::string::npos) {
+        std::string ext = path.substr(dot + 1);
+        for (char &c : ext) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+        if (ext == "hocr" || ext == "html" || ext == "htm" || ext == "xhtml" || ext == "xml") return true;
+    }
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first != std::string::npos && text[first] == '<') return true;
+    return text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF && text.find('<') != std::string::npos &&
+           text.find_first_not_of(" \t\r\n", 3) == text.find('<');
+}
+
+}  // namespace pages
+}  // namespace engblock

@@ -1,0 +1,79 @@
+/*
+ * hocr.h - layouts from hOCR files.
+ *
+ *     HocrDocument     the pages of an hOCR file, their blocks and line boxes
+ *     ParseHocr        hOCR text (XHTML) to an HocrDocument
+ *     ReadHocrFile     the same, from a file
+ *     HocrPageLayout   one page of it as our layout, lines tightened to ink
+ *     LooksLikeHocr    whether a layout file is hOCR rather than our JSON
+ *
+ * A block is the innermost element that holds lines: an `ocr_par`, else an
+ * `ocr_carea`, else (lines straight in the page) the page itself. Its lines
+ * are the `ocr_line` and `ocrx_line` elements inside it, with their `bbox`.
+ * Coordinates are those of the image the hOCR was made for.
+ *
+ * Part of the page library (namespace engblock::pages).
+ */
+#ifndef ENGBLOCK_PAGES_HOCR_H
+#define ENGBLOCK_PAGES_HOCR_H
+
+#include <string>
+#include <vector>
+
+#include "host/page_image.h"
+#include "host/page_layout.h"
+#include "pages/deskew.h"
+
+namespace engblock {
+namespace pages {
+
+struct HocrBlock {
+    bool haveBox = false;
+    Box box;                 // the block's own bbox, when it has one
+    std::vector<Box> lines;  // right and bottom exclusive
+};
+
+struct HocrPage {
+    std::vector<HocrBlock> blocks;
+};
+
+struct HocrDocument {
+    std::vector<HocrPage> pages;  // at least one
+};
+
+/*
+ * ParseHocr: the blocks and lines of every page.
+ * Notes
+ *   1. The text must be well-formed XML; otherwise false, with *error
+ *      "not XML: line N: reason". No DTD or other file is fetched.
+ *   2. A file with no `ocr_page` element is one page; lines without a
+ *      usable bbox are left out; a document with no lines has pages with
+ *      no blocks.
+ *   3. libxml2 keeps global state: call it from one thread at a time (the
+ *      tool reads its layout once, before its workers start).
+ */
+bool ParseHocr(const std::string &text, HocrDocument *document, std::string *error);
+
+// Reads and parses path; *error is "PATH: reason".
+bool ReadHocrFile(const std::string &path, HocrDocument *document, std::string *error);
+
+/*
+ * HocrPageLayout: page `index` of the document (its only page when it has
+ * one) as our layout.
+ * Notes
+ *   1. A block spans its bbox, or the union of its lines when it has none;
+ *      each line is tightened to the rows of `image` that hold ink between
+ *      the line's left and right (a line with no ink keeps its bbox).
+ *   2. False with *error set when the document has no page `index`.
+ */
+bool HocrPageLayout(const HocrDocument &document, int index, const PageImage &image, PageLayout *layout,
+                    std::string *error);
+
+// True for a layout file named .hocr, .html, .htm, .xhtml or .xml, or whose
+// text starts (after blanks) with '<'.
+bool LooksLikeHocr(const std::string &path, const std::string &text);
+
+}  // namespace pages
+}  // namespace engblock
+
+#endif  // ENGBLOCK_PAGES_HOCR_H

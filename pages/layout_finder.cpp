@@ -1,0 +1,406 @@
+/*
+ * layout_finder.cpp - text blocks and lines from the ink of a page.
+ *
+ *     Profiles             ink counts per row and per column of a box
+ *     EstimateScale        line height and line gap from strips of the page
+ *     Projection           the recursive cut and the lines of each leaf
+ *     FindLayoutProjection the projection finder
+ *     FindLayoutTextlines  Leptonica's words in text lines, split at column
+ *                          gaps, gathered into blocks
+ *     TightenLine          first and last inked row of a line's box
+ *
+ * Works on the packed page (host/page_image.h): a row's ink is counted a
+ * byte at a time, a column's from the set bits of each byte, which on a
+ * text page (a few per cent of ink) is a small part of the pixels.
+ */
+#include "pages/layout_finder.h"
+
+#include <math.h>
+
+#include <algorithm>
+#include <vector>
+
+#include <leptonica/allheaders.h>
+
+#include "pages/pix_page.h"
+
+namespace engblock {
+namespace pages {
+namespace {
+
+struct Region {
+    int32_t x0, x1, y0, y1;  // columns x0 .. x1 - 1, rows y0 .. y1 - 1
+};
+
+struct Run {
+    int32_t start, end;  // end exclusive
+};
+
+// Ink pixels of byte `byte` whose columns lie in x0 .. x1 - 1.
+inline int CountInByte(uint8_t value, int32_t byte, int32_t x0, int32_t x1) {
+    const int32_t first = byte * 8;
+    uint32_t mask = 0xFF;
+    if (first < x0) mask &= 0xFFu >> (x0 - first);
+    if (first + 8 > x1) mask &= (0xFFu << (first + 8 - x1)) & 0xFF;
+    return __builtin_popcount(value & mask);
+}
+
+// Ink per row of the region.
+std::vector<int32_t> RowCounts(const PageImage &page, const Region &r) {
+    std::vector<int32_t> counts(static_cast<size_t>(r.y1 - r.y0), 0);
+    const int64_t stride = PageStride(page.width);
+    const int32_t b0 = r.x0 / 8, b1 = (r.x1 + 7) / 8;
+    for (int32_t y = r.y0; y < r.y1; ++y) {
+        const uint8_t *row = page.bits.data() + y * stride;
+        int32_t n = 0;
+        for (int32_t b = b0; b < b1; ++b)
+            if (row[b] != 0) n += CountInByte(row[b], b, r.x0, r.x1);
+        counts[y - r.y0] = n;
+    }
+    return counts;
+}
+
+// Ink per column of the region.
+std::vector<int32_t> ColumnCounts(const PageImage &page, const Region &r) {
+    std::vector<int32_t> counts(static_cast<size_t>(r.x1 - r.x0), 0);
+    const int64_t stride = PageStride(page.width);
+    const int32_t b0 = r.x0 / 8, b1 = (r.x1 + 7) / 8;
+    for (int32_t y = r.y0; y < r.y1; ++y) {
+        const uint8_t *row = page.bits.data() + y * stride;
+        for (int32_t b = b0; b < b1; ++b) {
+            unsigned v = row[b];
+            if (v == 0) continue;
+            if (b * 8 < r.x0) v &= 0xFFu >> (r.x0 - b * 8);
+            if (b * 8 + 8 > r.x1) v &= (0xFFu << (b * 8 + 8 - r.x1)) & 0xFF;
+            while (v != 0) {
+                const int bit = __builtin_clz(v) - 24;  // leftmost set pixel
+                ++counts[b * 8 + bit - r.x0];
+                v &= ~(0x80u >> bit);
+            }
+        }
+    }
+    return counts;
+}
+
+// Runs of entries above `floor`, with runs closer than minGap merged.
+std::vector<Run> InkedRuns(const std::vector<int32_t> &counts, int32_t floor, int32_t minGap) {
+    std::vector<Run> runs;
+    const int32_t n = static_cast<int32_t>(counts.size());
+    for (int32_t i = 0; i < n;) {
+        if (counts[i] <= floor) {
+            ++i;
+            continue;
+        }
+        int32_t j = i;
+        while (j < n && counts[j] > floor) ++j;
+        if (!runs.empty() && i - runs.back().end < minGap)
+            runs.back().end = j;
+        else
+            runs.push_back(Run{i, j});
+        i = j;
+    }
+    return runs;
+}
+
+int32_t NoiseFloor(int32_t length) { return length / 500; }
+
+double Median(std::vector<double> v, double fallback) {
+    if (v.empty()) return fallback;
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return v[v.size() / 2];
+}
+
+struct Scale {
+    double line = 0;  // height of a text line's ink
+    double gap = 0;   // blank between two lines
+};
+
+// Median run height and gap over eight vertical strips of the page.
+Scale EstimateScale(const PageImage &page) {
+    std::vector<double> heights, gaps;
+    const int strips = 8;
+    for (int s = 0; s < strips; ++s) {
+        const Region r = {page.width * s / strips, page.width * (s + 1) / strips, 0, page.height};
+        if (r.x1 <= r.x0) continue;
+        const std::vector<Run> runs = InkedRuns(RowCounts(page, r), NoiseFloor(r.x1 - r.x0), 1);
+        for (size_t i = 0; i < runs.size(); ++i) {
+            const int32_t h = runs[i].end - runs[i].start;
+            if (h >= 3) heights.push_back(h);
+            if (i > 0) gaps.push_back(runs[i].start - runs[i - 1].end);
+        }
+    }
+    Scale scale;
+    scale.line = Median(heights, 0);
+    if (scale.line > 0) {
+        std::vector<double> near;
+        for (double g : gaps)
+            if (g < 3 * scale.line) near.push_back(g);
+        scale.gap = Median(near, scale.line / 2);
+    }
+    return scale;
+}
+
+class Projection {
+public:
+    Projection(const PageImage &page, const Scale &scale, PageLayout *layout)
+        : page_(page), scale_(scale), layout_(layout) {}
+
+    /*
+     * Cut: the region, tightened to its ink, cut across or down, or taken
+     * as a block.
+     */
+    void Cut(Region r, int depth) {
+        const std::vector<int32_t> rows = RowCounts(page_, r);
+        const std::vector<Run> rowRuns = InkedRuns(rows, NoiseFloor(r.x1 - r.x0), 1);
+        if (rowRuns.empty()) return;
+        r.y1 = r.y0 + rowRuns.back().end;
+        r.y0 = r.y0 + rowRuns.front().start;
+        const std::vector<int32_t> columns = ColumnCounts(page_, r);
+        const std::vector<Run> colRuns = InkedRuns(columns, NoiseFloor(r.y1 - r.y0), 1);
+        if (colRuns.empty()) return;
+        r.x1 = r.x0 + colRuns.back().end;
+        r.x0 = r.x0 + colRuns.front().start;
+        if (depth < 40) {
+            const int32_t acrossGap = static_cast<int32_t>(ceil(std::max(0.9 * scale_.line, 1.5 * scale_.gap)));
+            // The rows of the columns just cut off hold no ink above the
+            // floor, so the first profile, cut to the new rows, still serves
+            // when the columns did not shrink.
+            const bool sameColumns = colRuns.front().start == 0 && r.x1 - r.x0 == static_cast<int32_t>(columns.size());
+            const std::vector<int32_t> tightRows =
+                sameColumns ? std::vector<int32_t>(rows.begin() + rowRuns.front().start, rows.begin() + rowRuns.back().end)
+                            : RowCounts(page_, r);
+            const std::vector<Run> bands = InkedRuns(tightRows, NoiseFloor(r.x1 - r.x0), std::max(acrossGap, 2));
+            if (bands.size() > 1) {
+                for (const Run &b : bands) Cut(Region{r.x0, r.x1, r.y0 + b.start, r.y0 + b.end}, depth + 1);
+                return;
+            }
+            const double lines = (r.y1 - r.y0) / std::max(1.0, scale_.line + scale_.gap);
+            const int32_t downGap = static_cast<int32_t>(ceil((lines < 3 ? 3.0 : 1.2) * scale_.line));
+            const std::vector<Run> columnsRuns = InkedRuns(
+                std::vector<int32_t>(columns.begin() + colRuns.front().start, columns.begin() + colRuns.back().end),
+                NoiseFloor(r.y1 - r.y0), std::max(downGap, 2));
+            if (columnsRuns.size() > 1) {
+                for (const Run &c : columnsRuns) Cut(Region{r.x0 + c.start, r.x0 + c.end, r.y0, r.y1}, depth + 1);
+                return;
+            }
+        }
+        Leaf(r);
+    }
+
+private:
+    /*
+     * Leaf: a block and its lines.
+     * Notes
+     *   1. A leaf smaller than half a line both ways is a speck, not a block.
+     */
+    void Leaf(const Region &r) {
+        const double line = scale_.line;
+        if (r.x1 - r.x0 < 0.5 * line && r.y1 - r.y0 < 0.5 * line) return;
+        std::vector<Run> runs = InkedRuns(RowCounts(page_, r), NoiseFloor(r.x1 - r.x0), 1);
+        // Small runs join the nearer neighbour when it is close enough.
+        bool merged = true;
+        while (merged) {
+            merged = false;
+            for (size_t i = 0; i < runs.size() && runs.size() > 1; ++i) {
+                if (runs[i].end - runs[i].start >= 0.5 * line) continue;
+                const int32_t before = i > 0 ? runs[i].start - runs[i - 1].end : INT32_MAX;
+                const int32_t after = i + 1 < runs.size() ? runs[i + 1].start - runs[i].end : INT32_MAX;
+                const size_t with = before <= after ? i - 1 : i + 1;
+                if (std::min(before, after) > 0.35 * line) continue;
+                runs[with].start = std::min(runs[with].start, runs[i].start);
+                runs[with].end = std::max(runs[with].end, runs[i].end);
+                runs.erase(runs.begin() + static_cast<long>(i));
+                merged = true;
+                break;
+            }
+        }
+        LayoutBlock block;
+        block.left = r.x0;
+        block.right = r.x1;
+        const double thin = std::max(2.0, 0.25 * line);
+        for (const Run &run : runs) {
+            const int32_t h = run.end - run.start;
+            if (h < thin || h > 4 * line) continue;
+            LayoutLine l;
+            l.top = r.y0 + run.start;
+            l.bottom = r.y0 + run.end - 1;
+            TightenLine(page_, r.x0, r.x1, &l);
+            block.lines.push_back(l);
+        }
+        layout_->blocks.push_back(std::move(block));
+    }
+
+    const PageImage &page_;
+    Scale scale_;
+    PageLayout *layout_;
+};
+
+struct LineBox {
+    int32_t left, top, right, bottom;  // right and bottom exclusive
+};
+
+}  // namespace
+
+bool ParseLayoutFinder(const std::string &name, LayoutFinder *finder) {
+    if (name == "projection") {
+        *finder = LayoutFinder::Projection;
+        return true;
+    }
+    if (name == "textlines") {
+        *finder = LayoutFinder::Textlines;
+        return true;
+    }
+    return false;
+}
+
+bool TightenLine(const PageImage &page, int32_t left, int32_t right, LayoutLine *line) {
+    const Region r = {std::max(0, left), std::min(page.width, right), std::max(0, line->top),
+                      std::min(page.height, line->bottom + 1)};
+    if (r.x1 <= r.x0 || r.y1 <= r.y0) return false;
+    const std::vector<int32_t> rows = RowCounts(page, r);
+    int32_t first = -1, last = -1;
+    for (int32_t i = 0; i < static_cast<int32_t>(rows.size()); ++i)
+        if (rows[i] > 0) {
+            if (first < 0) first = i;
+            last = i;
+        }
+    if (first < 0) return false;
+    line->top = r.y0 + first;
+    line->bottom = r.y0 + last;
+    return true;
+}
+
+void FindLayoutProjection(const PageImage &page, PageLayout *layout) {
+    PageLayout result;
+    const Scale scale = EstimateScale(page);
+    if (scale.line > 0 && page.width > 0 && page.height > 0) {
+        Projection projection(page, scale, &result);
+        projection.Cut(Region{0, page.width, 0, page.height}, 0);
+    }
+    *layout = std::move(result);
+}
+
+/*
+ * FindLayoutTextlines: Leptonica's text lines as our blocks and lines.
+ * Notes
+ *   1. Leptonica's word finder works best at 75 to 150 ppi: a page wider
+ *      than 1800 pixels (A4 at 300 dpi) is halved first.
+ *   2. Leptonica's line of words can run across a column gap; a line is cut
+ *      where two words are more than 1.5 line heights apart.
+ *   3. A line joins the block of the line just above it when they overlap
+ *      by at least 0.6 of the wider one and the gap is under 1.2 line
+ *      heights, so a heading and a short last line start blocks of their
+ *      own.
+ */
+bool FindLayoutTextlines(const PageImage &page, PageLayout *layout, std::string *error) {
+    PixPtr pix = PixFromPage(page);
+    if (!pix) {
+        *error = "out of memory for the text-line finder";
+        return false;
+    }
+    const int factor = page.width > 1800 ? 2 : 1;
+    PixPtr work(factor == 2 ? pixReduceRankBinaryCascade(pix.get(), 1, 0, 0, 0) : pixClone(pix.get()));
+    pix.reset();
+    if (!work) {
+        *error = "out of memory for the text-line finder";
+        return false;
+    }
+    BOXA *boxa = nullptr;
+    NUMA *nai = nullptr;
+    const l_int32 w = pixGetWidth(work.get()), h = pixGetHeight(work.get());
+    PageLayout result;
+    if (pixGetWordBoxesInTextlines(work.get(), 2, 2, std::max(3, w / 2), std::max(3, h / 4), &boxa, &nai) != 0 ||
+        boxa == nullptr || nai == nullptr) {
+        boxaDestroy(&boxa);
+        numaDestroy(&nai);
+        *layout = std::move(result);  // nothing that looks like words
+        return true;
+    }
+    // Word boxes per Leptonica line.
+    std::vector<std::vector<LineBox>> words;
+    const l_int32 n = boxaGetCount(boxa);
+    for (l_int32 i = 0; i < n; ++i) {
+        l_int32 x = 0, y = 0, bw = 0, bh = 0, line = 0;
+        boxaGetBoxGeometry(boxa, i, &x, &y, &bw, &bh);
+        numaGetIValue(nai, i, &line);
+        if (line < 0) continue;
+        if (static_cast<size_t>(line) >= words.size()) words.resize(static_cast<size_t>(line) + 1);
+        words[static_cast<size_t>(line)].push_back(
+            LineBox{x * factor, y * factor, (x + bw) * factor, (y + bh) * factor});
+    }
+    boxaDestroy(&boxa);
+    numaDestroy(&nai);
+
+    std::vector<LineBox> lines;
+    std::vector<double> heights;
+    for (std::vector<LineBox> &ws : words) {
+        if (ws.empty()) continue;
+        std::sort(ws.begin(), ws.end(), [](const LineBox &a, const LineBox &b) { return a.left < b.left; });
+        std::vector<double> hs;
+        for (const LineBox &b : ws) hs.push_back(b.bottom - b.top);
+        const double height = Median(hs, 1);
+        LineBox current = ws[0];
+        for (size_t i = 1; i <= ws.size(); ++i) {
+            if (i == ws.size() || ws[i].left - current.right > 1.5 * height) {
+                lines.push_back(current);
+                heights.push_back(current.bottom - current.top);
+                if (i < ws.size()) current = ws[i];
+                continue;
+            }
+            current.right = std::max(current.right, ws[i].right);
+            current.top = std::min(current.top, ws[i].top);
+            current.bottom = std::max(current.bottom, ws[i].bottom);
+        }
+    }
+    std::sort(lines.begin(), lines.end(), [](const LineBox &a, const LineBox &b) {
+        return a.top != b.top ? a.top < b.top : a.left < b.left;
+    });
+    const double lineHeight = Median(heights, 1);
+    struct Gathered {
+        LineBox box, last;
+        std::vector<LineBox> lines;
+    };
+    std::vector<Gathered> blocks;
+    for (const LineBox &l : lines) {
+        Gathered *into = nullptr;
+        for (Gathered &g : blocks) {
+            const int32_t overlap = std::min(l.right, g.last.right) - std::max(l.left, g.last.left);
+            const int32_t wider = std::max(l.right - l.left, g.last.right - g.last.left);
+            const int32_t gap = l.top - g.last.bottom;
+            if (overlap >= 0.6 * wider && gap >= -0.5 * lineHeight && gap < 1.2 * lineHeight) into = &g;
+        }
+        if (into == nullptr) {
+            blocks.push_back(Gathered{l, l, {l}});
+            continue;
+        }
+        into->box.left = std::min(into->box.left, l.left);
+        into->box.right = std::max(into->box.right, l.right);
+        into->last = l;
+        into->lines.push_back(l);
+    }
+    // Reading order: blocks by their first line, a band's columns left to right.
+    for (const Gathered &g : blocks) {
+        LayoutBlock block;
+        block.left = std::max(0, g.box.left);
+        block.right = std::min(page.width, g.box.right);
+        for (const LineBox &l : g.lines) {
+            LayoutLine line;
+            line.top = std::max(0, l.top);
+            line.bottom = std::min(page.height, l.bottom) - 1;
+            if (!TightenLine(page, l.left, l.right, &line)) continue;
+            block.lines.push_back(line);
+        }
+        if (!block.lines.empty()) result.blocks.push_back(std::move(block));
+    }
+    *layout = std::move(result);
+    return true;
+}
+
+bool FindLayout(LayoutFinder finder, const PageImage &page, PageLayout *layout, std::string *error) {
+    if (finder == LayoutFinder::Textlines) return FindLayoutTextlines(page, layout, error);
+    FindLayoutProjection(page, layout);
+    return true;
+}
+
+}  // namespace pages
+}  // namespace engblock

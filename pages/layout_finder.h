@@ -1,0 +1,75 @@
+/*
+ * layout_finder.h - a page's text blocks and lines found from its ink alone,
+ * for pages that come without a layout.
+ *
+ *     LayoutFinder            which finder
+ *     ParseLayoutFinder       its name on the command line
+ *     FindLayoutProjection    columns and lines from ink profiles (cut in X and Y)
+ *     FindLayoutTextlines     Leptonica's word boxes in text lines, gathered
+ *                             into blocks
+ *     FindLayout              either, by name
+ *     TightenLine             a line's rows narrowed to those that hold ink
+ *
+ * Both finders give blocks in reading order (top to bottom, a band's columns
+ * left to right) with their lines top to bottom, each line tightened to its
+ * inked rows, in the layout file's convention (host/page_layout.h). Both take
+ * two-column pages, headings, a line of one glyph and specks; a picture or a
+ * rule gives a block with no lines.
+ *
+ * Part of the page library (namespace engblock::pages).
+ */
+#ifndef ENGBLOCK_PAGES_LAYOUT_FINDER_H
+#define ENGBLOCK_PAGES_LAYOUT_FINDER_H
+
+#include <string>
+
+#include "host/page_image.h"
+#include "host/page_layout.h"
+
+namespace engblock {
+namespace pages {
+
+enum class LayoutFinder { Projection, Textlines };
+
+// "projection" or "textlines"; false for any other name.
+bool ParseLayoutFinder(const std::string &name, LayoutFinder *finder);
+
+/*
+ * FindLayoutProjection: a recursive cut of the page along empty bands.
+ * Notes
+ *   1. The scale is the median height of the inked row runs in eight
+ *      vertical strips of the page (each strip sees the lines of about one
+ *      column), which is about one text line.
+ *   2. A region is cut across at a run of empty rows of at least 0.9 lines,
+ *      else down at a run of empty columns of at least 1.2 lines (3 lines
+ *      when the region holds fewer than three lines); a region that cannot
+ *      be cut is a block.
+ *   3. In a block, a run of inked rows is a line; a run shorter than half a
+ *      line within 0.35 lines of another joins it (dots, accents, marks), a
+ *      run thinner than a quarter line is dropped (specks, rules), and a run
+ *      taller than four lines is a picture, not a line.
+ *   4. A row or column counts as empty when it holds at most one ink pixel
+ *      in 500 of its length, so that scattered specks do not bridge a gap.
+ */
+void FindLayoutProjection(const PageImage &page, PageLayout *layout);
+
+// Word boxes of Leptonica's text-line finder (at 150 dpi or so), joined into
+// lines by its line numbers and into blocks by overlap and nearness.
+// False with *error set when Leptonica fails.
+bool FindLayoutTextlines(const PageImage &page, PageLayout *layout, std::string *error);
+
+bool FindLayout(LayoutFinder finder, const PageImage &page, PageLayout *layout, std::string *error);
+
+/*
+ * TightenLine: rows top .. bottom (inclusive) of columns left .. right - 1
+ * narrowed to the first and last that hold ink.
+ * Notes
+ *   1. Coordinates are clipped to the page first; false (line unchanged)
+ *      when no pixel of the box is ink.
+ */
+bool TightenLine(const PageImage &page, int32_t left, int32_t right, LayoutLine *line);
+
+}  // namespace pages
+}  // namespace engblock
+
+#endif  // ENGBLOCK_PAGES_LAYOUT_FINDER_H

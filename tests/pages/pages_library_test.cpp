@@ -1,0 +1,263 @@
+// The page library on its own: binarisation of every depth, the layout
+// finders against the true layouts of the example pages, hOCR layouts and
+// the way back from a straightened page.
+#include <gtest/gtest.h>
+#include <leptonica/allheaders.h>
+
+#include <math.h>
+
+#include <string>
+
+#include "host/page_image.h"
+#include "host/page_layout.h"
+#include "pages/deskew.h"
+#include "pages/hocr.h"
+#include "pages/image_file.h"
+#include "pages/layout_finder.h"
+#include "pages/pix_page.h"
+
+namespace {
+
+using namespace engblock;
+using namespace engblock::pages;
+
+PageImage Example(const std::string &name) {
+    PageImage page;
+    std::string error;
+    EXPECT_TRUE(ReadPbmFile(std::string(ENGBLOCK_SOURCE_DIR) + "/examples/" + name + ".pbm", &page, &error))
+        << error;
+    return page;
+}
+
+PageLayout ExampleLayout(const std::string &name) {
+    PageLayout layout;
+    std::string error;
+    EXPECT_TRUE(
+        ReadLayoutFile(std::string(ENGBLOCK_SOURCE_DIR) + "/examples/" + name + ".layout.json", &layout, &error))
+        << error;
+    return layout;
+}
+
+bool Ink(const PageImage &page, int x, int y) {
+    return (page.bits[y * PageStride(page.width) + x / 8] & (0x80 >> (x % 8))) != 0;
+}
+
+// Share of the true lines that a found line matches: same rows within two
+// pixels and overlapping columns.
+double LineAgreement(const PageLayout &truth, const PageLayout &found) {
+    size_t matched = 0, total = 0;
+    for (const LayoutBlock &tb : truth.blocks)
+        for (const LayoutLine &tl : tb.lines) {
+            ++total;
+            bool hit = false;
+            for (const LayoutBlock &fb : found.blocks)
+                for (const LayoutLine &fl : fb.lines)
+                    hit = hit || (abs(fl.top - tl.top) <= 2 && abs(fl.bottom - tl.bottom) <= 2 &&
+                                  fb.left < tb.right && tb.left < fb.right);
+            matched += hit;
+        }
+    return total == 0 ? 1.0 : static_cast<double>(matched) / total;
+}
+
+TEST(PageLayoutFinders, AgreeWithTheTrueLinesOfTheExamplePages) {
+    const char *names[] = {"page-zh", "page-zh-2col", "page-ja", "page-ja-2col", "page-ko", "page-ko-2",
+                           "page-zh-nolatin"};
+    for (const char *name : names) {
+        SCOPED_TRACE(name);
+        const PageImage page = Example(name);
+        const PageLayout truth = ExampleLayout(name);
+        PageLayout projection, textlines;
+        std::string error;
+        FindLayoutProjection(page, &projection);
+        ASSERT_TRUE(FindLayoutTextlines(page, &textlines, &error)) << error;
+        EXPECT_GE(LineAgreement(truth, projection), 0.97);
+        EXPECT_GE(LineAgreement(truth, textlines), 0.80);
+        // Reading order: lines top to bottom within each block.
+        for (const PageLayout *layout : {&projection, &textlines})
+            for (const LayoutBlock &b : layout->blocks)
+                for (size_t i = 1; i < b.lines.size(); ++i) EXPECT_GT(b.lines[i].top, b.lines[i - 1].bottom);
+    }
+}
+
+// A page drawn with Leptonica: a heading across two columns of lines, a
+// one-glyph line, specks and a rule.
+TEST(PageLayoutFinders, TakeHeadingsColumnsSpecksRulesAndOneGlyph) {
+    PixPtr pix(pixCreate(800, 600, 1));
+    auto fill = [&](int x, int y, int w, int h) { pixRasterop(pix.get(), x, y, w, h, PIX_SET, nullptr, 0, 0); };
+    for (int x = 100; x < 700; x += 40) fill(x, 40, 30, 30);  // heading
+    for (int line = 0; line < 6; ++line)
+        for (int x = 50; x < 750; x += 36) {
+            if (x > 360 && x < 440) continue;  // the gutter
+            fill(x, 130 + line * 45, 28, 30);
+        }
+    fill(60, 420, 28, 30);                                    // one glyph
+    fill(50, 480, 700, 3);                                    // a rule
+    fill(300, 530, 2, 2), fill(600, 560, 1, 1);               // specks
+    PageImage page;
+    std::string error;
+    ASSERT_TRUE(PageFromPix(pix.get(), &page, &error));
+    PageLayout layout;
+    FindLayoutProjection(page, &layout);
+    std::vector<std::pair<int, size_t>> blocks;  // left, lines
+    for (const LayoutBlock &b : layout.blocks) blocks.push_back({b.left, b.lines.size()});
+    // Heading, left and right column, the one glyph, the rule (no lines).
+    ASSERT_EQ(layout.blocks.size(), 5u);
+    EXPECT_EQ(layout.blocks[0].lines.size(), 1u);
+    EXPECT_EQ(layout.blocks[0].lines[0].top, 40);
+    EXPECT_EQ(layout.blocks[0].lines[0].bottom, 69);
+    EXPECT_EQ(layout.blocks[1].lines.size(), 6u);
+    EXPECT_EQ(layout.blocks[2].lines.size(), 6u);
+    EXPECT_LT(layout.blocks[1].right, layout.blocks[2].left);
+    EXPECT_EQ(layout.blocks[3].left, 60);
+    EXPECT_EQ(layout.blocks[3].right, 88);
+    EXPECT_EQ(layout.blocks[3].lines.size(), 1u);
+    EXPECT_TRUE(layout.blocks[4].lines.empty());
+}
+
+TEST(PageBinarisation, TakesOneBitAsItIsAndThresholdsGrey) {
+    // 1 bpp with a colour map whose entry 1 is white: ink is entry 0.
+    PixPtr mapped(pixCreate(16, 4, 1));
+    PIXCMAP *cmap = pixcmapCreate(1);
+    pixcmapAddColor(cmap, 0, 0, 0);
+    pixcmapAddColor(cmap, 255, 255, 255);
+    pixSetColormap(mapped.get(), cmap);
+    pixSetAll(mapped.get());            // all entry 1: white
+    pixSetPixel(mapped.get(), 3, 2, 0);  // one black pixel
+    PixPtr b = BinarisePix(mapped.get(), Binarisation());
+    ASSERT_TRUE(b);
+    l_int32 count = 0;
+    pixCountPixels(b.get(), &count, nullptr);
+    EXPECT_EQ(count, 1);
+    l_uint32 v = 0;
+    pixGetPixel(b.get(), 3, 2, &v);
+    EXPECT_EQ(v, 1u);
+
+    // Grey text on a background that darkens to the right: normalisation
+    // keeps the paper white everywhere; a fixed level takes what it says.
+    PixPtr grey(pixCreate(300, 200, 8));
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 300; ++x) pixSetPixel(grey.get(), x, y, 230 - x / 3);
+    for (int x = 20; x < 280; x += 30) pixRasterop(grey.get(), x, 80, 15, 30, PIX_CLR, nullptr, 0, 0);
+    PixPtr otsu = BinarisePix(grey.get(), Binarisation());
+    ASSERT_TRUE(otsu);
+    pixCountPixels(otsu.get(), &count, nullptr);
+    EXPECT_EQ(count, 9 * 15 * 30);
+    Binarisation fixed;
+    fixed.threshold = 200;
+    PixPtr level = BinarisePix(grey.get(), fixed);
+    pixCountPixels(level.get(), &count, nullptr);
+    EXPECT_GT(count, 9 * 15 * 30 + 100 * 200);  // the dark right part is ink too
+}
+
+TEST(PageDeskew, StraightensATurnedPageAndMapsItsBoxesBack) {
+    const PageImage page = Example("page-zh");
+    PixPtr pix = PixFromPage(page);
+    PixPtr turned(pixRotate(pix.get(), static_cast<float>(-2.0 * 3.14159265358979 / 180), L_ROTATE_SHEAR,
+                            L_BRING_IN_WHITE, 0, 0));
+    PageImage skewed;
+    std::string error;
+    ASSERT_TRUE(PageFromPix(turned.get(), &skewed, &error));
+    PageImage straight;
+    PageTransform t;
+    Skew skew;
+    ASSERT_TRUE(StraightenPage(skewed, &straight, &t, &skew));
+    ASSERT_TRUE(t.rotated);
+    EXPECT_NEAR(skew.degrees, 2.0, 0.1);
+    EXPECT_GE(skew.confidence, kMinSkewConfidence);
+    EXPECT_LT(fabs(MeasureSkew(straight).degrees), 0.1);
+    // Every line found on the straightened page covers, mapped back, the
+    // ink of the skewed page that it holds.
+    PageLayout layout;
+    FindLayoutProjection(straight, &layout);
+    ASSERT_FALSE(layout.blocks.empty());
+    for (const LayoutBlock &b : layout.blocks)
+        for (const LayoutLine &l : b.lines) {
+            const pages::Box box = t.ToInput(pages::Box{b.left, l.top, b.right, l.bottom + 1});
+            EXPECT_GE(box.left, 0);
+            EXPECT_LE(box.right, skewed.width);
+            EXPECT_LE(box.bottom, skewed.height);
+            EXPECT_GT(box.bottom - box.top, l.bottom - l.top);  // a turned box is taller
+        }
+    // A straight page is left alone, and so is a blank one.
+    PageImage copy;
+    ASSERT_TRUE(StraightenPage(page, &copy, &t, &skew));
+    EXPECT_FALSE(t.rotated);
+    EXPECT_EQ(copy.bits, page.bits);
+    PageImage blank;
+    blank.width = 200, blank.height = 100, blank.bits.assign(25 * 100, 0);
+    ASSERT_TRUE(StraightenPage(blank, &copy, &t, &skew));
+    EXPECT_FALSE(t.rotated);
+    EXPECT_FALSE(LooksVertical(blank));
+    EXPECT_FALSE(LooksVertical(page));
+    PixPtr quarter(pixRotate90(pix.get(), 1));
+    PageImage side;
+    ASSERT_TRUE(PageFromPix(quarter.get(), &side, &error));
+    EXPECT_TRUE(LooksVertical(side));
+}
+
+TEST(PageHocr, BlocksAreTheInnermostHoldersOfLines) {
+    const std::string text = R"(<?xml version="1.0"?>
+<!DOCTYPE html PUBLIC "-//W3C//DTD XHTML 1.0 Transitional//EN" "http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd">
+<html xmlns="http://www.w3.org/1999/xhtml"><body>
+<div class="ocr_page" title="bbox 0 0 100 100">
+ <div class="ocr_carea" title="bbox 10 10 90 50">
+  <p class="ocr_par" title="bbox 10 10 50 50"><span class="ocr_line" title="bbox 10 10 50 20; baseline 0 0">a&amp;b</span>
+   <span class="ocrx_line" title="x_size 3; bbox 10 30 50 40"/></p>
+  <p class="ocr_par"><span class="ocr_line" title="bbox 60 10 90 20"/><span class="ocr_line" title="no box"/></p>
+ </div>
+ <div class="ocr_carea" title="bbox 5 60 95 95"><span class="ocr_line" title="bbox 5 60 95 70"/></div>
+ <span class="ocr_line" title="bbox 1 80 9 90"/><span class="ocr_line" title="bbox 1 91 9 99"/>
+</div>
+<div class="ocr_page"><div class="ocr_carea" title="bbox 0 0 9 9"></div></div>
+</body></html>)";
+    HocrDocument doc;
+    std::string error;
+    ASSERT_TRUE(ParseHocr(text, &doc, &error)) << error;
+    ASSERT_EQ(doc.pages.size(), 2u);
+    PageImage blank;
+    blank.width = 100, blank.height = 100, blank.bits.assign(13 * 100, 0);
+    PageLayout layout;
+    ASSERT_TRUE(HocrPageLayout(doc, 0, blank, &layout, &error)) << error;
+    ASSERT_EQ(layout.blocks.size(), 4u);
+    EXPECT_EQ(layout.blocks[0].left, 10);
+    EXPECT_EQ(layout.blocks[0].right, 50);
+    ASSERT_EQ(layout.blocks[0].lines.size(), 2u);
+    EXPECT_EQ(layout.blocks[0].lines[1].top, 30);
+    EXPECT_EQ(layout.blocks[0].lines[1].bottom, 39);
+    EXPECT_EQ(layout.blocks[1].left, 60);  // no bbox of its own: its lines' span
+    EXPECT_EQ(layout.blocks[1].lines.size(), 1u);
+    EXPECT_EQ(layout.blocks[2].left, 5);
+    EXPECT_EQ(layout.blocks[3].lines.size(), 2u);  // lines straight in the page
+    ASSERT_TRUE(HocrPageLayout(doc, 1, blank, &layout, &error));
+    EXPECT_TRUE(layout.blocks.empty());
+    EXPECT_FALSE(HocrPageLayout(doc, 2, blank, &layout, &error));
+
+    // Lines are tightened to their ink.
+    blank.bits[15 * 13 + 2] = 0x80;  // pixel (16, 15)
+    ASSERT_TRUE(HocrPageLayout(doc, 0, blank, &layout, &error));
+    EXPECT_EQ(layout.blocks[0].lines[0].top, 15);
+    EXPECT_EQ(layout.blocks[0].lines[0].bottom, 15);
+
+    for (const char *bad : {"<html><body>", "hello", "", "<a></b>"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(ParseHocr(bad, &doc, &error));
+        EXPECT_EQ(error.rfind("not XML: ", 0), 0u) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos);
+    }
+    EXPECT_TRUE(LooksLikeHocr("x.hocr", "{"));
+    EXPECT_TRUE(LooksLikeHocr("x.json", "  <html>"));
+    EXPECT_FALSE(LooksLikeHocr("x.json", "{\"blocks\":[]}"));
+}
+
+TEST(PagePix, PackedPagesSurviveTheWayThroughLeptonica) {
+    const PageImage page = Example("page-ko");
+    PixPtr pix = PixFromPage(page);
+    PageImage back;
+    std::string error;
+    ASSERT_TRUE(PageFromPix(pix.get(), &back, &error));
+    EXPECT_EQ(back.width, page.width);
+    EXPECT_EQ(back.bits, page.bits);
+    EXPECT_TRUE(Ink(back, 0, 0) == Ink(page, 0, 0));
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+/*
+ * engine_call.cpp - one page through FindEngBlocks.
+ *
+ *     CallEngine       page into a moveable block, layout into linked records,
+ *                      the call, the rectangles copied out, the list released
+ *     CheckRecognizer  a library that loads and exports CharDistance
+ */
+#include "engine_call.h"
+
+#include "engine/entry.h"
+#include "host/page_handle.h"
+#include "platform/platform.h"
+
+namespace engblock {
+
+
+bool CheckRecognizer(const std::string &path, std::string *error) {
+    HMODULE library = LoadLibraryA(path.c_str());
+    if (library == nullptr) {
+        *error = path + ": cannot load the recognizer library";
+        return false;
+    }
+    const bool found = GetProcAddress(library, "CharDistance") != nullptr;
+    FreeLibrary(library);
+    if (!found) {
+        *error = path + ": the recognizer library has no CharDistance";
+        return false;
+    }
+    return true;
+}
+
+bool CallEngine(const engblock::PageImage &page, const engblock::PageLayout &layout, const EngineChoice &choice,
+                TraceRecorder *recorder, std::vector<FoundBlock> *blocks, std::string *error) {
+    const engblock::MoveablePage handle(page);
+    if (handle.handle() == nullptr) {
+        *error = "out of memory for the page";
+        return false;
+    }
+    const EngineObserver observer = {recorder, &TraceRecorder::AfterStage};
+    EngineOptions options = {};
+    options.observer = recorder != nullptr ? &observer : nullptr;
+    options.recognizerPath = choice.noRecognizer     ? ""
+                             : choice.haveRecognizer ? choice.recognizer.c_str()
+                                                     : nullptr;
+    const engblock::LinkedLayout records(layout);
+    EngBlock *list = FindEngBlocks(handle.handle(), page.width, page.height, records.first(), &options);
+    blocks->clear();
+    for (const EngBlock *b = list; b != nullptr; b = b->next) blocks->push_back(FoundBlock{b->left, b->top, b->right, b->bottom});
+    ReleaseEngBlock(list);
+    return true;
+}
+
+}  // namespace engblock
