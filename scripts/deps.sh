@@ -18,7 +18,7 @@ example=(
 )
 test=(
   "${example[@]}"
-  binutils
+  binutils valgrind
   libgtest-dev libbenchmark-dev
   python3 python3-pil
   mingw-w64 g++-mingw-w64-i686

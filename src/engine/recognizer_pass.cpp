@@ -303,7 +303,10 @@ const char *RecognizerLibraryPath(const EngineOptions *options, char *buffer, si
  * Notes
  *   1. The library is loaded and the three result buffers obtained once per
  *      call; all three are requested before any is tested, and everything had
- *      is released and the library unloaded on every way out.
+ *      is released and the library unloaded on every way out. The buffers
+ *      start all zero: a recognizer that writes nothing reads as score 0 and
+ *      code 0 on its first call, and as the previous answer after that, never
+ *      as leftover memory.
  *   2. Without a library, or one that lacks CharDistance, no buffer is asked
  *      for, no kind changes and nothing is shown: the later stages work on
  *      the labels as they stand.
@@ -331,9 +334,9 @@ void BlockFinder::RelabelWithRecognizer(int32_t groupCount, const Group *groups,
     Pass pass;
     // Through the generic function pointer type, so no warning about the cast.
     pass.recognizer.charDistance = reinterpret_cast<KaviroCharDistanceFn>(reinterpret_cast<void (*)(void)>(proc));
-    pass.recognizer.scores = static_cast<float *>(GlobalAlloc(GMEM_FIXED, kScoreBytes));
-    pass.recognizer.candidateIndex = static_cast<int32_t *>(GlobalAlloc(GMEM_FIXED, kCandidateIndexBytes));
-    pass.recognizer.codes = static_cast<uint16_t *>(GlobalAlloc(GMEM_FIXED, kCodeBytes));
+    pass.recognizer.scores = static_cast<float *>(GlobalAlloc(GPTR, kScoreBytes));
+    pass.recognizer.candidateIndex = static_cast<int32_t *>(GlobalAlloc(GPTR, kCandidateIndexBytes));
+    pass.recognizer.codes = static_cast<uint16_t *>(GlobalAlloc(GPTR, kCodeBytes));
     if (pass.recognizer.scores == nullptr || pass.recognizer.candidateIndex == nullptr ||
         pass.recognizer.codes == nullptr) {
         MessageBoxA(nullptr, kMessageRecognizerMemory, "", MB_OK);
