@@ -3,7 +3,8 @@
 #     1. render_eval.py renders the evaluation sets (fixed seeds) into
 #        BUILD/kaviro-eval: isolated glyphs of faces the templates never saw,
 #        glyphs of the template faces at other sizes, cells cut from CJK text,
-#        and 32-pixel glyphs for timing;
+#        and glyphs at cap heights 32 and 30 to 60 pixels for timing; page_cells.py
+#        cuts the cells of the example pages (examples/) the engine asks about;
 #     2. kaviro_eval (built optimised in BUILD) runs them through the
 #        library's CharDistance and prints the report.
 # Needs /usr/bin/python3 with python3-pil and the fonts of fonts-dejavu-core,
@@ -22,4 +23,5 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 cmake --build "$build" --target kaviro_eval >/dev/null
 /usr/bin/python3 "$here/render_eval.py" "$build/kaviro-eval"
+/usr/bin/python3 "$here/page_cells.py" "$root/examples" "$build/kaviro-eval/cells.glyphs"
 "$build/bin/kaviro_eval" "$build/kaviro-eval"

@@ -188,15 +188,15 @@ inline int32_t FineDistance(const uint8_t *a, const uint8_t *b) {
 }
 
 /*
- * Measure: the distance of prototype p when its fine bound is below best,
- * otherwise best or more (it then cannot be nearer).
+ * Measure: the distance of prototype p when its fine bound is below best;
+ * INT32_MAX when the fine bound rules it out (it cannot be nearer than best).
  */
 inline int32_t Measure(const Index &index, const SearchQuery &query, int32_t p, int32_t best) {
     const uint8_t *grids = reinterpret_cast<const uint8_t *>(kPrototypeGrid);
     const int32_t pa = index.aspect[p];
     const int32_t aspectPart = kAspectWeight * (pa > query.aspect ? pa - query.aspect : query.aspect - pa);
     const int32_t fine = kFineDivisor * FineDistance(index.fine + static_cast<size_t>(p) * kFineBytes, query.fine);
-    if (aspectPart + fine - kFineSlack >= best) return best;
+    if (aspectPart + fine - kFineSlack >= best) return INT32_MAX;
     return aspectPart + GridDistance(query.grid, grids + static_cast<size_t>(p) * kGridCells);
 }
 
@@ -215,31 +215,34 @@ inline int32_t LowestBit(uint32_t bits) {
 
 /*
  * NearestBelow: the distance to the nearest prototype of class c when that is
- * below limit, else limit; bound holds the coarse bounds of the class's groups.
+ * below limit, else limit; bound holds the coarse bounds of the class's
+ * groups. *measured gets the least distance measured on the way, limit or
+ * not (INT32_MAX when none was): a distance the class certainly reaches.
  */
-int32_t NearestBelow(const Index &index, const SearchQuery &query, int32_t c, const int16_t *bound, int32_t limit) {
+int32_t NearestBelow(const Index &index, const SearchQuery &query, int32_t c, const int16_t *bound, int32_t limit,
+                     int32_t *measured) {
     const int32_t first = kClassFirst[c], end = kClassFirst[c + 1];
-    int32_t best = limit;
-    if (first >= end) return best;
-    const int32_t vectorLimit = limit < INT16_MAX ? limit : INT16_MAX;
-    const int32_t g0 = first / kGroup, g1 = (end - 1) / kGroup;
-    for (int32_t g = g0; g <= g1; ++g) {
-        uint32_t bits = BoundsBelow(bound + g * kGroup, vectorLimit);
-        if (g == g0) bits &= 0xFFu << (first - g * kGroup);
-        if (g == g1) bits &= 0xFFu >> (kGroup * (g + 1) - end);
-        while (bits != 0) {
-            const int32_t p = g * kGroup + LowestBit(bits);
-            bits &= bits - 1;
-            if (bound[p] >= best) continue;
-            const int32_t d = Measure(index, query, p, best);
-            if (d < best) best = d;
+    int32_t best = limit, least = INT32_MAX;
+    if (first < end) {
+        const int32_t vectorLimit = limit < INT16_MAX ? limit : INT16_MAX;
+        const int32_t g0 = first / kGroup, g1 = (end - 1) / kGroup;
+        for (int32_t g = g0; g <= g1; ++g) {
+            uint32_t bits = BoundsBelow(bound + g * kGroup, vectorLimit);
+            if (g == g0) bits &= 0xFFu << (first - g * kGroup);
+            if (g == g1) bits &= 0xFFu >> (kGroup * (g + 1) - end);
+            while (bits != 0) {
+                const int32_t p = g * kGroup + LowestBit(bits);
+                bits &= bits - 1;
+                if (bound[p] >= best) continue;
+                const int32_t d = Measure(index, query, p, best);
+                if (d < least) least = d;
+                if (d < best) best = d;
+            }
         }
     }
+    *measured = least;
     return best;
 }
-
-// The largest distance there is: every grid cell and the aspect code as far apart as they go.
-constexpr int32_t kLargestDistance = kGridCells * kFullCell + kAspectWeight * kFullCell;
 
 }  // namespace
 
@@ -251,16 +254,16 @@ void MakeSearchQuery(const GlyphFeatures &glyph, SearchQuery *query) {
 
 /*
  * Notes
- *   1. The first round limits every class to far. When none comes below it,
- *      the classes are searched again with limits growing by half each round,
- *      and unlimited at last: a class is done in the first round whose limit
- *      its nearest prototype is below. A low limit lets the bounds rule out
- *      most prototypes, so the exact minima cost a few rounds of cheap bound
- *      comparisons rather than measuring prototypes far from the nearest.
+ *   1. The first pass limits every class to far. When no class comes below
+ *      it, each class is searched again without a limit, starting from the
+ *      least distance the first pass measured in it (or, when it measured
+ *      none, from the prototype of lowest coarse bound): every prototype
+ *      whose bounds are below the best so far is measured, once.
  */
 int32_t ClassDistances(const SearchQuery &query, const uint8_t *allowed, int32_t far, int32_t *distance) {
     const Index &index = TheIndex();
     int16_t bound[(kMaxPrototypeCount + kGroup - 1) / kGroup * kGroup];
+    int32_t measured[kClassCount];
     int32_t computed = 0;  // groups before this one have their bounds
     int32_t near = 0;
     for (int32_t c = 0; c < kClassCount; ++c) {
@@ -271,27 +274,25 @@ int32_t ClassDistances(const SearchQuery &query, const uint8_t *allowed, int32_t
     }
     for (int32_t c = 0; c < kClassCount; ++c) {
         if (!allowed[c]) continue;
-        distance[c] = NearestBelow(index, query, c, bound, far);
+        distance[c] = NearestBelow(index, query, c, bound, far, &measured[c]);
         near += distance[c] < far;
     }
     if (near > 0) return near;
 
-    uint8_t open[kClassCount];
-    for (int32_t c = 0; c < kClassCount; ++c) open[c] = allowed[c];
-    int32_t limit = far;
-    for (int32_t pending = 1; pending > 0;) {
-        limit = limit <= kLargestDistance ? limit + limit / 2 + 1 : INT32_MAX;
-        pending = 0;
-        for (int32_t c = 0; c < kClassCount; ++c) {
-            if (!open[c]) continue;
-            const int32_t d = NearestBelow(index, query, c, bound, limit);
-            if (d < limit || limit == INT32_MAX) {
-                distance[c] = d;
-                open[c] = 0;
-            } else {
-                ++pending;
+    for (int32_t c = 0; c < kClassCount; ++c) {
+        if (!allowed[c]) continue;
+        const int32_t first = kClassFirst[c], end = kClassFirst[c + 1];
+        int32_t start = measured[c];
+        if (start == INT32_MAX && first < end) {
+            int32_t lowest = first;
+            for (int32_t p = first + 1; p < end; ++p) {
+                if (bound[p] < bound[lowest]) lowest = p;
             }
+            start = Measure(index, query, lowest, INT32_MAX);
         }
+        // start is a distance of the class: the nearest prototype is below start + 1.
+        int32_t unused;
+        distance[c] = start == INT32_MAX ? INT32_MAX : NearestBelow(index, query, c, bound, start + 1, &unused);
     }
     return 0;
 }
