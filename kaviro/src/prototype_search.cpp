@@ -124,7 +124,6 @@ const Index &TheIndex() {
  */
 inline void CoarseBounds(const Index &index, int32_t g, const SearchQuery &query, int16_t *bound) {
     const uint8_t *c = index.coarse + static_cast<size_t>(g) * kGroup * kCoarseBytes;
-    const uint8_t *a = index.aspect + static_cast<size_t>(g) * kGroup;
 #if defined(__SSE2__)
     const __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i *>(query.coarse));
     const __m128i qlo = _mm_unpacklo_epi64(q, q);
@@ -137,11 +136,7 @@ inline void CoarseBounds(const Index &index, int32_t g, const SearchQuery &query
     }
     // Each 64-bit lane holds a sum below 2^15: two signed packs bring the eight sums to 16-bit lanes in order.
     const __m128i sums = _mm_packs_epi32(_mm_packs_epi32(pairs[0], pairs[1]), _mm_packs_epi32(pairs[2], pairs[3]));
-    const __m128i pa = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(a)), _mm_setzero_si128());
-    const __m128i qa = _mm_set1_epi16(static_cast<int16_t>(query.aspect));
-    const __m128i da = _mm_sub_epi16(_mm_max_epi16(pa, qa), _mm_min_epi16(pa, qa));
-    __m128i b = _mm_sub_epi16(_mm_slli_epi16(sums, 2), _mm_set1_epi16(kCoarseSlack));
-    b = _mm_add_epi16(b, _mm_add_epi16(da, da));
+    const __m128i b = _mm_sub_epi16(_mm_slli_epi16(sums, 2), _mm_set1_epi16(kCoarseSlack));
     _mm_storeu_si128(reinterpret_cast<__m128i *>(bound), b);
 #else
     for (int32_t j = 0; j < kGroup; ++j) {
@@ -151,8 +146,7 @@ inline void CoarseBounds(const Index &index, int32_t g, const SearchQuery &query
             const int32_t d0 = pair[i] - query.coarse[i], d1 = pair[16 + i] - query.coarse[8 + i];
             sad += (d0 < 0 ? -d0 : d0) + (d1 < 0 ? -d1 : d1);
         }
-        const int32_t da = a[j] > query.aspect ? a[j] - query.aspect : query.aspect - a[j];
-        bound[j] = static_cast<int16_t>(kCoarseDivisor * sad - kCoarseSlack + kAspectWeight * da);
+        bound[j] = static_cast<int16_t>(kCoarseDivisor * sad - kCoarseSlack);
     }
 #endif
 }
