@@ -184,17 +184,32 @@ void SpreadEdges(int32_t n, int32_t span, int32_t offset, int32_t *edges) {
 // The grid rows a source row overlaps, with the ticks of each overlap.
 struct RowSpan {
     int32_t count;
-    int32_t *rows[kGrid];  // the coverage rows
+    int32_t rows[kGrid];
     int32_t ticks[kGrid];
 };
 
-// Adds the area of the ink run over ticks [a, b) of a source row to each grid cell it overlaps.
-inline void AddRun(int32_t a, int32_t b, const RowSpan &span) {
-    for (int32_t g = a / kTicks; g < kGrid && g * kTicks < b; ++g) {
-        const int32_t lo = a > g * kTicks ? a : g * kTicks;
-        const int32_t hi = b < (g + 1) * kTicks ? b : (g + 1) * kTicks;
-        if (hi <= lo) continue;
-        for (int32_t k = 0; k < span.count; ++k) span.rows[k][g] += (hi - lo) * span.ticks[k];
+/*
+ * Ramps: the ink of every grid row as a function of the tick t across:
+ * C(t), the ink area left of t, is slope * t + base between grid column
+ * edges, and slope[gy][k], base[gy][k] hold its changes at edge k (t = k *
+ * kTicks). A run [a, b) adds nothing before a, t - a up to b, and b - a
+ * after: four changes, at the first edge after a and the first edge from b on.
+ */
+struct Ramps {
+    int32_t slope[kGrid][kGrid + 1];
+    int32_t base[kGrid][kGrid + 1];
+};
+
+// Adds the ink run over ticks [a, b) of a source row, weighted by its overlap with each grid row.
+inline void AddRun(int32_t a, int32_t b, const RowSpan &span, Ramps *ramps) {
+    if (b <= a) return;
+    const int32_t ka = a / kTicks + 1, kb = (b + kTicks - 1) / kTicks;
+    for (int32_t k = 0; k < span.count; ++k) {
+        const int32_t gy = span.rows[k], w = span.ticks[k];
+        ramps->slope[gy][ka] += w;
+        ramps->base[gy][ka] -= a * w;
+        ramps->slope[gy][kb] -= w;
+        ramps->base[gy][kb] += b * w;
     }
 }
 
@@ -228,7 +243,11 @@ inline int32_t LeadingZeros(uint64_t v) {
  *   2. The longer side of the original box spans the whole grid; the shorter
  *      one spans kGridTicks * sqrt(shorter / longer) ticks, centred.
  *   3. Runs are found 64 pixels at a time: a pixel unlike its left neighbour
- *      starts or ends one, so a row costs its runs, not its pixels.
+ *      starts or ends one, so a row costs its runs, not its pixels. Each run
+ *      changes four entries of Ramps, whatever its length; the cells are
+ *      read off the ramps once at the end. All integers, exact: the sums are
+ *      those of adding every overlap cell by cell (each term is at most
+ *      kTicks * kTicks * kGrid per grid row, far within 32 bits).
  */
 void FillCoverage(const uint8_t *copy, int32_t sw, int32_t sh, int64_t bw, int64_t bh, int32_t *coverage) {
     const uint64_t full = kGridTicks;
@@ -245,7 +264,8 @@ void FillCoverage(const uint8_t *copy, int32_t sw, int32_t sh, int64_t bw, int64
     SpreadEdges(sw, static_cast<int32_t>(tw), static_cast<int32_t>((kGridTicks - tw) / 2), colEdge);
     SpreadEdges(sh, static_cast<int32_t>(th), static_cast<int32_t>((kGridTicks - th) / 2), rowEdge);
 
-    memset(coverage, 0, sizeof(int32_t) * kGridCells);
+    Ramps ramps;
+    memset(&ramps, 0, sizeof ramps);
     const int32_t words = (sw + 63) / 64;
     for (int32_t j = 0; j < sh; ++j) {
         const uint8_t *row = copy + j * kBoxBytes;
@@ -256,7 +276,7 @@ void FillCoverage(const uint8_t *copy, int32_t sw, int32_t sh, int64_t bw, int64
             const int32_t lo = top > gy * kTicks ? top : gy * kTicks;
             const int32_t hi = bottom < (gy + 1) * kTicks ? bottom : (gy + 1) * kTicks;
             if (hi <= lo) continue;
-            span.rows[span.count] = coverage + gy * kGrid;
+            span.rows[span.count] = gy;
             span.ticks[span.count++] = hi - lo;
         }
         if (span.count == 0) continue;
@@ -272,13 +292,24 @@ void FillCoverage(const uint8_t *copy, int32_t sw, int32_t sh, int64_t bw, int64
                 if ((v >> (63 - b)) & 1u) {
                     runStart = x;
                 } else {
-                    AddRun(colEdge[runStart], colEdge[x], span);
+                    AddRun(colEdge[runStart], colEdge[x], span, &ramps);
                 }
                 edges &= ~(uint64_t(1) << (63 - b));
             }
             carry = v & 1u;
         }
-        if (carry) AddRun(colEdge[runStart], colEdge[sw], span);  // bits past sw are clear: only a full last word ends inked
+        if (carry) AddRun(colEdge[runStart], colEdge[sw], span, &ramps);  // bits past sw are clear: only a full last word ends inked
+    }
+    // Each cell: C at its right edge less C at its left edge (C is 0 at edge 0).
+    for (int32_t gy = 0; gy < kGrid; ++gy) {
+        int32_t slope = 0, base = 0, left = 0;
+        for (int32_t k = 1; k <= kGrid; ++k) {
+            slope += ramps.slope[gy][k];
+            base += ramps.base[gy][k];
+            const int32_t right = slope * k * kTicks + base;
+            coverage[gy * kGrid + k - 1] = right - left;
+            left = right;
+        }
     }
 }
 
