@@ -215,9 +215,15 @@ inline void AddRun(int32_t a, int32_t b, const RowSpan &span, Ramps *ramps) {
 
 // Eight bytes of a row as a word, the first byte's leftmost pixel in the top bit.
 inline uint64_t RowWord(const uint8_t *bytes) {
+#if defined(__GNUC__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    uint64_t v;
+    memcpy(&v, bytes, sizeof v);
+    return __builtin_bswap64(v);
+#else
     uint64_t v = 0;
     for (int32_t i = 0; i < 8; ++i) v = (v << 8) | bytes[i];
     return v;
+#endif
 }
 
 // Position of the leftmost (most significant) set bit of a non-zero word, 0..63.

@@ -4,6 +4,7 @@
  *     main             every glyph of the files, and generated ones, through both libraries
  *     Compare          one call on both: return value, every score's bits, every index, every code
  *     GeneratedGlyphs  odd and ordinary shapes from a fixed seed, up to past the sampling limit
+ *     EdgeGlyphs       ink against the edges of 8-, 64- and 256-pixel spans, and the widest bitmaps
  *
  * The reference library is the recognizer as it was before its search was
  * made faster (tests/kaviro/reference): every answer must stay the same bit
@@ -186,6 +187,51 @@ std::vector<Glyph> GeneratedGlyphs(int count) {
     return out;
 }
 
+/*
+ * EdgeGlyphs: a table of widths around the byte, 64-pixel word and sampling
+ * limits, each with ink filling the bitmap, in its last column only, in its
+ * first column only, and as a checkerboard; and bitmaps 65535 pixels wide
+ * or high with ink at their far end.
+ */
+std::vector<Glyph> EdgeGlyphs() {
+    const int widths[] = {1, 2, 7, 8, 9, 63, 64, 65, 127, 128, 129, 191, 192, 255, 256, 257, 320};
+    const int heights[] = {1, 3, 64, 257};
+    std::vector<Glyph> out;
+    for (int w : widths) {
+        for (int h : heights) {
+            for (int kind = 0; kind < 4; ++kind) {
+                Glyph g;
+                g.width = w;
+                g.height = h;
+                const size_t stride = (static_cast<size_t>(w) + 7) / 8;
+                g.bits.resize(stride * h);
+                for (int y = 0; y < h; ++y) {
+                    for (int x = 0; x < w; ++x) {
+                        const bool ink = kind == 0 || (kind == 1 && x == w - 1) || (kind == 2 && x == 0) ||
+                                         (kind == 3 && (x + y) % 2 == 0);
+                        if (ink) g.bits[y * stride + x / 8] |= static_cast<uint8_t>(0x80u >> (x % 8));
+                    }
+                }
+                out.push_back(g);
+            }
+        }
+    }
+    Glyph wide;
+    wide.width = 65535;
+    wide.height = 2;
+    wide.bits.resize(2 * 8192);
+    wide.bits[8192 + 8191] = 0x02;  // the last pixel of the last row
+    out.push_back(wide);
+    Glyph tall;
+    tall.width = 3;
+    tall.height = 65535;
+    tall.bits.resize(65535);
+    tall.bits[0] = 0x20;
+    tall.bits[65534] = 0xE0;
+    out.push_back(tall);
+    return out;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -210,14 +256,16 @@ int main(int argc, char **argv) {
         printf("%s: %zu glyphs, %zu calls\n", argv[a], glyphs.size(), gCalls - before);
     }
     const size_t before = gCalls;
-    for (const Glyph &g : GeneratedGlyphs(3000)) CompareGlyph(reference, library, "generated", g.width, g.height, g.bits.data());
+    std::vector<Glyph> generated = GeneratedGlyphs(3000);
+    for (const Glyph &g : EdgeGlyphs()) generated.push_back(g);
+    for (const Glyph &g : generated) CompareGlyph(reference, library, "generated", g.width, g.height, g.bits.data());
     // Bad input: the "no match" answer, the same from both.
     const uint8_t blank[8] = {0};
     Compare(reference, library, "bad size", 0, 5, blank, kOpen);
     Compare(reference, library, "bad size", 65536, 1, blank, kOpen);
     Compare(reference, library, "null bitmap", 8, 8, nullptr, kOpen);
     Compare(reference, library, "blank", 8, 8, blank, kOpen);
-    printf("generated: 3000 glyphs, %zu calls\n", gCalls - before);
+    printf("generated: %zu glyphs, %zu calls\n", generated.size(), gCalls - before);
     printf("%zu calls: %s\n", gCalls, gSame ? "every answer identical" : "ANSWERS DIFFER");
     return gSame ? 0 : 1;
 }
