@@ -16,7 +16,8 @@
  * one (2x2 sums), and only those still below are measured. A lower bound
  * never exceeds the distance, so a prototype it rules out cannot be nearer
  * than the best one measured: the minimum is that of measuring them all.
- * The summaries are derived from the constant tables of model.cpp on first
+ * When no class comes near at all, every prototype is measured, in a
+ * straight run. The summaries are derived from the constant tables of model.cpp on first
  * use (thread-safe, never written again); per call everything is on the stack.
  */
 #include "prototype_search.h"
@@ -209,14 +210,11 @@ inline int32_t LowestBit(uint32_t bits) {
 
 /*
  * NearestBelow: the distance to the nearest prototype of class c when that is
- * below limit, else limit; bound holds the coarse bounds of the class's
- * groups. *measured gets the least distance measured on the way, limit or
- * not (INT32_MAX when none was): a distance the class certainly reaches.
+ * below limit, else limit; bound holds the coarse bounds of the class's groups.
  */
-int32_t NearestBelow(const Index &index, const SearchQuery &query, int32_t c, const int16_t *bound, int32_t limit,
-                     int32_t *measured) {
+int32_t NearestBelow(const Index &index, const SearchQuery &query, int32_t c, const int16_t *bound, int32_t limit) {
     const int32_t first = kClassFirst[c], end = kClassFirst[c + 1];
-    int32_t best = limit, least = INT32_MAX;
+    int32_t best = limit;
     if (first < end) {
         const int32_t vectorLimit = limit < INT16_MAX ? limit : INT16_MAX;
         const int32_t g0 = first / kGroup, g1 = (end - 1) / kGroup;
@@ -229,12 +227,10 @@ int32_t NearestBelow(const Index &index, const SearchQuery &query, int32_t c, co
                 bits &= bits - 1;
                 if (bound[p] >= best) continue;
                 const int32_t d = Measure(index, query, p, best);
-                if (d < least) least = d;
                 if (d < best) best = d;
             }
         }
     }
-    *measured = least;
     return best;
 }
 
@@ -249,15 +245,14 @@ void MakeSearchQuery(const GlyphFeatures &glyph, SearchQuery *query) {
 /*
  * Notes
  *   1. The first pass limits every class to far. When no class comes below
- *      it, each class is searched again without a limit, starting from the
- *      least distance the first pass measured in it (or, when it measured
- *      none, from the prototype of lowest coarse bound): every prototype
- *      whose bounds are below the best so far is measured, once.
+ *      it, every prototype of every allowed class is measured: the bounds
+ *      are loose against distances that large and would let most prototypes
+ *      through anyway, and a straight run of distances without a branch per
+ *      prototype is faster than a pruned one that mispredicts.
  */
 int32_t ClassDistances(const SearchQuery &query, const uint8_t *allowed, int32_t far, int32_t *distance) {
     const Index &index = TheIndex();
     int16_t bound[(kMaxPrototypeCount + kGroup - 1) / kGroup * kGroup];
-    int32_t measured[kClassCount];
     int32_t computed = 0;  // groups before this one have their bounds
     int32_t near = 0;
     for (int32_t c = 0; c < kClassCount; ++c) {
@@ -268,25 +263,22 @@ int32_t ClassDistances(const SearchQuery &query, const uint8_t *allowed, int32_t
     }
     for (int32_t c = 0; c < kClassCount; ++c) {
         if (!allowed[c]) continue;
-        distance[c] = NearestBelow(index, query, c, bound, far, &measured[c]);
+        distance[c] = NearestBelow(index, query, c, bound, far);
         near += distance[c] < far;
     }
     if (near > 0) return near;
 
+    const uint8_t *grids = reinterpret_cast<const uint8_t *>(kPrototypeGrid);
     for (int32_t c = 0; c < kClassCount; ++c) {
         if (!allowed[c]) continue;
-        const int32_t first = kClassFirst[c], end = kClassFirst[c + 1];
-        int32_t start = measured[c];
-        if (start == INT32_MAX && first < end) {
-            int32_t lowest = first;
-            for (int32_t p = first + 1; p < end; ++p) {
-                if (bound[p] < bound[lowest]) lowest = p;
-            }
-            start = Measure(index, query, lowest, INT32_MAX);
+        int32_t best = INT32_MAX;
+        for (int32_t p = kClassFirst[c]; p < kClassFirst[c + 1]; ++p) {
+            const int32_t pa = index.aspect[p];
+            const int32_t d = kAspectWeight * (pa > query.aspect ? pa - query.aspect : query.aspect - pa) +
+                              GridDistance(query.grid, grids + static_cast<size_t>(p) * kGridCells);
+            best = d < best ? d : best;
         }
-        // start is a distance of the class: the nearest prototype is below start + 1.
-        int32_t unused;
-        distance[c] = start == INT32_MAX ? INT32_MAX : NearestBelow(index, query, c, bound, start + 1, &unused);
+        distance[c] = best;
     }
     return 0;
 }
