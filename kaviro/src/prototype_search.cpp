@@ -5,7 +5,6 @@
  *     ClassDistances     the search over the allowed classes
  *     TheIndex           the prototypes' summaries, built once (static)
  *     CoarseBounds       lower bounds of eight prototypes at a time (static)
- *     BoundsBelow        which of eight bounds are below a limit (static)
  *     FineDistance       city-block distance of two fine summaries (static)
  *     Measure            the distance of a prototype that survives both bounds (static)
  *     NearestBelow       the nearest prototype of one class below a limit (static)
@@ -117,13 +116,14 @@ const Index &TheIndex() {
 
 /*
  * CoarseBounds: the coarse lower bounds of the kGroup prototypes of group g
- * into bound[0..7].
+ * into bound[0..7]; returns a bit per prototype whose bound is below limit
+ * (at most INT16_MAX).
  * Notes
  *   1. The bound is kCoarseDivisor * (byte SAD of the block sums) -
  *      kCoarseSlack + kAspectWeight * (aspect difference): never above
  *      FeatureDistance, since the block sums' distance is not.
  */
-inline void CoarseBounds(const Index &index, int32_t g, const SearchQuery &query, int16_t *bound) {
+inline uint32_t CoarseBounds(const Index &index, int32_t g, const SearchQuery &query, int32_t limit, int16_t *bound) {
     const uint8_t *c = index.coarse + static_cast<size_t>(g) * kGroup * kCoarseBytes;
 #if defined(__SSE2__)
     const __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i *>(query.coarse));
@@ -139,7 +139,10 @@ inline void CoarseBounds(const Index &index, int32_t g, const SearchQuery &query
     const __m128i sums = _mm_packs_epi32(_mm_packs_epi32(pairs[0], pairs[1]), _mm_packs_epi32(pairs[2], pairs[3]));
     const __m128i b = _mm_sub_epi16(_mm_slli_epi16(sums, 2), _mm_set1_epi16(kCoarseSlack));
     _mm_storeu_si128(reinterpret_cast<__m128i *>(bound), b);
+    const __m128i below = _mm_cmplt_epi16(b, _mm_set1_epi16(static_cast<int16_t>(limit)));
+    return static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(below, _mm_setzero_si128()))) & 0xFFu;
 #else
+    uint32_t bits = 0;
     for (int32_t j = 0; j < kGroup; ++j) {
         const uint8_t *pair = c + (j / 2) * 2 * kCoarseBytes + (j % 2) * 8;
         int32_t sad = 0;
@@ -148,19 +151,8 @@ inline void CoarseBounds(const Index &index, int32_t g, const SearchQuery &query
             sad += (d0 < 0 ? -d0 : d0) + (d1 < 0 ? -d1 : d1);
         }
         bound[j] = static_cast<int16_t>(kCoarseDivisor * sad - kCoarseSlack);
+        bits |= static_cast<uint32_t>(bound[j] < limit) << j;
     }
-#endif
-}
-
-// A bit per bound of bound[0..7] below limit (limit at most INT16_MAX: every bound is below it).
-inline uint32_t BoundsBelow(const int16_t *bound, int32_t limit) {
-#if defined(__SSE2__)
-    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bound));
-    const __m128i below = _mm_cmplt_epi16(b, _mm_set1_epi16(static_cast<int16_t>(limit)));
-    return static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(below, _mm_setzero_si128()))) & 0xFFu;
-#else
-    uint32_t bits = 0;
-    for (int32_t j = 0; j < kGroup; ++j) bits |= static_cast<uint32_t>(bound[j] < limit) << j;
     return bits;
 #endif
 }
@@ -210,16 +202,17 @@ inline int32_t LowestBit(uint32_t bits) {
 
 /*
  * NearestBelow: the distance to the nearest prototype of class c when that is
- * below limit, else limit; bound holds the coarse bounds of the class's groups.
+ * below limit, else limit; bound holds the coarse bounds of the class's
+ * groups, below a bit per prototype whose bound is below limit.
  */
-int32_t NearestBelow(const Index &index, const SearchQuery &query, int32_t c, const int16_t *bound, int32_t limit) {
+int32_t NearestBelow(const Index &index, const SearchQuery &query, int32_t c, const int16_t *bound,
+                     const uint8_t *below, int32_t limit) {
     const int32_t first = kClassFirst[c], end = kClassFirst[c + 1];
     int32_t best = limit;
     if (first < end) {
-        const int32_t vectorLimit = limit < INT16_MAX ? limit : INT16_MAX;
         const int32_t g0 = first / kGroup, g1 = (end - 1) / kGroup;
         for (int32_t g = g0; g <= g1; ++g) {
-            uint32_t bits = BoundsBelow(bound + g * kGroup, vectorLimit);
+            uint32_t bits = below[g];
             if (g == g0) bits &= 0xFFu << (first - g * kGroup);
             if (g == g1) bits &= 0xFFu >> (kGroup * (g + 1) - end);
             while (bits != 0) {
@@ -253,17 +246,20 @@ void MakeSearchQuery(const GlyphFeatures &glyph, SearchQuery *query) {
 int32_t ClassDistances(const SearchQuery &query, const uint8_t *allowed, int32_t far, int32_t *distance) {
     const Index &index = TheIndex();
     int16_t bound[(kMaxPrototypeCount + kGroup - 1) / kGroup * kGroup];
+    uint8_t below[(kMaxPrototypeCount + kGroup - 1) / kGroup];
     int32_t computed = 0;  // groups before this one have their bounds
     int32_t near = 0;
     for (int32_t c = 0; c < kClassCount; ++c) {
         if (!allowed[c] || kClassFirst[c] >= kClassFirst[c + 1]) continue;
         const int32_t g0 = kClassFirst[c] / kGroup, g1 = (kClassFirst[c + 1] - 1) / kGroup;
-        for (int32_t g = computed > g0 ? computed : g0; g <= g1; ++g) CoarseBounds(index, g, query, bound + g * kGroup);
+        for (int32_t g = computed > g0 ? computed : g0; g <= g1; ++g) {
+            below[g] = static_cast<uint8_t>(CoarseBounds(index, g, query, far, bound + g * kGroup));
+        }
         if (g1 + 1 > computed) computed = g1 + 1;
     }
     for (int32_t c = 0; c < kClassCount; ++c) {
         if (!allowed[c]) continue;
-        distance[c] = NearestBelow(index, query, c, bound, far);
+        distance[c] = NearestBelow(index, query, c, bound, below, far);
         near += distance[c] < far;
     }
     if (near > 0) return near;
