@@ -5,11 +5,14 @@
  *     Recognize      one CharDistance call: best code and its score
  *     SameShape      codes a lone glyph cannot tell apart count as one
  *     MeasureSpeed   calls per second on one thread
+ *     ReportSpeeds   calls per second by cap height, and on the cells of the example pages
  *
  * Reads DIR/unseen.glyphs (faces the templates never saw), DIR/known.glyphs
  * (the template faces at other sizes and pen positions), DIR/pieces.glyphs
- * (cells cut from CJK text) and DIR/speed.glyphs (32-pixel glyphs), and the
- * unseen faces' names from DIR/unseen.faces; calls the
+ * (cells cut from CJK text), DIR/speed.glyphs (32-pixel glyphs) and
+ * DIR/sizes.glyphs (cap heights 30 to 60 pixels), the unseen faces' names
+ * from DIR/unseen.faces and, when present, DIR/cells.glyphs (the cells of
+ * the example pages, from page_cells.py); calls the
  * library's exported CharDistance exactly as the engine does. Prints one
  * report to standard output; exits 1 when a set cannot be read.
  *
@@ -203,6 +206,39 @@ void ReportPieces(const std::vector<GlyphRecord> &set) {
     printf("\n  taken for capital Q with {-1, 81, 0} (score above 0.9): %zu\n", qAbove);
 }
 
+// Mean width and height of a set's glyphs, as "WxH".
+std::string MeanSize(const std::vector<GlyphRecord> &set) {
+    double w = 0, h = 0;
+    for (const GlyphRecord &g : set) {
+        w += g.width;
+        h += g.height;
+    }
+    char text[64];
+    snprintf(text, sizeof text, "%.0fx%.0f", set.empty() ? 0.0 : w / set.size(), set.empty() ? 0.0 : h / set.size());
+    return text;
+}
+
+void ReportSpeeds(const std::vector<GlyphRecord> &sizes, const std::vector<GlyphRecord> &pieces,
+                  const std::vector<GlyphRecord> &cells) {
+    std::map<int, std::vector<GlyphRecord>> byCap;
+    for (const GlyphRecord &g : sizes) byCap[g.size].push_back(g);
+    printf("speed at the sizes of real pages (calls per second on one thread, open list, fastest of 5 rounds):\n");
+    for (const auto &cap : byCap) {
+        printf("  cap height %d px (%zu glyphs, mean box %s px): %.0f\n", cap.first, cap.second.size(),
+               MeanSize(cap.second).c_str(), MeasureSpeed(cap.second));
+    }
+    std::vector<GlyphRecord> mid;
+    for (const GlyphRecord &g : pieces) {
+        if (g.size >= 32 && g.size <= 56) mid.push_back(g);
+    }
+    printf("  ideograph pieces at 32-56 px per em (%zu cells, mean box %s px): %.0f\n", mid.size(),
+           MeanSize(mid).c_str(), MeasureSpeed(mid));
+    if (!cells.empty()) {
+        printf("  cells of the example pages (%zu cells, mean box %s px): %.0f\n", cells.size(),
+               MeanSize(cells).c_str(), MeasureSpeed(cells));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -210,15 +246,18 @@ int main(int argc, char **argv) {
         fprintf(stderr, "usage: kaviro_eval DIR\n");
         return 2;
     }
-    std::vector<GlyphRecord> unseen, known, pieces, speed;
+    std::vector<GlyphRecord> unseen, known, pieces, speed, sizes, cells;
     if (!Load(argv[1], "unseen.glyphs", &unseen) || !Load(argv[1], "known.glyphs", &known) ||
-        !Load(argv[1], "pieces.glyphs", &pieces) || !Load(argv[1], "speed.glyphs", &speed)) {
+        !Load(argv[1], "pieces.glyphs", &pieces) || !Load(argv[1], "speed.glyphs", &speed) ||
+        !Load(argv[1], "sizes.glyphs", &sizes)) {
         return 1;
     }
+    ReadGlyphFile((std::string(argv[1]) + "/cells.glyphs").c_str(), &cells);
     ReportUnseen(unseen, FaceNames(argv[1]));
     ReportKnown(known);
     ReportPieces(pieces);
     printf("speed: %.0f calls per second on one thread (%zu glyphs of cap height 32 px, open list, fastest of 5 rounds)\n", MeasureSpeed(speed),
            speed.size());
+    ReportSpeeds(sizes, pieces, cells);
     return 0;
 }

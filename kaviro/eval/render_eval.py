@@ -9,12 +9,14 @@
              cells of ink columns, each trimmed to its ink rows
     speed    every character at cap height 32 pixels, from two known and
              two unseen faces, for timing
+    sizes    the same at cap heights 30, 40, 50 and 60 pixels, for timing at
+             the sizes of real pages
 
 Every set is drawn with a fixed seed, so the same fonts give the same files.
 Glyphs are binarised at the middle grey and cut to their ink box. The pieces
 carry code 0.
 
-Usage: render_eval.py OUTDIR   (writes OUTDIR/{unseen,known,pieces,speed}.glyphs and
+Usage: render_eval.py OUTDIR   (writes OUTDIR/{unseen,known,pieces,speed,sizes}.glyphs and
                                OUTDIR/unseen.faces, the names of the unseen faces)
 """
 
@@ -48,6 +50,7 @@ CJK_LINES = [
 UNSEEN_CAP_HEIGHTS = range(20, 65)
 KNOWN_CAP_HEIGHTS = range(12, 101)
 PIECE_EM_SIZES = [20, 24, 28, 32, 40, 48, 56, 64]
+SPEED_CAP_HEIGHTS = [30, 40, 50, 60]
 
 
 def render_pieces(faces):
@@ -60,14 +63,14 @@ def render_pieces(faces):
     return records
 
 
-def render_speed(faces):
+def render_speed(faces, cap_height):
     records = []
     for number, face in enumerate(faces):
         for ch in glyphs.CHARSET:
-            glyph = glyphs.render_glyph(face, face.size_for_cap_height(32), ch)
+            glyph = glyphs.render_glyph(face, face.size_for_cap_height(cap_height), ch)
             if glyph is not None:
                 w, h, data = glyph
-                records.append((ord(ch), number, 32, w, h, data))
+                records.append((ord(ch), number, cap_height, w, h, data))
     return records
 
 
@@ -88,7 +91,9 @@ def main():
     glyphs.write_glyphs(os.path.join(out, "unseen.glyphs"), glyphs.render_random_glyphs(unseen, UNSEEN_CAP_HEIGHTS, 3, 20240601))
     glyphs.write_glyphs(os.path.join(out, "known.glyphs"), glyphs.render_random_glyphs(known, KNOWN_CAP_HEIGHTS, 2, 20240602))
     glyphs.write_glyphs(os.path.join(out, "pieces.glyphs"), render_pieces(cjk))
-    glyphs.write_glyphs(os.path.join(out, "speed.glyphs"), render_speed(known[:2] + unseen[:2]))
+    glyphs.write_glyphs(os.path.join(out, "speed.glyphs"), render_speed(known[:2] + unseen[:2], 32))
+    glyphs.write_glyphs(os.path.join(out, "sizes.glyphs"),
+                        [r for cap in SPEED_CAP_HEIGHTS for r in render_speed(known[:2] + unseen[:2], cap)])
     sys.stderr.write("render_eval: %d unseen faces, %d known faces, %d CJK faces\n"
                      % (len(unseen), len(known), len(cjk)))
     return 0

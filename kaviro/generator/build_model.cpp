@@ -316,6 +316,11 @@ int main(int argc, char **argv) {
         ClusterClass(members, c, &protos);
     }
     first.push_back(static_cast<int>(protos.size()));
+    if (protos.size() > static_cast<size_t>(kaviro::kMaxPrototypeCount)) {
+        fprintf(stderr, "build_model: %zu prototypes, more than the recognizer's %d\n", protos.size(),
+                kaviro::kMaxPrototypeCount);
+        return 1;
+    }
     if (protos.size() > 65535) {
         fprintf(stderr, "build_model: %zu prototypes do not fit the 16-bit class table\n", protos.size());
         return 1;

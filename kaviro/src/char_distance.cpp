@@ -5,14 +5,13 @@
  *     ClearAnswer         the "no match" answer (static)
  *     ReadCandidates      which classes a candidate list allows (static)
  *     ScoreOf             distance and size scale -> similarity 0..1 (static)
- *     NearestInClass      distance to the nearest template of a class (static)
  *     RankCandidates      positions of the scores, best first (static)
  *
  * Decides which printed Latin character a glyph is closest to, and how
  * close. Reads the glyph bitmap and the candidate list; writes the caller's
  * score, candidate index and code buffers, nothing else. The glyph's features
- * (glyph_features.cpp) are compared with every template of the allowed classes
- * (model.h); a class scores by its nearest template.
+ * (glyph_features.cpp) are compared with the templates of the allowed classes
+ * (model.h, searched by prototype_search.cpp); a class scores by its nearest template.
  */
 #include <stddef.h>
 #include <stdint.h>
@@ -20,6 +19,7 @@
 #include "glyph_features.h"
 #include "kaviro.h"
 #include "model.h"
+#include "prototype_search.h"
 
 namespace kaviro {
 namespace {
@@ -109,41 +109,6 @@ float ScoreOf(int32_t distance, int32_t scale) {
     return static_cast<float>(score);
 }
 
-// The glyph as the template tables hold theirs: grid and aspect shifted by
-// the text offset (differences are unchanged), and the grid's block sums.
-struct Query {
-    uint8_t grid[kGridCells];
-    int32_t aspect;
-    uint16_t blocks[kBlocks];
-};
-
-/*
- * NearestInClass: the distance from the glyph to the nearest template of
- * class c, or far when no template is nearer than far.
- * Notes
- *   1. The block summary distance plus the aspect part is a lower bound of a
- *      template's distance: a template whose bound is not below the best so
- *      far (at first far) cannot be nearer and is not measured. The result is
- *      the exact minimum whenever that is below far; beyond far every
- *      distance scores 0, so the score is exact too.
- */
-int32_t NearestInClass(const Query &query, int32_t c, int32_t far) {
-    const uint8_t *grids = reinterpret_cast<const uint8_t *>(kPrototypeGrid);
-    const uint8_t *aspects = reinterpret_cast<const uint8_t *>(kPrototypeAspect);
-    int32_t best = far;
-    for (int32_t p = kClassFirst[c]; p < kClassFirst[c + 1]; ++p) {
-        const int32_t da = query.aspect > aspects[p] ? query.aspect - aspects[p] : aspects[p] - query.aspect;
-        const int32_t aspectPart = kAspectWeight * da;
-        if (aspectPart >= best) continue;
-        if (aspectPart + BlockDistance(query.blocks, kPrototypeBlocks + static_cast<size_t>(p) * kBlocks) >= best) {
-            continue;
-        }
-        const int32_t d = aspectPart + GridDistance(query.grid, grids + static_cast<size_t>(p) * kGridCells);
-        if (d < best) best = d;
-    }
-    return best;
-}
-
 /*
  * RankCandidates: candidateIndex gets every position 0..kSlots - 1: allowed
  * classes by rising distance (ties by position), then the other positions in order.
@@ -185,27 +150,15 @@ extern "C" KAVIRO_API int32_t KAVIRO_CALL CharDistance(int32_t width, int32_t he
     if (count == 0) return 0;
     GlyphFeatures glyph;
     if (!ComputeFeatures(width, height, bitmap, &glyph)) return 0;
-    Query query;
-    for (int32_t i = 0; i < kGridCells; ++i) query.grid[i] = static_cast<uint8_t>(glyph.grid[i] + kTextOffset);
-    query.aspect = glyph.aspect + kTextOffset;
-    BlockSums(glyph.grid, query.blocks);
+    SearchQuery query;
+    MakeSearchQuery(glyph, &query);
     const int32_t scale = ScaleOf(glyph.size);
     const int32_t far = kFarScales * scale;
 
     // Distances up to far decide the scores. When no class comes that near,
     // every score is 0 and the exact distances (no limit) still rank the classes.
     int32_t distance[kClassCount];
-    int32_t near = 0;
-    for (int32_t c = 0; c < kClassCount; ++c) {
-        if (!allowed[c]) continue;
-        distance[c] = NearestInClass(query, c, far);
-        near += distance[c] < far;
-    }
-    if (near == 0) {
-        for (int32_t c = 0; c < kClassCount; ++c) {
-            if (allowed[c]) distance[c] = NearestInClass(query, c, INT32_MAX);
-        }
-    }
+    ClassDistances(query, allowed, far, distance);
     for (int32_t c = 0; c < kClassCount; ++c) {
         if (allowed[c]) scores[c] = ScoreOf(distance[c], scale);
     }

@@ -54,44 +54,38 @@ int32_t LastBit(uint32_t byte) {
  * Notes
  *   1. The last byte of a row is masked to the row's width, so padding bits
  *      never count as ink.
- *   2. A blank row is read once from the left; an inked row from the left up
- *      to its first ink and from the right down to its last: no row is read
- *      beyond its (width + 7) / 8 bytes.
+ *   2. Every row is read once, byte by byte, and ORed into one row of column
+ *      ink: the rows holding ink give top and bottom, the column row left and
+ *      right. No row is read beyond its (width + 7) / 8 bytes.
  */
 int32_t FindInkBox(int32_t width, int32_t height, const uint8_t *bitmap, InkBox *box) {
     const size_t stride = (static_cast<size_t>(width) + 7) / 8;
     const uint32_t lastMask = (width % 8) ? (0xFFu << (8 - width % 8)) & 0xFFu : 0xFFu;
-    int32_t found = 0;
+    uint8_t columns[(kMaxSide + 7) / 8];
+    memset(columns, 0, stride);
+    int32_t top = -1, bottom = -1;
     for (int32_t y = 0; y < height; ++y) {
         const uint8_t *row = bitmap + static_cast<size_t>(y) * stride;
-        size_t i = 0;
-        uint32_t byte = 0;
-        for (; i < stride; ++i) {
-            byte = row[i];
-            if (i + 1 == stride) byte &= lastMask;
-            if (byte != 0) break;
+        uint32_t any = row[stride - 1] & lastMask;
+        columns[stride - 1] = static_cast<uint8_t>(columns[stride - 1] | any);
+        for (size_t i = 0; i + 1 < stride; ++i) {
+            columns[i] = static_cast<uint8_t>(columns[i] | row[i]);
+            any |= row[i];
         }
-        if (i == stride) continue;
-        const int32_t first = static_cast<int32_t>(i * 8) + FirstBit(byte);
-        size_t j = stride - 1;
-        for (;; --j) {
-            byte = row[j];
-            if (j + 1 == stride) byte &= lastMask;
-            if (byte != 0) break;
-        }
-        const int32_t last = static_cast<int32_t>(j * 8) + LastBit(byte);
-        if (!found) {
-            box->left = first;
-            box->right = last;
-            box->top = y;
-            found = 1;
-        } else {
-            if (first < box->left) box->left = first;
-            if (last > box->right) box->right = last;
-        }
-        box->bottom = y;
+        if (any == 0) continue;
+        if (top < 0) top = y;
+        bottom = y;
     }
-    return found;
+    if (top < 0) return 0;
+    size_t i = 0;
+    while (columns[i] == 0) ++i;
+    size_t j = stride - 1;
+    while (columns[j] == 0) --j;
+    box->left = static_cast<int32_t>(i * 8) + FirstBit(columns[i]);
+    box->right = static_cast<int32_t>(j * 8) + LastBit(columns[j]);
+    box->top = top;
+    box->bottom = bottom;
+    return 1;
 }
 
 // Bit x of a packed row.
@@ -101,8 +95,8 @@ inline uint32_t BitAt(const uint8_t *row, int64_t x) {
 
 /*
  * CopyBox: the ink box into a local bitmap of sw x sh pixels (rows of
- * kBoxBytes bytes, of which the first (sw + 7) / 8 are written, padding
- * bits cleared).
+ * kBoxBytes bytes, of which the first (sw + 63) / 64 * 8 are written: the
+ * pixels, then clear padding bits and bytes up to a whole 64-bit word).
  * Notes
  *   1. A box up to kMaxSampledSide on both sides is copied whole, a byte at
  *      a time: each copied byte joins two source bytes shifted by the box's
@@ -129,6 +123,7 @@ void CopyBox(int32_t width, const uint8_t *bitmap, const InkBox &ink, uint8_t *c
                 out[k] = static_cast<uint8_t>(v & 0xFFu);
             }
             out[bytes - 1] = static_cast<uint8_t>(out[bytes - 1] & lastMask);
+            for (int32_t k = bytes; k % 8 != 0; ++k) out[k] = 0;
         }
         *sw = static_cast<int32_t>(bw);
         *sh = static_cast<int32_t>(bh);
@@ -186,13 +181,63 @@ void SpreadEdges(int32_t n, int32_t span, int32_t offset, int32_t *edges) {
     }
 }
 
-// Adds the overlap of the tick interval [a, b) with each grid cell to acc.
-inline void AddInterval(int32_t a, int32_t b, int32_t *acc) {
-    for (int32_t g = a / kTicks; g < kGrid && g * kTicks < b; ++g) {
-        const int32_t lo = a > g * kTicks ? a : g * kTicks;
-        const int32_t hi = b < (g + 1) * kTicks ? b : (g + 1) * kTicks;
-        if (hi > lo) acc[g] += hi - lo;
+// The grid rows a source row overlaps, with the ticks of each overlap.
+struct RowSpan {
+    int32_t count;
+    int32_t rows[kGrid];
+    int32_t ticks[kGrid];
+};
+
+/*
+ * Ramps: the ink of every grid row as a function of the tick t across:
+ * C(t), the ink area left of t, is slope * t + base between grid column
+ * edges, and slope[gy][k], base[gy][k] hold its changes at edge k (t = k *
+ * kTicks). A run [a, b) adds nothing before a, t - a up to b, and b - a
+ * after: four changes, at the first edge after a and the first edge from b on.
+ */
+struct Ramps {
+    int32_t slope[kGrid][kGrid + 1];
+    int32_t base[kGrid][kGrid + 1];
+};
+
+// Adds the ink run over ticks [a, b) of a source row, weighted by its overlap with each grid row.
+inline void AddRun(int32_t a, int32_t b, const RowSpan &span, Ramps *ramps) {
+    if (b <= a) return;
+    const int32_t ka = a / kTicks + 1, kb = (b + kTicks - 1) / kTicks;
+    for (int32_t k = 0; k < span.count; ++k) {
+        const int32_t gy = span.rows[k], w = span.ticks[k];
+        ramps->slope[gy][ka] += w;
+        ramps->base[gy][ka] -= a * w;
+        ramps->slope[gy][kb] -= w;
+        ramps->base[gy][kb] += b * w;
     }
+}
+
+// Eight bytes of a row as a word, the first byte's leftmost pixel in the top bit.
+inline uint64_t RowWord(const uint8_t *bytes) {
+#if defined(__GNUC__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    uint64_t v;
+    memcpy(&v, bytes, sizeof v);
+    return __builtin_bswap64(v);
+#else
+    uint64_t v = 0;
+    for (int32_t i = 0; i < 8; ++i) v = (v << 8) | bytes[i];
+    return v;
+#endif
+}
+
+// Position of the leftmost (most significant) set bit of a non-zero word, 0..63.
+inline int32_t LeadingZeros(uint64_t v) {
+#if defined(__GNUC__)
+    return __builtin_clzll(v);
+#else
+    int32_t n = 0;
+    while ((v & (uint64_t(1) << 63)) == 0) {
+        v <<= 1;
+        ++n;
+    }
+    return n;
+#endif
 }
 
 /*
@@ -203,6 +248,12 @@ inline void AddInterval(int32_t a, int32_t b, int32_t *acc) {
  *      neighbouring columns meet exactly, so a run of ink is one interval.
  *   2. The longer side of the original box spans the whole grid; the shorter
  *      one spans kGridTicks * sqrt(shorter / longer) ticks, centred.
+ *   3. Runs are found 64 pixels at a time: a pixel unlike its left neighbour
+ *      starts or ends one, so a row costs its runs, not its pixels. Each run
+ *      changes four entries of Ramps, whatever its length; the cells are
+ *      read off the ramps once at the end. All integers, exact: the sums are
+ *      those of adding every overlap cell by cell (each term is at most
+ *      kTicks * kTicks * kGrid per grid row, far within 32 bits).
  */
 void FillCoverage(const uint8_t *copy, int32_t sw, int32_t sh, int64_t bw, int64_t bh, int32_t *coverage) {
     const uint64_t full = kGridTicks;
@@ -219,45 +270,51 @@ void FillCoverage(const uint8_t *copy, int32_t sw, int32_t sh, int64_t bw, int64
     SpreadEdges(sw, static_cast<int32_t>(tw), static_cast<int32_t>((kGridTicks - tw) / 2), colEdge);
     SpreadEdges(sh, static_cast<int32_t>(th), static_cast<int32_t>((kGridTicks - th) / 2), rowEdge);
 
-    memset(coverage, 0, sizeof(int32_t) * kGridCells);
-    const int32_t bytes = (sw + 7) / 8;
+    Ramps ramps;
+    memset(&ramps, 0, sizeof ramps);
+    const int32_t words = (sw + 63) / 64;
     for (int32_t j = 0; j < sh; ++j) {
         const uint8_t *row = copy + j * kBoxBytes;
-        int32_t acc[kGrid] = {0};
-        uint32_t inked = 0;
-        int32_t runStart = -1;  // first column of the open run of ink, or -1
-        for (int32_t k = 0; k < bytes; ++k) {
-            const uint32_t byte = row[k];
-            inked |= byte;
-            if (byte == 0 || byte == 0xFFu) {  // a whole byte blank or inked: no run ends inside it
-                if (byte == 0 && runStart >= 0) {
-                    AddInterval(colEdge[runStart], colEdge[k * 8], acc);
-                    runStart = -1;
-                } else if (byte != 0 && runStart < 0) {
-                    runStart = k * 8;
-                }
-                continue;
-            }
-            for (int32_t b = 0; b < 8; ++b) {
-                const int32_t x = k * 8 + b;
-                if ((byte >> (7 - b)) & 1u) {
-                    if (runStart < 0) runStart = x;
-                } else if (runStart >= 0) {
-                    AddInterval(colEdge[runStart], colEdge[x], acc);
-                    runStart = -1;
-                }
-            }
-        }
-        if (!inked) continue;
-        if (runStart >= 0) AddInterval(colEdge[runStart], colEdge[sw], acc);  // padding bits are clear: a run ends by sw
-        const int32_t a = rowEdge[j];
-        const int32_t b = rowEdge[j + 1];
-        for (int32_t gy = a / kTicks; gy < kGrid && gy * kTicks < b; ++gy) {
-            const int32_t lo = a > gy * kTicks ? a : gy * kTicks;
-            const int32_t hi = b < (gy + 1) * kTicks ? b : (gy + 1) * kTicks;
+        RowSpan span;
+        span.count = 0;
+        const int32_t top = rowEdge[j], bottom = rowEdge[j + 1];
+        for (int32_t gy = top / kTicks; gy < kGrid && gy * kTicks < bottom; ++gy) {
+            const int32_t lo = top > gy * kTicks ? top : gy * kTicks;
+            const int32_t hi = bottom < (gy + 1) * kTicks ? bottom : (gy + 1) * kTicks;
             if (hi <= lo) continue;
-            int32_t *out = coverage + gy * kGrid;
-            for (int32_t g = 0; g < kGrid; ++g) out[g] += acc[g] * (hi - lo);
+            span.rows[span.count] = gy;
+            span.ticks[span.count++] = hi - lo;
+        }
+        if (span.count == 0) continue;
+        uint64_t carry = 0;     // the last pixel of the previous word
+        int32_t runStart = 0;   // first column of the open run of ink
+        for (int32_t w = 0; w < words; ++w) {
+            const uint64_t v = RowWord(row + 8 * w);
+            // A bit where a pixel differs from its left neighbour: a run starts (ink) or ends (blank) there.
+            uint64_t edges = v ^ ((v >> 1) | (carry << 63));
+            while (edges != 0) {
+                const int32_t b = LeadingZeros(edges);
+                const int32_t x = 64 * w + b;
+                if ((v >> (63 - b)) & 1u) {
+                    runStart = x;
+                } else {
+                    AddRun(colEdge[runStart], colEdge[x], span, &ramps);
+                }
+                edges &= ~(uint64_t(1) << (63 - b));
+            }
+            carry = v & 1u;
+        }
+        if (carry) AddRun(colEdge[runStart], colEdge[sw], span, &ramps);  // bits past sw are clear: only a full last word ends inked
+    }
+    // Each cell: C at its right edge less C at its left edge (C is 0 at edge 0).
+    for (int32_t gy = 0; gy < kGrid; ++gy) {
+        int32_t slope = 0, base = 0, left = 0;
+        for (int32_t k = 1; k <= kGrid; ++k) {
+            slope += ramps.slope[gy][k];
+            base += ramps.base[gy][k];
+            const int32_t right = slope * k * kTicks + base;
+            coverage[gy * kGrid + k - 1] = right - left;
+            left = right;
         }
     }
 }
@@ -273,23 +330,18 @@ void FillCoverage(const uint8_t *copy, int32_t sw, int32_t sh, int64_t bw, int64
  *      division by 16 * 65536 is a shift of non-negative values.
  */
 void SmoothGrid(const int32_t *coverage, uint8_t *grid) {
-    int32_t across[kGridCells];
+    int32_t across[(kGrid + 2) * kGrid];  // a blank row above and below
+    for (int32_t x = 0; x < kGrid; ++x) across[x] = across[(kGrid + 1) * kGrid + x] = 0;
     for (int32_t y = 0; y < kGrid; ++y) {
         const int32_t *in = coverage + y * kGrid;
-        for (int32_t x = 0; x < kGrid; ++x) {
-            int32_t sum = 2 * in[x];
-            if (x > 0) sum += in[x - 1];
-            if (x + 1 < kGrid) sum += in[x + 1];
-            across[y * kGrid + x] = sum;
-        }
+        int32_t *out = across + (y + 1) * kGrid;
+        out[0] = 2 * in[0] + in[1];
+        for (int32_t x = 1; x + 1 < kGrid; ++x) out[x] = in[x - 1] + 2 * in[x] + in[x + 1];
+        out[kGrid - 1] = in[kGrid - 2] + 2 * in[kGrid - 1];
     }
-    for (int32_t y = 0; y < kGrid; ++y) {
-        for (int32_t x = 0; x < kGrid; ++x) {
-            int32_t sum = 2 * across[y * kGrid + x];
-            if (y > 0) sum += across[(y - 1) * kGrid + x];
-            if (y + 1 < kGrid) sum += across[(y + 1) * kGrid + x];
-            grid[y * kGrid + x] = static_cast<uint8_t>((sum * kFullCell + (1 << 19)) >> 20);
-        }
+    for (int32_t i = 0; i < kGridCells; ++i) {
+        const int32_t sum = across[i] + 2 * across[i + kGrid] + across[i + 2 * kGrid];
+        grid[i] = static_cast<uint8_t>((sum * kFullCell + (1 << 19)) >> 20);
     }
 }
 

@@ -30,7 +30,11 @@ constexpr int32_t kScaleSizes = 128;
 // value plus kTextOffset, a printable character.
 constexpr int32_t kTextOffset = 32;
 
-extern const int32_t kPrototypeCount;
+// The recognizer keeps per-call working arrays of this many prototypes on the
+// stack: build_model refuses to write more.
+constexpr int32_t kMaxPrototypeCount = 4096;
+
+extern const int32_t kPrototypeCount;     // at most kMaxPrototypeCount
 extern const char kPrototypeGrid[];       // kPrototypeCount * kGridCells characters (and a closing 0)
 extern const char kPrototypeAspect[];     // kPrototypeCount characters (and a closing 0)
 extern const uint16_t kPrototypeBlocks[]; // kPrototypeCount * kBlocks block sums of the grids

@@ -1,0 +1,217 @@
+/*
+ * char_distance.cpp - the recognizer's one operation.
+ *
+ *     CharDistance        glyph bitmap -> a score per character, best first
+ *     ClearAnswer         the "no match" answer (static)
+ *     ReadCandidates      which classes a candidate list allows (static)
+ *     ScoreOf             distance and size scale -> similarity 0..1 (static)
+ *     NearestInClass      distance to the nearest template of a class (static)
+ *     RankCandidates      positions of the scores, best first (static)
+ *
+ * Decides which printed Latin character a glyph is closest to, and how
+ * close. Reads the glyph bitmap and the candidate list; writes the caller's
+ * score, candidate index and code buffers, nothing else. The glyph's features
+ * (glyph_features.cpp) are compared with every template of the allowed classes
+ * (model.h); a class scores by its nearest template.
+ */
+#include <stddef.h>
+#include <stdint.h>
+
+#include "glyph_features.h"
+#include "kaviro.h"
+#include "model.h"
+
+namespace kaviro {
+namespace {
+
+constexpr int32_t kSlots = KAVIRO_SCORE_SLOTS;
+constexpr int32_t kCodes = KAVIRO_CODE_SLOTS;
+
+// A list of this many codes after the -1 without its closing 0 is read no further.
+constexpr int32_t kMaxListedCodes = kSlots;
+
+// Drop of the score per size scale of distance up to one scale, and the score
+// there: a distance equal to the glyph size's scale scores 0.93.
+constexpr double kScoreSlope = 0.07;
+constexpr double kEdgeScore = 0.93;
+
+void ClearAnswer(float *scores, int32_t *candidateIndex, uint16_t *codes) {
+    for (int32_t i = 0; i < kSlots; ++i) {
+        if (scores != nullptr) scores[i] = 0.0f;
+        if (candidateIndex != nullptr) candidateIndex[i] = i;
+    }
+    if (codes != nullptr) {
+        for (int32_t i = 0; i < kCodes; ++i) codes[i] = 0;
+    }
+}
+
+// The class of a character code, or -1 for a code the recognizer does not know.
+int32_t ClassOfCode(int32_t code) {
+    if (code >= '0' && code <= '9') return code - '0';
+    if (code >= 'A' && code <= 'Z') return 10 + (code - 'A');
+    if (code >= 'a' && code <= 'z') return 36 + (code - 'a');
+    return -1;
+}
+
+/*
+ * ReadCandidates: marks the allowed classes; returns how many there are.
+ * Notes
+ *   1. Only a list that starts with -1 restricts; it is read up to its 0, and
+ *      never more than kMaxListedCodes codes, so a list missing its 0 does not
+ *      lead the read astray. Any other list, and a null one, allows every class.
+ */
+int32_t ReadCandidates(const int16_t *candidates, uint8_t *allowed) {
+    const int32_t open = (candidates == nullptr || candidates[0] != -1);
+    for (int32_t c = 0; c < kClassCount; ++c) allowed[c] = static_cast<uint8_t>(open);
+    if (open) return kClassCount;
+    int32_t count = 0;
+    for (int32_t i = 1; i <= kMaxListedCodes && candidates[i] != 0; ++i) {
+        const int32_t c = ClassOfCode(candidates[i]);
+        if (c >= 0 && !allowed[c]) {
+            allowed[c] = 1;
+            ++count;
+        }
+    }
+    return count;
+}
+
+// The distance at which nothing is alike any more, in scales: the score is 0 there and beyond.
+constexpr int32_t kFarScales = 2;
+
+// The scale of a glyph size: the distance that scores 0.93.
+int32_t ScaleOf(int32_t size) { return kSizeScale[size < kScaleSizes ? size : kScaleSizes]; }
+
+/*
+ * ScoreOf: similarity from distance d and the size's scale S, within 0 to 1:
+ * 1 - 0.07 * d / S up to d = S (0.93), then falling straight to 0 at d = 2 * S.
+ * Notes
+ *   1. The scale is the distance by which clean glyphs of the template faces
+ *      of that size are matched (calibrated by the model builder): small
+ *      glyphs binarise more roughly and get a larger scale. So a score above
+ *      0.93 means "as close as a clean known glyph", and the score drops fast
+ *      past that point: 0.92 is reached at d = 1.011 S, 0.9 at 1.032 S.
+ *   2. Formed in double precision from integers and rounded once to float:
+ *      the same value on every build.
+ */
+float ScoreOf(int32_t distance, int32_t scale) {
+    const double d = static_cast<double>(distance);
+    const double s = static_cast<double>(scale);
+    double score;
+    if (distance <= scale) {
+        score = 1.0 - kScoreSlope * d / s;
+    } else if (distance < kFarScales * scale) {
+        score = kEdgeScore * (kFarScales * s - d) / ((kFarScales - 1) * s);
+    } else {
+        score = 0.0;
+    }
+    if (score <= 0.0) return 0.0f;
+    if (score >= 1.0) return 1.0f;
+    return static_cast<float>(score);
+}
+
+// The glyph as the template tables hold theirs: grid and aspect shifted by
+// the text offset (differences are unchanged), and the grid's block sums.
+struct Query {
+    uint8_t grid[kGridCells];
+    int32_t aspect;
+    uint16_t blocks[kBlocks];
+};
+
+/*
+ * NearestInClass: the distance from the glyph to the nearest template of
+ * class c, or far when no template is nearer than far.
+ * Notes
+ *   1. The block summary distance plus the aspect part is a lower bound of a
+ *      template's distance: a template whose bound is not below the best so
+ *      far (at first far) cannot be nearer and is not measured. The result is
+ *      the exact minimum whenever that is below far; beyond far every
+ *      distance scores 0, so the score is exact too.
+ */
+int32_t NearestInClass(const Query &query, int32_t c, int32_t far) {
+    const uint8_t *grids = reinterpret_cast<const uint8_t *>(kPrototypeGrid);
+    const uint8_t *aspects = reinterpret_cast<const uint8_t *>(kPrototypeAspect);
+    int32_t best = far;
+    for (int32_t p = kClassFirst[c]; p < kClassFirst[c + 1]; ++p) {
+        const int32_t da = query.aspect > aspects[p] ? query.aspect - aspects[p] : aspects[p] - query.aspect;
+        const int32_t aspectPart = kAspectWeight * da;
+        if (aspectPart >= best) continue;
+        if (aspectPart + BlockDistance(query.blocks, kPrototypeBlocks + static_cast<size_t>(p) * kBlocks) >= best) {
+            continue;
+        }
+        const int32_t d = aspectPart + GridDistance(query.grid, grids + static_cast<size_t>(p) * kGridCells);
+        if (d < best) best = d;
+    }
+    return best;
+}
+
+/*
+ * RankCandidates: candidateIndex gets every position 0..kSlots - 1: allowed
+ * classes by rising distance (ties by position), then the other positions in order.
+ * Notes
+ *   1. The score falls as the distance grows, so this is the order of falling
+ *      scores; the distance also orders classes that all score 0.
+ *   2. Insertion into a list of at most 62 entries: cheap beside the template
+ *      search, and the order is total, so the result never depends on the sort.
+ */
+void RankCandidates(const int32_t *distance, const uint8_t *allowed, int32_t *candidateIndex) {
+    int32_t n = 0;
+    for (int32_t c = 0; c < kClassCount; ++c) {
+        if (!allowed[c]) continue;
+        int32_t k = n++;
+        while (k > 0 && distance[candidateIndex[k - 1]] > distance[c]) {
+            candidateIndex[k] = candidateIndex[k - 1];
+            --k;
+        }
+        candidateIndex[k] = c;
+    }
+    for (int32_t i = 0; i < kSlots; ++i) {
+        if (i >= kClassCount || !allowed[i]) candidateIndex[n++] = i;
+    }
+}
+
+}  // namespace
+}  // namespace kaviro
+
+extern "C" KAVIRO_API int32_t KAVIRO_CALL CharDistance(int32_t width, int32_t height, const uint8_t *bitmap,
+                                                       float *scores, int32_t *candidateIndex, uint16_t *codes,
+                                                       const int16_t *candidates) {
+    using namespace kaviro;
+    ClearAnswer(scores, candidateIndex, codes);
+    if (scores == nullptr || candidateIndex == nullptr || codes == nullptr || bitmap == nullptr) return -1;
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return -1;
+
+    uint8_t allowed[kClassCount];
+    const int32_t count = ReadCandidates(candidates, allowed);
+    if (count == 0) return 0;
+    GlyphFeatures glyph;
+    if (!ComputeFeatures(width, height, bitmap, &glyph)) return 0;
+    Query query;
+    for (int32_t i = 0; i < kGridCells; ++i) query.grid[i] = static_cast<uint8_t>(glyph.grid[i] + kTextOffset);
+    query.aspect = glyph.aspect + kTextOffset;
+    BlockSums(glyph.grid, query.blocks);
+    const int32_t scale = ScaleOf(glyph.size);
+    const int32_t far = kFarScales * scale;
+
+    // Distances up to far decide the scores. When no class comes that near,
+    // every score is 0 and the exact distances (no limit) still rank the classes.
+    int32_t distance[kClassCount];
+    int32_t near = 0;
+    for (int32_t c = 0; c < kClassCount; ++c) {
+        if (!allowed[c]) continue;
+        distance[c] = NearestInClass(query, c, far);
+        near += distance[c] < far;
+    }
+    if (near == 0) {
+        for (int32_t c = 0; c < kClassCount; ++c) {
+            if (allowed[c]) distance[c] = NearestInClass(query, c, INT32_MAX);
+        }
+    }
+    for (int32_t c = 0; c < kClassCount; ++c) {
+        if (allowed[c]) scores[c] = ScoreOf(distance[c], scale);
+    }
+    RankCandidates(distance, allowed, candidateIndex);
+    for (int32_t i = 0; i < kCodes && i < count; ++i) {
+        codes[i] = static_cast<uint16_t>(kClassCodes[candidateIndex[i]]);
+    }
+    return count;
+}
