@@ -71,6 +71,10 @@ struct EngineOptions {
     int32_t pixelByPixel = 0;
 };
 
+// True when the block list or a block's line list links back into itself
+// (FindEngBlocks then gives null without reading the page).
+bool LayoutLoops(const BlockRecord *blocks);
+
 // One whole call of GetEngBlock; options may be null (no observer, the
 // recognizer beside the engine).
 EngBlock *FindEngBlocks(void *imageHandle, int32_t width, int32_t height, const BlockRecord *blocks,

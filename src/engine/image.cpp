@@ -42,7 +42,37 @@ void Notify(const EngineOptions *options, const StageReport &report) {
         options->observer->afterStage(options->observer->context, &report);
 }
 
+// Floyd's walk: true when following next from first comes back to a record
+// it has passed, in constant memory and at most three steps per record.
+template <typename Record>
+bool ListLoops(const Record *first) {
+    const Record *slow = first;
+    const Record *fast = first;
+    while (fast != nullptr && fast->next != nullptr) {
+        slow = slow->next;
+        fast = fast->next->next;
+        if (slow == fast) return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+/*
+ * LayoutLoops: true when the block list, or the line list of any block,
+ * links back into itself, so that walking it would never end.
+ * Notes
+ *   1. Each list is checked on its own: blocks may share line records, and
+ *      a line list that runs into another block's lines is still a list.
+ *   2. Skipped blocks are checked too: their lines are never read, but a
+ *      host whose list loops has handed in no layout at all.
+ */
+bool LayoutLoops(const BlockRecord *blocks) {
+    if (ListLoops(blocks)) return true;
+    for (const BlockRecord *block = blocks; block != nullptr; block = block->next)
+        if (ListLoops(block->lines)) return true;
+    return false;
+}
 
 BlockFinder::BlockFinder(const EngineOptions *finderOptions)
     : outputHead_(nullptr),
@@ -182,11 +212,14 @@ EngBlock *BlockFinder::TakeOutput() {
  *      their positions in 16 bits: a larger page would come back with its
  *      rectangles at positions modulo 65536.)
  *   2. The handle stays locked from the lock to the return, on every path.
+ *   3. A block or line list that links back into itself gives null before
+ *      the handle is locked: the walk over it would never end.
  */
 EngBlock *FindEngBlocks(void *imageHandle, int32_t width, int32_t height, const BlockRecord *blocks,
                         const EngineOptions *options) {
     if (blocks == nullptr) return nullptr;
     if (width <= 0 || height <= 0 || width > kMaxPageSide || height > kMaxPageSide) return nullptr;
+    if (LayoutLoops(blocks)) return nullptr;
 
     BlockFinder *finder = CreateInGlobalMemory<BlockFinder>(options);
     const bool pixelByPixel = options != nullptr && options->pixelByPixel != 0;

@@ -96,3 +96,44 @@ TEST(Interface, PagesBeyond65535PixelsGiveNullAndTheLargestWorks) {
                                                       expected[i][3] + dy}));
     }
 }
+
+// A host that links its block or line list into a loop gets null, with the
+// page never locked, where the call once ran forever; a list that merely
+// shares records with another block's is still taken.
+TEST(Interface, LoopedLayoutListsGiveNull) {
+    TestPage page(64, 32);
+    page.FillRect(2, 2, 30, 30);
+    struct Case {
+        const char *name;
+        int loopAt;       // the block (or line) that the last one links back to; -1 none
+        bool lines;       // loop in the first block's lines, else in the blocks
+        bool expectLoop;
+    };
+    const Case cases[] = {
+        {"no loop", -1, false, false},  {"blocks back to the first", 0, false, true},
+        {"last block to itself", 2, false, true}, {"blocks into the middle", 1, false, true},
+        {"lines back to the first", 0, true, true}, {"last line to itself", 3, true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<LineRecord> lines(4, LineRecord{});
+        std::vector<BlockRecord> blocks(3, BlockRecord{});
+        for (size_t i = 0; i < lines.size(); ++i) {
+            lines[i].top = static_cast<int32_t>(i) * 8;
+            lines[i].bottom = lines[i].top + 7;
+            lines[i].next = i + 1 < lines.size() ? &lines[i + 1] : nullptr;
+        }
+        for (size_t i = 0; i < blocks.size(); ++i) {
+            blocks[i].left = 0;
+            blocks[i].right = 64;
+            blocks[i].lines = lines.data();  // every block shares the one line list
+            blocks[i].next = i + 1 < blocks.size() ? &blocks[i + 1] : nullptr;
+        }
+        if (c.loopAt >= 0 && c.lines) lines.back().next = &lines[static_cast<size_t>(c.loopAt)];
+        if (c.loopAt >= 0 && !c.lines) blocks.back().next = &blocks[static_cast<size_t>(c.loopAt)];
+        EXPECT_EQ(LayoutLoops(blocks.data()), c.expectLoop);
+        if (c.expectLoop) EXPECT_EQ(GetEngBlock(page.handle(), 64, 32, blocks.data()), nullptr);
+        else ReleaseEngBlock(GetEngBlock(page.handle(), 64, 32, blocks.data()));
+        EXPECT_EQ(page.LockCount(), 0u);
+    }
+}
