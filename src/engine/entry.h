@@ -69,6 +69,9 @@ struct EngineOptions {
     // definitions the word-wide reads are checked against (for the
     // differential tests and the benchmark). Results are the same either way.
     int32_t pixelByPixel = 0;
+    // The refined mode: a set of refinement switches (each one bit); 0, the
+    // default, is the exact mode, which the exported operations always use.
+    uint32_t refinements = 0;
 };
 
 // True when the block list or a block's line list links back into itself
