@@ -461,8 +461,8 @@ int Results::PrintSummary(const Suite &suite, FILE *out) const {
             const Sample *floor = Find(CaseName(CaseKind::Floor, page->name, false));
             const Sample *call = Find(CaseName(CaseKind::Call, page->name, false));
             const double area = static_cast<double>(page->boxArea);
-            fprintf(out, "%-17s %9zu %9.2f %10.3f %10.3f %11.4f %11.4f %9s\n", page->name.c_str(),
-                    page->linked.lineCount(), area / 1e9, floor ? floor->seconds : 0.0, call ? call->seconds : 0.0,
+            fprintf(out, "%-17s %9llu %9.2f %10.3f %10.3f %11.4f %11.4f %9s\n", page->name.c_str(),
+                    static_cast<unsigned long long>(page->linked.lineCount()), area / 1e9, floor ? floor->seconds : 0.0, call ? call->seconds : 0.0,
                     floor ? floor->seconds * 1e9 / area : 0.0, call ? call->seconds * 1e9 / area : 0.0,
                     Ratio(call, floor).c_str());
         }
@@ -470,7 +470,7 @@ int Results::PrintSummary(const Suite &suite, FILE *out) const {
 
     fprintf(out, "\n== targets\n");
     for (const std::string &v : verdicts) fprintf(out, "%s\n", v.c_str());
-    fprintf(out, "%d of %zu targets failed\n", failures, verdicts.size());
+    fprintf(out, "%d of %d targets failed\n", failures, static_cast<int>(verdicts.size()));
     return failures;
 }
 
