@@ -7,12 +7,17 @@
  *     MessageBoxA                                    (standard error, or captured)
  *     PlatformModuleDirectory                        (dladdr)
  *     Platform* test seams                           (platform_testing.h)
+ *     HeldBytes                                      per-thread bytes held and their peak
  *
  * Every block carries a small header in front of the memory it hands out:
  * a magic word that tells live blocks from anything else, the size asked for,
  * whether it is moveable and its lock count. A fixed block's handle is its
  * address; a moveable block's handle is the address of its header, so that a
  * caller who forgets to lock a moveable handle does not reach the memory.
+ *
+ * Each thread also keeps its own count of the bytes it holds (asked for by
+ * its GlobalAlloc calls, headers not counted) and the peak of that count, so
+ * concurrent calls of the engine measure their memory apart.
  */
 #include <dlfcn.h>
 #include <limits.h>
@@ -21,6 +26,7 @@
 #include <string.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -34,13 +40,28 @@ namespace {
 constexpr uint32_t kLiveMagic = 0x45424C4Bu;  // "EBLK"
 constexpr uint32_t kDeadMagic = 0x64656164u;  // "dead"
 
+struct HeldBytes {
+    size_t thread;  // serial of the thread, never reused
+    size_t held = 0;
+    size_t peak = 0;
+};
+
+std::atomic<size_t> gThreadSerial{0};
+
+// The calling thread's count. Blocks carry the serial of the thread that
+// allocated them, and only that thread takes them off its count (GlobalFree).
+HeldBytes &ThreadHeldBytes() {
+    static thread_local HeldBytes bytes = {++gThreadSerial};
+    return bytes;
+}
+
 struct BlockHeader {
     uint32_t magic;
     uint32_t moveable;
     uint32_t lockCount;
     uint32_t reserved;
     size_t size;
-    size_t reserved2;
+    size_t ownerThread;  // serial of the allocating thread
 };
 static_assert(sizeof(BlockHeader) % 16 == 0, "memory after the header stays 16-byte aligned");
 
@@ -95,7 +116,10 @@ HGLOBAL GlobalAlloc(UINT flags, SIZE_T bytes) {
     header->lockCount = 0;
     header->reserved = 0;
     header->size = bytes;
-    header->reserved2 = 0;
+    HeldBytes &counted = ThreadHeldBytes();
+    header->ownerThread = counted.thread;
+    counted.held += bytes;
+    if (counted.held > counted.peak) counted.peak = counted.held;
     if (flags & GMEM_ZEROINIT) memset(header + 1, 0, bytes);
     HGLOBAL handle = header->moveable ? static_cast<HGLOBAL>(header) : static_cast<HGLOBAL>(header + 1);
     std::lock_guard<std::mutex> guard(state.lock);
@@ -115,6 +139,10 @@ HGLOBAL GlobalFree(HGLOBAL handle) {
         state.live.erase(handle);
         --state.liveBlocks;
     }
+    // A block freed by another thread than its own leaves both counts alone:
+    // the owner may have ended, and the freeing thread never counted it.
+    HeldBytes &counted = ThreadHeldBytes();
+    if (header->ownerThread == counted.thread) counted.held -= header->size;
     header->magic = kDeadMagic;
     free(header);
     return nullptr;
@@ -267,6 +295,15 @@ const char *PlatformMessage(int i) {
 void PlatformClearMessages(void) {
     std::lock_guard<std::mutex> guard(State().lock);
     State().messages.clear();
+}
+
+size_t PlatformHeldBytes(void) { return ThreadHeldBytes().held; }
+
+size_t PlatformPeakBytes(void) { return ThreadHeldBytes().peak; }
+
+void PlatformResetPeakBytes(void) {
+    HeldBytes &counted = ThreadHeldBytes();
+    counted.peak = counted.held;
 }
 
 long PlatformLoadedLibraries(void) {

@@ -7,9 +7,12 @@
  *     PlatformCaptureMessages   keep message texts instead of printing them
  *     PlatformMessageCount, PlatformMessage, PlatformClearMessages
  *     PlatformLoadedLibraries   libraries loaded and not yet freed
+ *     PlatformHeldBytes         global memory the calling thread holds
+ *     PlatformPeakBytes, PlatformResetPeakBytes   its peak since the last reset
  *
  * Every seam is guarded by one lock, so tests may call the engine from several
- * threads; the counters are shared by all threads.
+ * threads; the counters are shared by all threads, except the byte counts,
+ * which each thread keeps for itself.
  */
 #ifndef ENGBLOCK_PLATFORM_TESTING_H
 #define ENGBLOCK_PLATFORM_TESTING_H
@@ -31,6 +34,18 @@ int PlatformMessageCount(void);
 const char *PlatformMessage(int i);
 void PlatformClearMessages(void);
 long PlatformLoadedLibraries(void);
+
+/*
+ * Bytes of global memory held by the calling thread: the sizes asked of
+ * GlobalAlloc by this thread, less those of its blocks freed since; the
+ * stand-in's block headers are not counted. A block freed by another thread
+ * stays counted for the thread that allocated it.
+ */
+size_t PlatformHeldBytes(void);
+/* Highest PlatformHeldBytes of this thread since its last reset (or start). */
+size_t PlatformPeakBytes(void);
+/* Starts a new peak at the bytes held now (this thread only). */
+void PlatformResetPeakBytes(void);
 
 #ifdef __cplusplus
 }

@@ -1,6 +1,7 @@
 // The stand-in platform layer: global blocks and handles, lock counts, the
-// allocation-failure, message and library seams, and the counters under
-// several threads calling the engine at once.
+// allocation-failure, message and library seams, the per-thread byte counts
+// and their peak, and the counters under several threads calling the engine
+// at once.
 #include <gtest/gtest.h>
 #include <limits.h>
 #include <stdlib.h>
@@ -100,6 +101,83 @@ TEST(GlobalMemory, TheKthAllocationFailsExactlyOnce) {
     HGLOBAL block = GlobalAlloc(GMEM_FIXED, 1);
     EXPECT_NE(block, nullptr);
     GlobalFree(block);
+}
+
+// Held bytes and their peak follow every allocation and free of this thread,
+// moveable or fixed, zero-sized included; a reset starts from what is held.
+TEST(HeldBytes, PeakFollowsAllocationsAndFrees) {
+    const size_t base = PlatformHeldBytes();
+    PlatformResetPeakBytes();
+    EXPECT_EQ(PlatformPeakBytes(), base);
+
+    HGLOBAL a = GlobalAlloc(GMEM_FIXED, 1000);
+    HGLOBAL b = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 24);
+    HGLOBAL empty = GlobalAlloc(GMEM_FIXED, 0);
+    ASSERT_TRUE(a != nullptr && b != nullptr && empty != nullptr);
+    EXPECT_EQ(PlatformHeldBytes(), base + 1024) << "sizes as asked for, headers not counted";
+    EXPECT_EQ(PlatformPeakBytes(), base + 1024);
+
+    ASSERT_EQ(GlobalFree(a), nullptr);
+    EXPECT_EQ(PlatformHeldBytes(), base + 24);
+    EXPECT_EQ(PlatformPeakBytes(), base + 1024) << "the peak stays after a free";
+    HGLOBAL c = GlobalAlloc(GMEM_FIXED, 500);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(PlatformPeakBytes(), base + 1024) << "below the old peak";
+    HGLOBAL d = GlobalAlloc(GMEM_FIXED, 600);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(PlatformPeakBytes(), base + 1124);
+
+    EXPECT_EQ(GlobalFree(a), a) << "a second free of a block";
+    EXPECT_EQ(PlatformHeldBytes(), base + 1124) << "a refused free changes nothing";
+    PlatformFailAllocation(1);
+    EXPECT_EQ(GlobalAlloc(GMEM_FIXED, 4096), nullptr);
+    EXPECT_EQ(GlobalAlloc(GMEM_FIXED, static_cast<SIZE_T>(0x80000000u)), nullptr);
+    EXPECT_EQ(PlatformPeakBytes(), base + 1124) << "failed allocations hold nothing";
+
+    PlatformResetPeakBytes();
+    EXPECT_EQ(PlatformPeakBytes(), base + 1124);
+    for (HGLOBAL block : {b, c, d, empty}) GlobalFree(block);
+    EXPECT_EQ(PlatformHeldBytes(), base);
+    PlatformResetPeakBytes();
+    EXPECT_EQ(PlatformPeakBytes(), base);
+}
+
+// Two threads allocate different amounts at the same time, each waiting
+// until the other holds its blocks: neither count sees the other's bytes. A
+// block one thread allocates and another frees stays on the allocator's count
+// and never takes the freeing thread's below zero.
+TEST(HeldBytes, ThreadsKeepTheirOwnCounts) {
+    std::atomic<int> holding{0};
+    std::atomic<bool> release{false};
+    size_t held[2] = {0, 0};
+    size_t peak[2] = {0, 0};
+    HGLOBAL handedOver = nullptr;
+    auto work = [&](int t) {
+        const size_t base = PlatformHeldBytes();
+        PlatformResetPeakBytes();
+        std::vector<HGLOBAL> blocks;
+        for (int i = 0; i < 10; ++i) blocks.push_back(GlobalAlloc(GMEM_FIXED, static_cast<SIZE_T>(100 + 900 * t)));
+        ++holding;
+        while (holding.load() < 2) std::this_thread::yield();
+        held[t] = PlatformHeldBytes() - base;
+        if (t == 1) handedOver = blocks.back(), blocks.pop_back();
+        for (HGLOBAL block : blocks) GlobalFree(block);
+        peak[t] = PlatformPeakBytes() - base;
+        if (t == 1) release = true;
+        if (t == 0) {
+            while (!release.load()) std::this_thread::yield();
+            GlobalFree(handedOver);
+            held[t] = PlatformHeldBytes() - base;
+        }
+    };
+    std::thread first(work, 0);
+    std::thread second(work, 1);
+    first.join();
+    second.join();
+    EXPECT_EQ(peak[0], 1000u);
+    EXPECT_EQ(peak[1], 10000u);
+    EXPECT_EQ(held[0], 0u) << "freeing another thread's block";
+    EXPECT_EQ(held[1], 10000u);
 }
 
 TEST(Messages, CapturedInOrderOrWrittenToStandardError) {
