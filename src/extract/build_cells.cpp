@@ -23,6 +23,42 @@ namespace {
 // Only the first pieces of a cell, top to bottom, are candidates for removal.
 constexpr int32_t kRemovablePieces = 15;
 
+/*
+ * FindSetRuns: the maximal runs of set bits among the first count bits of
+ * words (bit i is bit 63 - i % 64 of word i / 64), written to runs as
+ * half-open ranges in increasing order, exactly as FindRuns writes the runs
+ * of a 0/1 profile with its closing 0. Returns how many there are.
+ */
+int32_t FindSetRuns(const uint64_t *words, int32_t count, RowRun *runs) {
+    int32_t found = 0;
+    int32_t at = 0;
+    while (at < count) {
+        // The next set bit at or after at.
+        uint64_t word = words[at >> 6] & (~0ull >> (at & 63));
+        while (word == 0) {
+            at = (at | 63) + 1;
+            if (at >= count) return found;
+            word = words[at >> 6];
+        }
+        const int32_t runStart = (at & ~63) + __builtin_clzll(word);
+        if (runStart >= count) return found;
+        // The next clear bit after it; bits past count are clear.
+        at = runStart;
+        word = ~words[at >> 6] & (~0ull >> (at & 63));
+        while (word == 0) {
+            at = (at | 63) + 1;
+            word = at < count ? ~words[at >> 6] : ~0ull;
+        }
+        int32_t runEnd = (at & ~63) + __builtin_clzll(word);
+        if (runEnd > count) runEnd = count;
+        runs[found].start = runStart;
+        runs[found].end = runEnd;
+        ++found;
+        at = runEnd;
+    }
+    return found;
+}
+
 // Bytes of a cell's bitmap from its stored width and height; a stored value
 // of 0 or less (possible only through 16-bit wrap) takes no bytes.
 int64_t BitmapBytes(const Cell &cell) {
@@ -67,15 +103,21 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
     const int64_t lightPiece = lineHeight / 5;
     const int32_t start = run.start;
     const int32_t columns = run.end - run.start;
+    // A run of at most 64 columns is read as one word a row.
+    const bool narrow = !pixelByPixel && columns <= 64;
+    const uint64_t keep = columns >= 64 ? ~0ull : ~(~0ull >> columns);  // columns >= 3 here
+    auto rowHasInk = [&](int32_t y) {
+        return narrow ? (RowBits(y, start) & keep) != 0 : RunRowHasInk(start, y, columns);
+    };
 
     int64_t up = 0;
     for (int32_t y = box.top; up < reach; --y) {
-        if (y <= 0 || !RunRowHasInk(start, y, columns)) break;
+        if (y <= 0 || !rowHasInk(y)) break;
         ++up;
     }
     int64_t down = 0;
     for (int32_t y = box.bottom; down < reach; ++y) {
-        if (y >= height || !RunRowHasInk(start, y, columns)) break;
+        if (y >= height || !rowHasInk(y)) break;
         ++down;
     }
     const int64_t extendedTop = box.top - up;
@@ -87,39 +129,42 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
     int32_t rows = 0;
     int32_t pieces = 0;
     cachedRowCount = 0;
-    if (!pixelByPixel && columns <= 64 && end - first <= kCachedRunRows) {
-        // A narrow run: one word a row, kept for the bitmap copy. Pieces are
-        // cut as the rows are read (a row with any ink belongs to one); a
-        // piece's ink is counted from the kept words when its test needs it.
-        const uint64_t keep = columns >= 64 ? ~0ull : ~(~0ull >> columns);  // columns >= 3 here
+    if (narrow && end - first <= kCachedRunRows) {
+        // One word a row, kept for the bitmap copy, and one bit a row in
+        // inked: the pieces are its runs of set bits, found with bit scans.
+        // A piece's ink is counted from the kept words when its test needs it.
         // Away from the right edge every row reads nine whole bytes at the
         // same place (RowBits' inner case); the run's own columns lie inside
         // the page, so keep masks everything past them.
         const int64_t rowStride = stride;
-        const bool inner = (start >> 3) + 9 <= rowStride;
         const int32_t shift = start & 7;
         const uint8_t *at = bits + static_cast<int64_t>(first) * rowStride + (start >> 3);
         uint64_t *cache = cachedRows;
-        bool inside = false;
-        for (int32_t y = first; y < end; ++y, ++rows, at += rowStride) {
-            uint64_t word;
+        rows = end > first ? end - first : 0;
+        uint64_t inked[kCachedRunRows / 64];
+        const bool inner = (start >> 3) + 9 <= rowStride;
+        // 64 rows at a time, their marks gathered in a register.
+        for (int32_t block = 0; block < rows; block += 64) {
+            const int32_t blockEnd = rows - block < 64 ? rows : block + 64;
+            uint64_t marks = 0;
             if (inner) {
-                word = LoadBigEndian(at);
-                if (shift != 0) word = word << shift | static_cast<uint64_t>(at[8]) >> (8 - shift);
+                for (int32_t r = block; r < blockEnd; ++r, at += rowStride) {
+                    uint64_t word = LoadBigEndian(at);
+                    if (shift != 0) word = word << shift | static_cast<uint64_t>(at[8]) >> (8 - shift);
+                    word &= keep;
+                    cache[r] = word;
+                    marks = marks << 1 | static_cast<uint64_t>(word != 0);
+                }
             } else {
-                word = RowBits(y, start);
+                for (int32_t r = block; r < blockEnd; ++r) {
+                    const uint64_t word = RowBits(first + r, start) & keep;
+                    cache[r] = word;
+                    marks = marks << 1 | static_cast<uint64_t>(word != 0);
+                }
             }
-            word &= keep;
-            cache[rows] = word;
-            if (word != 0 && !inside) {
-                runBuffer[pieces++].start = rows;
-                inside = true;
-            } else if (word == 0 && inside) {
-                runBuffer[pieces - 1].end = rows;
-                inside = false;
-            }
+            inked[block >> 6] = marks << (64 - (blockEnd - block));  // row block + i in bit 63 - i
         }
-        if (inside) runBuffer[pieces - 1].end = rows;
+        pieces = FindSetRuns(inked, rows, runBuffer);
         cachedStart = start;
         firstCachedRow = first;
         cachedRowCount = rows;
