@@ -69,6 +69,11 @@ int32_t BlockFinder::ComputePageStats(int32_t cellCount, const Cell *cells, Page
         return 0;
     }
 
+    // The running sums are kept in locals, rounded exactly as the fields would
+    // round them, and stored once.
+    float aspectTotal = 0.0f;
+    float widthTotal = 0.0f;
+    float heightTotal = 0.0f;
     int32_t firstCount = 0;
     for (int32_t j = 0; j < cellCount; ++j) {
         const Cell &cell = cells[j];
@@ -77,11 +82,14 @@ int32_t BlockFinder::ComputePageStats(int32_t cellCount, const Cell *cells, Page
         const double lineHeight = cell.lineHeight;
         if (!SquareEnough(aspect)) continue;
         if (!(cell.width < 1.2 * lineHeight && cell.width > 0.7 * lineHeight)) continue;
-        stats->meanAspect = AddSingle(stats->meanAspect, aspect);
-        stats->meanWidth = AddSingle(stats->meanWidth, cell.width);
-        stats->meanHeight = AddSingle(stats->meanHeight, cell.height);
+        aspectTotal = AddSingle(aspectTotal, aspect);
+        widthTotal = AddSingle(widthTotal, cell.width);
+        heightTotal = AddSingle(heightTotal, cell.height);
         ++firstCount;
     }
+    stats->meanAspect = aspectTotal;
+    stats->meanWidth = widthTotal;
+    stats->meanHeight = heightTotal;
     if (firstCount == 0) {
         GlobalFree(aspects);
         return 0;
@@ -103,6 +111,9 @@ int32_t BlockFinder::ComputePageStats(int32_t cellCount, const Cell *cells, Page
     double aspectSum = 0.0;
     double widthSum = 0.0;
     double heightSum = 0.0;
+    float aspectSquares = 0.0f;
+    float widthSquares = 0.0f;
+    float heightSquares = 0.0f;
     int32_t secondCount = 0;
     for (int32_t j = 0; j < cellCount; ++j) {
         const Cell &cell = cells[j];
@@ -114,14 +125,17 @@ int32_t BlockFinder::ComputePageStats(int32_t cellCount, const Cell *cells, Page
         if (!SquareEnough(aspect)) continue;
         if (!(cell.width < 1.2 * h1 && cell.width > 0.8 * h1)) continue;
         if (!(cell.height > 0.85 * h1)) continue;
-        stats->aspectStd = AddSingle(stats->aspectStd, static_cast<double>(dA) * dA);
-        stats->widthStd = AddSingle(stats->widthStd, static_cast<double>(dW) * dW);
-        stats->heightStd = AddSingle(stats->heightStd, static_cast<double>(dH) * dH);
+        aspectSquares = AddSingle(aspectSquares, static_cast<double>(dA) * dA);
+        widthSquares = AddSingle(widthSquares, static_cast<double>(dW) * dW);
+        heightSquares = AddSingle(heightSquares, static_cast<double>(dH) * dH);
         aspectSum += aspect;
         widthSum += cell.width;
         heightSum += cell.height;
         ++secondCount;
     }
+    stats->aspectStd = aspectSquares;
+    stats->widthStd = widthSquares;
+    stats->heightStd = heightSquares;
     if (secondCount == 0) {
         GlobalFree(aspects);
         return 0;
