@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "host/page_image.h"
+#include "support/tool_folder.h"
 #include "pages/overlay.h"
 #include "pages/pix_page.h"
 
@@ -26,68 +27,14 @@ namespace {
 using namespace engblock;
 using namespace engblock::pages;
 
-struct Result {
-    int status;
-    std::string out;
-    std::vector<std::string> errLines;
-};
-
-std::string ReadFile(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::vector<std::string> Lines(const std::string &text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
+using Result = ToolResult;
 
 const std::string kExamples = std::string(ENGBLOCK_SOURCE_DIR) + "/examples/";
 
-class PagesTool : public ::testing::Test {
+class PagesTool : public ToolFolder {
 protected:
-    void SetUp() override {
-        std::string pattern = ::testing::TempDir() + "engblock_pages_XXXXXX";
-        ASSERT_NE(mkdtemp(&pattern[0]), nullptr);
-        dir_ = pattern + "/";
-    }
-    void TearDown() override { system(("rm -rf '" + dir_ + "'").c_str()); }
-
-    std::string Path(const std::string &name) const { return dir_ + name; }
-    void Write(const std::string &name, const std::string &bytes) const {
-        std::ofstream(Path(name), std::ios::binary) << bytes;
-    }
-    bool Exists(const std::string &name) const { return access(Path(name).c_str(), F_OK) == 0; }
-
-    std::set<std::string> Files(const std::string &sub = "") const {
-        std::set<std::string> names;
-        if (DIR *d = opendir((dir_ + sub).c_str())) {
-            while (dirent *e = readdir(d))
-                if (e->d_name[0] != '.') names.insert(e->d_name);
-            closedir(d);
-        }
-        return names;
-    }
-
-    // Runs the tool in the test's folder; stdout goes to `out` (a file of
-    // the folder, or a device such as /dev/full).
     Result Run(const std::vector<std::string> &args, const std::string &out = "") const {
-        const std::string outPath = out.empty() ? Path(".out") : out;
-        std::string command = "cd '" + dir_ + "' && '" ENGBLOCK_TOOL_PATH "'";
-        for (const std::string &a : args) command += " '" + a + "'";
-        command += " >'" + outPath + "' 2>'" + Path(".err") + "'";
-        const int raw = system(command.c_str());
-        Result r;
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        if (out.empty()) r.out = ReadFile(outPath);
-        r.errLines = Lines(ReadFile(Path(".err")));
-        unlink(Path(".out").c_str());
-        unlink(Path(".err").c_str());
-        return r;
+        return RunTool(ENGBLOCK_TOOL_PATH, args, out);
     }
 
     static PixPtr ExamplePix(const std::string &name) {

@@ -14,69 +14,19 @@
 #include <string>
 #include <vector>
 
+#include "support/tool_folder.h"
+
 
 namespace {
 
-struct Result {
-    int status;
-    std::string out;
-    std::vector<std::string> errLines;
-};
+using namespace engblock;
 
-std::string ReadFile(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-bool Exists(const std::string &path) { return access(path.c_str(), F_OK) == 0; }
+using Result = ToolResult;
 
 // A fresh folder per test, holding the inputs and whatever the tool writes.
-class ToolRun : public ::testing::Test {
+class ToolRun : public ToolFolder {
 protected:
-    void SetUp() override {
-        std::string pattern = ::testing::TempDir() + "engblock_tool_XXXXXX";
-        ASSERT_NE(mkdtemp(&pattern[0]), nullptr);
-        dir_ = pattern + "/";
-    }
-    void TearDown() override {
-        for (const std::string &name : Files())
-            if (unlink((dir_ + name).c_str()) != 0) rmdir((dir_ + name).c_str());
-        rmdir(dir_.c_str());
-    }
-
-    std::string Path(const std::string &name) const { return dir_ + name; }
-
-    void Write(const std::string &name, const std::string &bytes) const {
-        std::ofstream(Path(name), std::ios::binary) << bytes;
-    }
-
-    std::set<std::string> Files() const {
-        std::set<std::string> names;
-        if (DIR *d = opendir(dir_.c_str())) {
-            while (dirent *e = readdir(d))
-                if (e->d_name[0] != '.') names.insert(e->d_name);
-            closedir(d);
-        }
-        return names;
-    }
-
-    // Runs the tool in the test's folder; arguments are single-quoted.
-    Result Run(const std::vector<std::string> &args) const {
-        std::string command = "cd '" + dir_ + "' && '" ENGBLOCK_TOOL_PATH "'";
-        for (const std::string &a : args) command += " '" + a + "'";
-        command += " >'" + Path(".out") + "' 2>'" + Path(".err") + "'";
-        const int raw = system(command.c_str());
-        Result r;
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = ReadFile(Path(".out"));
-        std::istringstream err(ReadFile(Path(".err")));
-        for (std::string line; std::getline(err, line);) r.errLines.push_back(line);
-        unlink(Path(".out").c_str());
-        unlink(Path(".err").c_str());
-        return r;
-    }
+    Result Run(const std::vector<std::string> &args) const { return RunTool(ENGBLOCK_TOOL_PATH, args); }
 
     // A 120 x 40 page with five 18 x 20 ink squares on one text line, and its layout.
     void WriteGoodInputs() const {

@@ -14,29 +14,11 @@
 #include "host/page_image.h"
 #include "host/page_layout.h"
 #include "support/extract_fixtures.h"
+#include "support/tool_folder.h"
 
 using namespace engblock;
 
 namespace {
-
-// splitmix64: the same stream on every build.
-class Random {
-public:
-    explicit Random(uint64_t seed) : state_(seed) {}
-    uint64_t Next() {
-        uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    int32_t Range(int32_t lo, int32_t hi) {  // inclusive
-        return static_cast<int32_t>(lo + static_cast<int64_t>(Next() % (static_cast<uint64_t>(hi - lo) + 1)));
-    }
-    bool OneIn(int n) { return Next() % static_cast<uint64_t>(n) == 0; }
-
-private:
-    uint64_t state_;
-};
 
 // Random ink at a density of 1 in `sparse`, padding bits included, plus a few
 // solid glyph-like blocks so that cells with several pieces appear.

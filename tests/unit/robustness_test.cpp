@@ -26,32 +26,13 @@
 #include "host/page_handle.h"
 #include "host/page_image.h"
 #include "host/page_layout.h"
+#include "support/tool_folder.h"
 #include "platform/platform.h"
 #include "platform/platform_testing.h"
 
 using namespace engblock;
 
 namespace {
-
-// splitmix64: the same stream on every platform and build.
-class Random {
-public:
-    explicit Random(uint64_t seed) : state_(seed) {}
-    uint64_t Next() {
-        uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    // lo .. hi inclusive.
-    int32_t Range(int32_t lo, int32_t hi) {
-        return static_cast<int32_t>(lo + static_cast<int64_t>(Next() % (static_cast<uint64_t>(hi - lo) + 1)));
-    }
-    bool OneIn(int n) { return Next() % static_cast<uint64_t>(n) == 0; }
-
-private:
-    uint64_t state_;
-};
 
 using Bitmap = DrawnPage;
 using BlockSpec = LayoutBlock;
