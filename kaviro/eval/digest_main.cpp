@@ -33,19 +33,17 @@
 
 namespace {
 
-typedef int32_t(KAVIRO_CALL *CharDistanceProc)(int32_t, int32_t, const uint8_t *, float *, int32_t *, uint16_t *,
-                                               const int16_t *);
-CharDistanceProc Recognizer = nullptr;
+KaviroCharDistanceFn Recognizer = nullptr;
 
 bool LoadRecognizer(const char *path) {
 #if defined(_WIN32)
     HMODULE module = LoadLibraryA(path);
     if (module == nullptr) return false;
-    Recognizer = reinterpret_cast<CharDistanceProc>(reinterpret_cast<void (*)(void)>(GetProcAddress(module, "CharDistance")));
+    Recognizer = reinterpret_cast<KaviroCharDistanceFn>(reinterpret_cast<void (*)(void)>(GetProcAddress(module, "CharDistance")));
 #else
     void *module = dlopen(path, RTLD_NOW | RTLD_LOCAL);
     if (module == nullptr) return false;
-    Recognizer = reinterpret_cast<CharDistanceProc>(dlsym(module, "CharDistance"));
+    Recognizer = reinterpret_cast<KaviroCharDistanceFn>(dlsym(module, "CharDistance"));
 #endif
     return Recognizer != nullptr;
 }

@@ -27,16 +27,14 @@
 
 namespace {
 
-typedef int32_t (*CharDistanceProc)(int32_t, int32_t, const uint8_t *, float *, int32_t *, uint16_t *,
-                                    const int16_t *);
 
-CharDistanceProc Load(const char *path) {
+KaviroCharDistanceFn Load(const char *path) {
     void *module = dlopen(path, RTLD_NOW | RTLD_LOCAL);
     if (module == nullptr) {
         fprintf(stderr, "kaviro_compare: %s\n", dlerror());
         return nullptr;
     }
-    return reinterpret_cast<CharDistanceProc>(dlsym(module, "CharDistance"));
+    return reinterpret_cast<KaviroCharDistanceFn>(dlsym(module, "CharDistance"));
 }
 
 struct Answer {
@@ -87,7 +85,7 @@ void Print(const char *who, const Answer &a) {
     printf("\n");
 }
 
-void Compare(CharDistanceProc reference, CharDistanceProc library, const char *what, int width, int height,
+void Compare(KaviroCharDistanceFn reference, KaviroCharDistanceFn library, const char *what, int width, int height,
              const uint8_t *bits, const int16_t *list) {
     Answer a, b;
     // Different fill patterns: a buffer entry left unwritten shows as a difference.
@@ -106,7 +104,7 @@ void Compare(CharDistanceProc reference, CharDistanceProc library, const char *w
 }
 
 // One glyph with every list, and moved onto a wider bitmap (7 columns and 3 rows in) with set padding bits.
-void CompareGlyph(CharDistanceProc reference, CharDistanceProc library, const char *what, int width, int height,
+void CompareGlyph(KaviroCharDistanceFn reference, KaviroCharDistanceFn library, const char *what, int width, int height,
                   const uint8_t *bits) {
     for (int l = 0; l < kListCount; ++l) Compare(reference, library, what, width, height, bits, kLists[l]);
     const int w = width + 13, h = height + 5;
@@ -239,7 +237,7 @@ int main(int argc, char **argv) {
         fprintf(stderr, "usage: kaviro_compare REFERENCE_LIBRARY LIBRARY [GLYPHS...]\n");
         return 2;
     }
-    const CharDistanceProc reference = Load(argv[1]), library = Load(argv[2]);
+    const KaviroCharDistanceFn reference = Load(argv[1]), library = Load(argv[2]);
     if (reference == nullptr || library == nullptr || reference == library) {
         fprintf(stderr, "kaviro_compare: need two distinct libraries exporting CharDistance\n");
         return 2;
