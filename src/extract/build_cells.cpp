@@ -105,7 +105,7 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
     const int32_t columns = run.end - run.start;
     // A run of at most 64 columns is read as one word a row.
     const bool narrow = !pixelByPixel && columns <= 64;
-    const uint64_t keep = columns >= 64 ? ~0ull : ~(~0ull >> columns);  // columns >= 3 here
+    const uint64_t keep = KeepLeadingBits(columns);
     auto rowHasInk = [&](int32_t y) {
         return narrow ? (RowBits(y, start) & keep) != 0 : RunRowHasInk(start, y, columns);
     };
@@ -168,6 +168,37 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
         cachedStart = start;
         firstCachedRow = first;
         cachedRowCount = rows;
+        cachedWordsPerRow = 1;
+    } else if (!pixelByPixel && end - first <= kCachedRunRows &&
+               static_cast<int64_t>(end - first) * ((columns + 63) / 64) <= kCachedRunWords) {
+        // A wider run: its words of each row kept the same way, row r at
+        // cachedRows[r x wordsPerRow], the last word of a row masked to the run.
+        const int32_t wordsPerRow = (columns + 63) / 64;
+        const uint64_t lastKeep = KeepLeadingBits(columns - 64 * (wordsPerRow - 1));
+        rows = end > first ? end - first : 0;
+        uint64_t inked[kCachedRunRows / 64];
+        uint64_t *cache = cachedRows;
+        for (int32_t block = 0; block < rows; block += 64) {
+            const int32_t blockEnd = rows - block < 64 ? rows : block + 64;
+            uint64_t marks = 0;
+            for (int32_t r = block; r < blockEnd; ++r) {
+                uint64_t any = 0;
+                uint64_t *row = cache + static_cast<int64_t>(r) * wordsPerRow;
+                for (int32_t w = 0; w < wordsPerRow; ++w) {
+                    uint64_t word = RowBits(first + r, static_cast<int64_t>(start) + 64 * w);
+                    if (w == wordsPerRow - 1) word &= lastKeep;
+                    row[w] = word;
+                    any |= word;
+                }
+                marks = marks << 1 | static_cast<uint64_t>(any != 0);
+            }
+            inked[block >> 6] = marks << (64 - (blockEnd - block));
+        }
+        pieces = FindSetRuns(inked, rows, runBuffer);
+        cachedStart = start;
+        firstCachedRow = first;
+        cachedRowCount = rows;
+        cachedWordsPerRow = wordsPerRow;
     } else {
         for (int32_t y = first; y < end; ++y) profile[rows++] = RunRowInk(start, y, columns);
         profile[rows] = 0;
@@ -186,7 +217,10 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
         if (length > shortPiece && !outside) continue;
         int64_t ink = 0;
         if (cachedRowCount > 0) {
-            for (int32_t r = runBuffer[p].start; r < runBuffer[p].end; ++r) ink += InkBits(cachedRows[r]);
+            const int32_t wordsPerRow = cachedWordsPerRow;
+            const uint64_t *word = cachedRows + static_cast<int64_t>(runBuffer[p].start) * wordsPerRow;
+            const uint64_t *wordEnd = cachedRows + static_cast<int64_t>(runBuffer[p].end) * wordsPerRow;
+            for (; word < wordEnd; ++word) ink += InkBits(*word);
         } else {
             for (int32_t r = runBuffer[p].start; r < runBuffer[p].end; ++r) ink += profile[r];
         }

@@ -53,8 +53,13 @@ struct ColumnRun {
 
 constexpr int32_t kMaxColumnRuns = 5000;
 
-// Rows of a narrow run kept as words between measuring a cell and copying it.
+// A run's rows kept as words between measuring a cell and copying it: at
+// most this many rows, and this many words in all.
 constexpr int32_t kCachedRunRows = 4096;
+constexpr int32_t kCachedRunWords = 16384;
+
+// A word whose first count bits (1 and up; 64 or more: all) are set.
+inline uint64_t KeepLeadingBits(int64_t count) { return count >= 64 ? ~0ull : ~(~0ull >> count); }
 
 // Eight bytes as one word, the first byte most significant.
 inline uint64_t LoadBigEndian(const uint8_t *bytes) {
@@ -168,13 +173,15 @@ private:
     ColumnRun columnRuns[kMaxColumnRuns];
     Cell *cells;
     uint8_t *store;
-    // The examined rows of the last measured run, when it is at most 64
-    // columns wide: row firstCachedRow + i is cachedRows[i], pixel start in
-    // the top bit. Cell building copies the cell's bitmap from here.
-    mutable uint64_t cachedRows[kCachedRunRows];
+    // The examined rows of the last measured run: row firstCachedRow + i is
+    // cachedRows[i x cachedWordsPerRow] on, pixel cachedStart in the top bit
+    // of its first word. Cell building copies the cell's bitmap from here.
+    // cachedRowCount is 0 when the run was too large to keep.
+    mutable uint64_t cachedRows[kCachedRunWords];
     mutable int32_t cachedStart;
     mutable int32_t firstCachedRow;
     mutable int32_t cachedRowCount;
+    mutable int32_t cachedWordsPerRow;
 };
 
 }  // namespace engblock

@@ -178,16 +178,16 @@ int32_t CellExtractor::ProjectLineWords(int32_t b, uint8_t *columnMask) {
  *   1. Each row of (width + 7) / 8 bytes is written 64 pixels at a time, most
  *      significant bit first; the bits of the last byte past the width are 0.
  *   2. Pixels outside the page come out 0, as the per-pixel copy reads them.
- *   3. A cell at most 64 columns wide whose rows were kept when its run was
- *      measured (the same run start, its rows among those examined) is copied
- *      from those words; they were read from the page with the same RowBits.
+ *   3. A cell whose rows were kept when its run was measured (the same run
+ *      start, its rows among those examined) is copied from those words;
+ *      they were read from the page with the same RowBits.
  */
 void CellExtractor::CopyCellBitmapWords(const Cell &cell, int32_t cellLeft, int32_t cellTop,
                                         uint8_t *destination) const {
     if (cell.width <= 0 || cell.height <= 0) return;
     const int32_t rowBytes = (cell.width + 7) / 8;
     // A narrow cell whose rows its measuring kept: one word a row, as read.
-    if (cell.width <= 64 && cellLeft == cachedStart && cellTop >= firstCachedRow &&
+    if (cachedWordsPerRow == 1 && cell.width <= 64 && cellLeft == cachedStart && cellTop >= firstCachedRow &&
         static_cast<int64_t>(cellTop) + cell.height <= static_cast<int64_t>(firstCachedRow) + cachedRowCount) {
         const uint64_t *word = cachedRows + (cellTop - firstCachedRow);
         const uint64_t keep = KeepLeading(~0ull, cell.width);
@@ -203,6 +203,26 @@ void CellExtractor::CopyCellBitmapWords(const Cell &cell, int32_t cellLeft, int3
             const uint64_t bits64 = word[r] & keep;
             uint8_t *row = destination + static_cast<int64_t>(r) * rowBytes;
             for (int32_t k = 0; k < rowBytes; ++k) row[k] = static_cast<uint8_t>(bits64 >> (56 - 8 * k));
+        }
+        return;
+    }
+    // A wider cell whose rows were kept: each row's words, as read.
+    if (cachedWordsPerRow > 1 && cell.width <= 64 * cachedWordsPerRow && cellLeft == cachedStart &&
+        cellTop >= firstCachedRow &&
+        static_cast<int64_t>(cellTop) + cell.height <= static_cast<int64_t>(firstCachedRow) + cachedRowCount) {
+        const int32_t wordsPerRow = cachedWordsPerRow;
+        const uint64_t *words = cachedRows + static_cast<int64_t>(cellTop - firstCachedRow) * wordsPerRow;
+        for (int32_t r = 0; r < cell.height; ++r, words += wordsPerRow) {
+            uint8_t *row = destination + static_cast<int64_t>(r) * rowBytes;
+            for (int32_t i = 0; i < rowBytes; i += 8) {
+                const int64_t pixel = 8 * static_cast<int64_t>(i);
+                const uint64_t word = KeepLeading(words[i / 8], cell.width - pixel);
+                if (rowBytes - i >= 8) {
+                    StoreBigEndian(row + i, word);
+                } else {
+                    for (int32_t k = 0; k < rowBytes - i; ++k) row[i + k] = static_cast<uint8_t>(word >> (56 - 8 * k));
+                }
+            }
         }
         return;
     }
