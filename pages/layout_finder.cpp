@@ -10,6 +10,7 @@
  *     FindLayoutTextlines  Leptonica's words in text lines, split at column
  *                          gaps, gathered into blocks
  *     TightenLine          first and last inked row of a line's box
+ *     AddLineMargin        rows added above and below every line
  *
  * Works on the packed page (host/page_image.h): a row's ink is counted
  * 64 pixels at a time, a column's by adding each byte's bits spread into
@@ -465,6 +466,14 @@ bool FindLayoutTextlines(const PageImage &page, PageLayout *layout, std::string 
     }
     *layout = std::move(result);
     return true;
+}
+
+void AddLineMargin(const PageImage &page, int32_t rows, PageLayout *layout) {
+    for (LayoutBlock &block : layout->blocks)
+        for (LayoutLine &line : block.lines) {
+            line.top = std::max(0, line.top - rows);
+            line.bottom = std::min(page.height - 1, line.bottom + rows);
+        }
 }
 
 bool FindLayout(LayoutFinder finder, const PageImage &page, PageLayout *layout, std::string *error) {
