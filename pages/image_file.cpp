@@ -5,6 +5,7 @@
  *     CheckPngChunks    a PNG's chunks whole, their checksums right
  *     CountImagePages   1, or the directories of a TIFF
  *     ReadImagePage     bytes, size check, decoding, binarisation
+ *     ThresholdNormalised  background flattened, Otsu's level raised toward paper
  *     BinarisePix       1-bit as is (colour map read), grey and colour by
  *                       background normalisation and Otsu or a fixed level
  *
@@ -156,6 +157,38 @@ int EntryLuminance(PIXCMAP *cmap, int i) {
     return (299 * r + 587 * g + 114 * b) / 1000;
 }
 
+/*
+ * ThresholdNormalised: a grey page's background flattened to white, then
+ * every level darker than Otsu's level raised kPaperwardShare of the way
+ * to white is ink; null when the page is too small to normalise.
+ * Notes
+ *   1. The background is that of tiles of 10 x 15 pixels whose pixels
+ *      lighter than 100 are at least 50, smoothed over 2 tiles either way,
+ *      mapped to 255 (Leptonica's pixBackgroundNorm).
+ *   2. Otsu's level of the flattened page (one tile, score fraction 0.1)
+ *      lies about halfway between ink and paper; a blurred stroke one or two
+ *      pixels thin (a serif, the bar of a small kana) never gets that dark
+ *      and was lost, which narrowed Latin letters until they no longer read
+ *      as Latin. Raising the level by 0.3 of its distance to white keeps
+ *      them and thickens wide strokes by about a pixel. Chosen on the grey
+ *      scans of generated seed 1 (docs/quality.md, "Scans with no layout
+ *      given"): 0.2 to 0.35 all do better than 0; 0.3 was best.
+ */
+constexpr double kPaperwardShare = 0.3;
+
+PixPtr ThresholdNormalised(Pix *grey) {
+    PixPtr flat(pixBackgroundNorm(grey, nullptr, nullptr, 10, 15, 100, 50, 255, 2, 2));
+    if (!flat) return flat;
+    PIX *levels = nullptr;
+    if (pixOtsuAdaptiveThreshold(flat.get(), 5000, 5000, 0, 0, 0.1f, &levels, nullptr) != 0 || levels == nullptr)
+        return PixPtr();
+    PixPtr owned(levels);
+    l_uint32 otsu = 0;
+    if (pixGetPixel(levels, 0, 0, &otsu) != 0) return PixPtr();
+    const int level = static_cast<int>(otsu) + static_cast<int>(kPaperwardShare * (255 - static_cast<int>(otsu)) + 0.5);
+    return PixPtr(pixThresholdToBinary(flat.get(), level));
+}
+
 }  // namespace
 
 bool CountImagePages(const std::string &path, int *count, std::string *error) {
@@ -280,12 +313,13 @@ PixPtr BinarisePix(Pix *pix, const Binarisation &how) {
     PixPtr grey(pixConvertTo8(pix, 0));
     if (!grey) return grey;
     if (how.threshold >= 0) return PixPtr(pixThresholdToBinary(grey.get(), how.threshold));
-    PIX *binary = pixOtsuThreshOnBackgroundNorm(grey.get(), nullptr, 10, 15, 100, 50, 255, 2, 2, 0.1f, nullptr);
-    if (binary != nullptr) return PixPtr(binary);
+    PixPtr binary = ThresholdNormalised(grey.get());
+    if (binary) return binary;
+    PIX *fallback = nullptr;
     const l_int32 w = pixGetWidth(grey.get());
     const l_int32 h = pixGetHeight(grey.get());
-    if (pixOtsuAdaptiveThreshold(grey.get(), w, h, 0, 0, 0.1f, nullptr, &binary) == 0 && binary != nullptr)
-        return PixPtr(binary);
+    if (pixOtsuAdaptiveThreshold(grey.get(), w, h, 0, 0, 0.1f, nullptr, &fallback) == 0 && fallback != nullptr)
+        return PixPtr(fallback);
     return PixPtr(pixThresholdToBinary(grey.get(), 128));
 }
 

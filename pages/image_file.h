@@ -30,7 +30,8 @@ namespace pages {
 constexpr int32_t kMaxPageSide = 65535;
 
 struct Binarisation {
-    // Below 0: background normalisation and Otsu's level per tile. Otherwise
+    // Below 0: background normalisation and Otsu's level, raised toward paper
+    // (image_file.cpp, ThresholdNormalised). Otherwise
     // every grey level below threshold is ink (1 to 256).
     int threshold = -1;
 };

@@ -1,6 +1,8 @@
 /*
  * layout_finder.cpp - text blocks and lines from the ink of a page.
  *
+ *     CountBits, RowInk    ink of a word, of a row's stretch
+ *     SpreadTable          a byte's pixels as eight counters
  *     Profiles             ink counts per row and per column of a box
  *     EstimateScale        line height and line gap from strips of the page
  *     Projection           the recursive cut and the lines of each leaf
@@ -8,14 +10,17 @@
  *     FindLayoutTextlines  Leptonica's words in text lines, split at column
  *                          gaps, gathered into blocks
  *     TightenLine          first and last inked row of a line's box
+ *     AddLineMargin        rows added above and below every line
  *
- * Works on the packed page (host/page_image.h): a row's ink is counted a
- * byte at a time, a column's from the set bits of each byte, which on a
- * text page (a few per cent of ink) is a small part of the pixels.
+ * Works on the packed page (host/page_image.h): a row's ink is counted
+ * 64 pixels at a time, a column's by adding each byte's bits spread into
+ * eight byte lanes (SpreadTable), and blank stretches of 64 pixels are
+ * skipped with one test.
  */
 #include "pages/layout_finder.h"
 
 #include <math.h>
+#include <string.h>
 
 #include <algorithm>
 #include <vector>
@@ -36,13 +41,46 @@ struct Run {
     int32_t start, end;  // end exclusive
 };
 
-// Ink pixels of byte `byte` whose columns lie in x0 .. x1 - 1.
-inline int CountInByte(uint8_t value, int32_t byte, int32_t x0, int32_t x1) {
+// Set bits of a 64-bit word, without a library call (the build targets
+// processors that may lack a population-count instruction).
+inline int CountBits(uint64_t v) {
+    v = v - ((v >> 1) & 0x5555555555555555ULL);
+    v = (v & 0x3333333333333333ULL) + ((v >> 2) & 0x3333333333333333ULL);
+    v = (v + (v >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<int>((v * 0x0101010101010101ULL) >> 56);
+}
+
+inline uint64_t Load64(const uint8_t *p) {
+    uint64_t v;
+    memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// Byte `byte` of a row with the columns outside x0 .. x1 - 1 cleared.
+inline unsigned MaskedByte(unsigned value, int32_t byte, int32_t x0, int32_t x1) {
     const int32_t first = byte * 8;
-    uint32_t mask = 0xFF;
-    if (first < x0) mask &= 0xFFu >> (x0 - first);
-    if (first + 8 > x1) mask &= (0xFFu << (first + 8 - x1)) & 0xFF;
-    return __builtin_popcount(value & mask);
+    if (first < x0) value &= 0xFFu >> (x0 - first);
+    if (first + 8 > x1) value &= (0xFFu << (first + 8 - x1)) & 0xFF;
+    return value;
+}
+
+// Ink of row bytes b0 .. b1 - 1 (the edge bytes masked to x0 .. x1 - 1).
+inline int32_t RowInk(const uint8_t *row, int32_t b0, int32_t b1, int32_t x0, int32_t x1) {
+    if (b1 - b0 <= 2) {
+        int32_t n = 0;
+        for (int32_t b = b0; b < b1; ++b)
+            if (row[b] != 0) n += CountBits(MaskedByte(row[b], b, x0, x1));
+        return n;
+    }
+    int32_t n = CountBits(MaskedByte(row[b0], b0, x0, x1)) + CountBits(MaskedByte(row[b1 - 1], b1 - 1, x0, x1));
+    int32_t b = b0 + 1;
+    for (; b + 8 <= b1 - 1; b += 8) {
+        const uint64_t v = Load64(row + b);
+        if (v != 0) n += CountBits(v);
+    }
+    for (; b < b1 - 1; ++b)
+        if (row[b] != 0) n += CountBits(row[b]);
+    return n;
 }
 
 // Ink per row of the region.
@@ -50,14 +88,31 @@ std::vector<int32_t> RowCounts(const PageImage &page, const Region &r) {
     std::vector<int32_t> counts(static_cast<size_t>(r.y1 - r.y0), 0);
     const int64_t stride = PageStride(page.width);
     const int32_t b0 = r.x0 / 8, b1 = (r.x1 + 7) / 8;
-    for (int32_t y = r.y0; y < r.y1; ++y) {
-        const uint8_t *row = page.bits.data() + y * stride;
-        int32_t n = 0;
-        for (int32_t b = b0; b < b1; ++b)
-            if (row[b] != 0) n += CountInByte(row[b], b, r.x0, r.x1);
-        counts[y - r.y0] = n;
-    }
+    for (int32_t y = r.y0; y < r.y1; ++y) counts[y - r.y0] = RowInk(page.bits.data() + y * stride, b0, b1, r.x0, r.x1);
     return counts;
+}
+
+/*
+ * Spread: byte value v as eight byte lanes, lane k (the k-th byte in memory)
+ * 1 when pixel k of the byte (from the left) is ink.
+ * Notes
+ *   1. Adding the spread bytes of a column of bytes counts the ink of its
+ *      eight columns at once, up to 255 rows before a lane would overflow.
+ */
+struct SpreadTable {
+    uint64_t lanes[256];
+    SpreadTable() {
+        for (unsigned v = 0; v < 256; ++v) {
+            uint8_t bytes[8];
+            for (int k = 0; k < 8; ++k) bytes[k] = static_cast<uint8_t>((v >> (7 - k)) & 1);
+            memcpy(&lanes[v], bytes, sizeof lanes[v]);
+        }
+    }
+};
+
+const SpreadTable &Spread() {
+    static const SpreadTable table;
+    return table;
 }
 
 // Ink per column of the region.
@@ -65,20 +120,37 @@ std::vector<int32_t> ColumnCounts(const PageImage &page, const Region &r) {
     std::vector<int32_t> counts(static_cast<size_t>(r.x1 - r.x0), 0);
     const int64_t stride = PageStride(page.width);
     const int32_t b0 = r.x0 / 8, b1 = (r.x1 + 7) / 8;
-    for (int32_t y = r.y0; y < r.y1; ++y) {
-        const uint8_t *row = page.bits.data() + y * stride;
-        for (int32_t b = b0; b < b1; ++b) {
-            unsigned v = row[b];
-            if (v == 0) continue;
-            if (b * 8 < r.x0) v &= 0xFFu >> (r.x0 - b * 8);
-            if (b * 8 + 8 > r.x1) v &= (0xFFu << (b * 8 + 8 - r.x1)) & 0xFF;
-            while (v != 0) {
-                const int bit = __builtin_clz(v) - 24;  // leftmost set pixel
-                ++counts[b * 8 + bit - r.x0];
-                v &= ~(0x80u >> bit);
+    const int32_t bytes = b1 - b0;
+    if (bytes <= 0) return counts;
+    const uint64_t *spread = Spread().lanes;
+    std::vector<uint64_t> sums(static_cast<size_t>(bytes), 0);
+    const auto flush = [&]() {
+        for (int32_t b = 0; b < bytes; ++b) {
+            if (sums[b] == 0) continue;
+            uint8_t lanes[8];
+            memcpy(lanes, &sums[b], sizeof lanes);
+            for (int k = 0; k < 8; ++k) {
+                const int32_t x = (b0 + b) * 8 + k;
+                if (x >= r.x0 && x < r.x1) counts[x - r.x0] += lanes[k];
             }
+            sums[b] = 0;
+        }
+    };
+    int rowsInSums = 0;
+    for (int32_t y = r.y0; y < r.y1; ++y) {
+        const uint8_t *row = page.bits.data() + y * stride + b0;
+        int32_t b = 0;
+        for (; b + 8 <= bytes; b += 8) {
+            if (Load64(row + b) == 0) continue;
+            for (int k = 0; k < 8; ++k) sums[b + k] += spread[row[b + k]];
+        }
+        for (; b < bytes; ++b) sums[b] += spread[row[b]];
+        if (++rowsInSums == 255) {
+            flush();
+            rowsInSums = 0;
         }
     }
+    flush();
     return counts;
 }
 
@@ -394,6 +466,14 @@ bool FindLayoutTextlines(const PageImage &page, PageLayout *layout, std::string 
     }
     *layout = std::move(result);
     return true;
+}
+
+void AddLineMargin(const PageImage &page, int32_t rows, PageLayout *layout) {
+    for (LayoutBlock &block : layout->blocks)
+        for (LayoutLine &line : block.lines) {
+            line.top = std::max(0, line.top - rows);
+            line.bottom = std::min(page.height - 1, line.bottom + rows);
+        }
 }
 
 bool FindLayout(LayoutFinder finder, const PageImage &page, PageLayout *layout, std::string *error) {

@@ -9,6 +9,8 @@
  *                             into blocks
  *     FindLayout              either, by name
  *     TightenLine             a line's rows narrowed to those that hold ink
+ *     kFoundLineMargin        rows the tool adds around each found line
+ *     AddLineMargin           every line widened by rows above and below
  *
  * Both finders give blocks in reading order (top to bottom, a band's columns
  * left to right) with their lines top to bottom, each line tightened to its
@@ -68,6 +70,25 @@ bool FindLayout(LayoutFinder finder, const PageImage &page, PageLayout *layout, 
  *      when no pixel of the box is ink.
  */
 bool TightenLine(const PageImage &page, int32_t left, int32_t right, LayoutLine *line);
+
+/*
+ * kFoundLineMargin: rows the tool adds above and below each line of the
+ * projection finder before the engine sees it (tools/engblock/page_run.cpp).
+ * Notes
+ *   1. Kept as is: a line one row taller than its binary ink each way. The
+ *      engine labels each cell by its height against its line's; lines of
+ *      small kana tightened to the last inked row came out a row or two
+ *      shorter than the lines a layout gives (whose edges take the glyphs'
+ *      anti-aliased rims), enough to turn the Latin cells of whole pages
+ *      into Unsure or Full. Chosen on generated seed 1 (no layout: clean
+ *      Japanese F1 0.312 to 0.317, skewed Japanese 0.262 to 0.283, every
+ *      other set within 0.001); two rows helped the clean Japanese pages
+ *      more but cost the skewed Korean ones.
+ */
+constexpr int32_t kFoundLineMargin = 1;
+
+// Every line of layout widened by `rows` above and below, within the page.
+void AddLineMargin(const PageImage &page, int32_t rows, PageLayout *layout);
 
 }  // namespace pages
 }  // namespace engblock

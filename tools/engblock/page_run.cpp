@@ -4,7 +4,8 @@
  *     ReadPage         the built-in PBM reader, or every format of the page
  *                      library; pages over 65535 pixels refused
  *     ChooseLayout     the user's JSON or hOCR, or the built-in finder on the
- *                      straightened page
+ *                      straightened page (projection lines with a row of
+ *                      margin, pages/layout_finder.h)
  *     MapLayout        the layout used, in the page's own coordinates
  *     FormatBlocks     plain lines, a JSON object or an hOCR page
  *     RunPage          the steps in order, outputs in memory
@@ -26,6 +27,7 @@
 #if ENGBLOCK_TOOL_PAGES
 #include "pages/deskew.h"
 #include "pages/image_file.h"
+#include "pages/layout_finder.h"
 #include "pages/overlay.h"
 #endif
 
@@ -108,6 +110,8 @@ bool ChooseLayout(const PageTask &task, const Settings &settings, const PageImag
         *error = task.label + ": " + why;
         return false;
     }
+    if (settings.finder == engblock::pages::LayoutFinder::Projection)
+        engblock::pages::AddLineMargin(*work, engblock::pages::kFoundLineMargin, layout);
     return true;
 #else
     (void)transform;
