@@ -127,11 +127,36 @@ int32_t CellExtractor::ProjectLineWords(int32_t b, uint8_t *columnMask) {
     const int32_t byteCount = (endColumn - 1) / 8 - firstByte + 1;
     const int32_t wholeWords = byteCount / 8;
     memset(columnMask, 0, static_cast<size_t>(byteCount) + 8);
-    for (int32_t y = firstRow; y <= lastRow; ++y) {
-        const uint8_t *row = bits + static_cast<int64_t>(y) * stride + firstByte;
-        for (int32_t w = 0; w < wholeWords; ++w)
-            StoreWord(columnMask + 8 * w, LoadWord(columnMask + 8 * w) | LoadWord(row + 8 * w));
-        for (int32_t i = 8 * wholeWords; i < byteCount; ++i) columnMask[i] |= row[i];
+    const uint8_t *boxStart = bits + static_cast<int64_t>(firstRow) * stride + firstByte;
+    const int64_t rowStride = stride;
+    const int32_t rowCount = lastRow - firstRow + 1;
+    // Four words at a time down all the rows, the ORs kept in registers.
+    int32_t w = 0;
+    for (; w + 4 <= wholeWords; w += 4) {
+        uint64_t or0 = 0, or1 = 0, or2 = 0, or3 = 0;
+        const uint8_t *at = boxStart + 8 * w;
+        for (int32_t r = 0; r < rowCount; ++r, at += rowStride) {
+            or0 |= LoadWord(at);
+            or1 |= LoadWord(at + 8);
+            or2 |= LoadWord(at + 16);
+            or3 |= LoadWord(at + 24);
+        }
+        StoreWord(columnMask + 8 * w, or0);
+        StoreWord(columnMask + 8 * w + 8, or1);
+        StoreWord(columnMask + 8 * w + 16, or2);
+        StoreWord(columnMask + 8 * w + 24, or3);
+    }
+    for (; w < wholeWords; ++w) {
+        uint64_t or0 = 0;
+        const uint8_t *at = boxStart + 8 * w;
+        for (int32_t r = 0; r < rowCount; ++r, at += rowStride) or0 |= LoadWord(at);
+        StoreWord(columnMask + 8 * w, or0);
+    }
+    for (int32_t i = 8 * wholeWords; i < byteCount; ++i) {
+        uint8_t or0 = 0;
+        const uint8_t *at = boxStart + i;
+        for (int32_t r = 0; r < rowCount; ++r, at += rowStride) or0 |= *at;
+        columnMask[i] = or0;
     }
 
     // Bit t of the mask is column 8 x firstByte + t; the box is bits begin .. end - 1.
