@@ -8,6 +8,9 @@
  *     PlatformMessageCount, PlatformMessage, PlatformClearMessages
  *     PlatformLoadedLibraries   libraries loaded and not yet freed
  *
+ * Part of the stand-ins (namespace engblock, never exported by the shared
+ * library): programs built with the static library use them.
+ *
  * Every seam is guarded by one lock, so tests may call the engine from several
  * threads; the counters are shared by all threads.
  */
@@ -16,9 +19,7 @@
 
 #include <stddef.h>
 
-#ifdef __cplusplus
-extern "C" {
-#endif
+namespace engblock {
 
 long PlatformLiveBlocks(void);
 long PlatformAllocationCount(void);
@@ -32,8 +33,6 @@ const char *PlatformMessage(int i);
 void PlatformClearMessages(void);
 long PlatformLoadedLibraries(void);
 
-#ifdef __cplusplus
-}
-#endif
+}  // namespace engblock
 
 #endif /* ENGBLOCK_PLATFORM_TESTING_H */

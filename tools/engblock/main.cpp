@@ -769,6 +769,16 @@ int Run(int argc, char **argv) {
         Fail(error);
         return kExitBadInput;
     }
+    if (!args.haveRecognizer && !args.noRecognizer) {
+        std::string installed, searched;
+        if (!FindDefaultRecognizer(&installed, &searched)) {
+            Fail("warning: no recognizer library found (looked at " + searched +
+                 "); results are poorer without one: give --recognizer PATH, or --no-recognizer");
+        } else if (!installed.empty()) {
+            settings.engine.haveRecognizer = true;
+            settings.engine.recognizer = installed;
+        }
+    }
 
 #if defined(_WIN32)
     batch.progress = false;
