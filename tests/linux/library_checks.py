@@ -14,6 +14,10 @@
     installed-tool  the installed tool finds the installed recognizer (same
                   rectangles as the build tree's tool, no warning), and warns
                   when the recognizer is gone
+    python-install  a venv of Debian's Python with the system's packages, the
+                  module installed into it by pip without a download; the
+                  README's Python example, run there against the installed
+                  libraries, finds the tool's rectangles
 
 The one-block layout the programs take is the first block of page-ko-2 on
 which the tool finds rectangles. Exit status: 0 pass, 1 fail.
@@ -192,6 +196,38 @@ def check_installed_tool(args):
     return 0
 
 
+def check_python_install(args):
+    work = os.path.abspath(args.work)
+    shutil.rmtree(work, ignore_errors=True)
+    # pip builds in the folder it is given: a copy, with the top CMakeLists.txt
+    # the package's version is read from, keeps the sources clean.
+    source = os.path.join(work, "source")
+    shutil.copytree(os.path.join(args.source, "python"), os.path.join(source, "python"),
+                    ignore=shutil.ignore_patterns("__pycache__", "tests"))
+    shutil.copy(os.path.join(args.source, "CMakeLists.txt"), source)
+    venv = os.path.join(work, "venv")
+    python = os.path.join(venv, "bin", "python")
+    env = {key: value for key, value in os.environ.items()
+           if key not in ("ENGBLOCK_LIBRARY", "PYTHONPATH", "LD_LIBRARY_PATH")}
+    env["PIP_NO_INDEX"] = "1"
+    env["PIP_DISABLE_PIP_VERSION_CHECK"] = "1"
+    for step in (["/usr/bin/python3", "-m", "venv", "--system-site-packages", venv],
+                 [python, "-m", "pip", "install", "-q", "--no-build-isolation", os.path.join(source, "python")]):
+        result = run(step, env=env, cwd=work)
+        if result.returncode != 0:
+            print(result.stdout + result.stderr)
+            return fail("%s failed" % " ".join(step))
+    version = run([python, "-c", "import importlib.metadata as m; print(m.version('engblock'))"], env=env, cwd=work)
+    print("installed engblock %s" % version.stdout.strip())
+    page = os.path.join(args.examples, "page-zh.pbm")
+    layout = os.path.join(args.examples, "page-zh.layout.json")
+    expected = run([args.tool, page, "--layout", layout]).stdout
+    env["LD_LIBRARY_PATH"] = library_folder(args.prefix)  # the system's library path, as after an install
+    example = os.path.join(args.source, "examples", "python", "find_blocks.py")
+    error = compare_run("find_blocks.py in the venv", [python, example, page, layout], expected, env=env)
+    return fail(error) if error else 0
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     sub = parser.add_subparsers(dest="command", required=True)
@@ -211,14 +247,18 @@ def main():
     p.add_argument("--source", required=True)
     p = sub.add_parser("installed-tool")
     p.add_argument("--prefix", required=True)
-    for name in ("interpose", "consumer", "installed-tool"):
+    p = sub.add_parser("python-install")
+    p.add_argument("--prefix", required=True)
+    p.add_argument("--source", required=True)
+    for name in ("interpose", "consumer", "installed-tool", "python-install"):
         p = sub.choices[name]
         p.add_argument("--tool", required=True)
         p.add_argument("--examples", required=True)
         p.add_argument("--work", required=True)
     args = parser.parse_args()
     handlers = {"exports": check_exports, "interpose": check_interpose, "install": check_install,
-                "consumer": check_consumer, "installed-tool": check_installed_tool}
+                "consumer": check_consumer, "installed-tool": check_installed_tool,
+                "python-install": check_python_install}
     try:
         return handlers[args.command](args)
     except subprocess.TimeoutExpired as error:
