@@ -14,6 +14,8 @@
     installed-tool  the installed tool finds the installed recognizer (same
                   rectangles as the build tree's tool, no warning), and warns
                   when the recognizer is gone
+    readme        the README's C and Python examples are the files the tests
+                  build and run, word for word
     python-install  a venv of Debian's Python with the system's packages, the
                   module installed into it by pip without a download; the
                   README's Python example, run there against the installed
@@ -228,6 +230,20 @@ def check_python_install(args):
     return fail(error) if error else 0
 
 
+def check_readme(args):
+    text = open(os.path.join(args.source, "README.md"), encoding="utf-8").read()
+    errors = []
+    for language, path in (("c", "examples/c/find_blocks.c"), ("python", "examples/python/find_blocks.py")):
+        example = open(os.path.join(args.source, path), encoding="utf-8").read()
+        if "```%s\n%s```\n" % (language, example) not in text:
+            errors.append("README.md does not show %s as it is" % path)
+        else:
+            print("README.md shows %s as it is" % path)
+    for error in errors:
+        print("FAILED: " + error)
+    return 1 if errors else 0
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     sub = parser.add_subparsers(dest="command", required=True)
@@ -247,6 +263,8 @@ def main():
     p.add_argument("--source", required=True)
     p = sub.add_parser("installed-tool")
     p.add_argument("--prefix", required=True)
+    p = sub.add_parser("readme")
+    p.add_argument("--source", required=True)
     p = sub.add_parser("python-install")
     p.add_argument("--prefix", required=True)
     p.add_argument("--source", required=True)
@@ -258,7 +276,7 @@ def main():
     args = parser.parse_args()
     handlers = {"exports": check_exports, "interpose": check_interpose, "install": check_install,
                 "consumer": check_consumer, "installed-tool": check_installed_tool,
-                "python-install": check_python_install}
+                "python-install": check_python_install, "readme": check_readme}
     try:
         return handlers[args.command](args)
     except subprocess.TimeoutExpired as error:
