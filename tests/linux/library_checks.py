@@ -111,8 +111,21 @@ def block_arguments(page, block):
     return args
 
 
+PRELOAD = ""
+
+
+def host_environment(env=None):
+    """env for a program built without the sanitizers that loads the library:
+    in a sanitized tree their runtimes come first (--preload)."""
+    env = dict(os.environ if env is None else env)
+    if PRELOAD:
+        env["LD_PRELOAD"] = PRELOAD
+        env["ASAN_OPTIONS"] = "detect_leaks=0"
+    return env
+
+
 def compare_run(what, command, expected, env=None, quiet=True):
-    result = run(command, env=env)
+    result = run(command, env=host_environment(env))
     sys.stdout.write(result.stdout)
     if result.returncode != 0:
         return "%s exited with status %d: %s" % (what, result.returncode, result.stderr.strip())
@@ -270,10 +283,13 @@ def main():
     p.add_argument("--source", required=True)
     for name in ("interpose", "consumer", "installed-tool", "python-install"):
         p = sub.choices[name]
+        p.add_argument("--preload", default="")
         p.add_argument("--tool", required=True)
         p.add_argument("--examples", required=True)
         p.add_argument("--work", required=True)
     args = parser.parse_args()
+    global PRELOAD
+    PRELOAD = getattr(args, "preload", "")
     handlers = {"exports": check_exports, "interpose": check_interpose, "install": check_install,
                 "consumer": check_consumer, "installed-tool": check_installed_tool,
                 "python-install": check_python_install, "readme": check_readme}
