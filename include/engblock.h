@@ -35,6 +35,12 @@ extern "C" {
 #define ENGBLOCK_API
 #endif
 
+/* The shared library is built with hidden symbols: what this header
+ * declares is what it exports. */
+#if !defined(_WIN32) && defined(__GNUC__)
+#pragma GCC visibility push(default)
+#endif
+
 struct LineRecord;
 
 /* One text block. The block's horizontal extent applies to every line of it. */
@@ -84,6 +90,10 @@ EngBlock *ENGBLOCK_API GetEngBlock(void *imageHandle, int32_t width, int32_t hei
 /* ReleaseEngBlock: frees every node of a list from GetEngBlock; NULL is allowed.
  * Always returns NULL. */
 EngBlock *ENGBLOCK_API ReleaseEngBlock(EngBlock *list);
+
+#if !defined(_WIN32) && defined(__GNUC__)
+#pragma GCC visibility pop
+#endif
 
 #if defined(__cplusplus)
 #define ENGBLOCK_STATIC_ASSERT(cond, msg) static_assert(cond, msg)

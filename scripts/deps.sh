@@ -6,7 +6,9 @@
 #     deps.sh test      everything else the test command needs as well: the
 #                       test libraries, the 32-bit Windows cross toolchain,
 #                       Wine (with the i386 architecture), Python with the
-#                       imaging library and the fonts of the page generators
+#                       imaging library, numpy, pytest, Dask and a venv with
+#                       pip (the Python module's tests) and the fonts of
+#                       the page generators
 #
 # A machine that already has them all is left alone (no apt run), so the
 # script is cheap to call before every build.
@@ -20,7 +22,8 @@ test=(
   "${example[@]}"
   binutils valgrind
   libgtest-dev libbenchmark-dev
-  python3 python3-pil
+  python3 python3-pil python3-numpy python3-pytest python3-dask python3-distributed
+  python3-venv python3-pip python3-setuptools
   mingw-w64 g++-mingw-w64-i686
   wine wine32:i386
   fonts-noto-cjk fonts-wqy-zenhei fonts-arphic-uming fonts-ipafont-gothic fonts-ipafont-mincho

@@ -263,6 +263,7 @@ extern "C" EngBlock *ENGBLOCK_API GetEngBlock(void *imageHandle, int32_t width, 
 }
 
 extern "C" EngBlock *ENGBLOCK_API ReleaseEngBlock(EngBlock *list) {
+    using namespace engblock;  // the platform's names: Win32's, or the stand-ins in the namespace
     while (list != nullptr) {
         EngBlock *next = list->next;
         GlobalFree(static_cast<HGLOBAL>(list));

@@ -6,10 +6,14 @@
  *     Libraries         LoadLibraryA, GetProcAddress, FreeLibrary
  *     Messages          MessageBoxA (no owner, empty caption, OK only)
  *     Module location   PlatformModuleDirectory
+ *     Quiet calls       QuietCall, QuietCallScope (not Windows)
  *
  * On Windows these are the real Win32 calls. Elsewhere a small layer of our
  * own (platform_posix.cpp) stands in for them with the same names and
- * behaviour, and adds the test seams of platform_testing.h.
+ * behaviour, and adds the test seams of platform_testing.h. The stand-ins
+ * live in namespace engblock and are never exported: the engine's
+ * unqualified calls bind to them inside the library, and a host's own
+ * function of the same name cannot take their place.
  */
 #ifndef ENGBLOCK_PLATFORM_H
 #define ENGBLOCK_PLATFORM_H
@@ -26,9 +30,11 @@
 
 #else
 
-#ifdef __cplusplus
-extern "C" {
+#ifndef __cplusplus
+#error "the stand-in platform layer is C++ (namespace engblock)"
 #endif
+
+namespace engblock {
 
 typedef void *HGLOBAL;
 typedef void *HMODULE;
@@ -71,18 +77,36 @@ FARPROC GetProcAddress(HMODULE module, LPCSTR name);
 /* 0 for a handle that LoadLibraryA did not give out or that is freed already. */
 BOOL FreeLibrary(HMODULE module);
 
-/* Writes the text and a newline to standard error (or to the test capture). */
+/* Writes the text and a newline to standard error, unless a quiet call is
+ * open on this thread (it then only counts the text) or the test capture is on. */
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 
-#ifdef __cplusplus
-}
-#endif
+/*
+ * QuietCall: what the platform saw on one thread while the scope that opened
+ * it was alive. Messages are counted instead of shown, and a GlobalAlloc
+ * that gave nothing is noted, so that an entry point can tell "out of
+ * memory" from "nothing found" and print nothing. Scopes nest: the inner one
+ * sees what happens until it closes.
+ */
+struct QuietCall {
+    int messages = 0;
+    bool allocationFailed = false;
+};
+
+class QuietCallScope {
+public:
+    explicit QuietCallScope(QuietCall *call);
+    QuietCallScope(const QuietCallScope &) = delete;
+    QuietCallScope &operator=(const QuietCallScope &) = delete;
+    ~QuietCallScope();
+
+private:
+    QuietCall *outer_;
+};
+
+}  // namespace engblock
 
 #endif /* !_WIN32 */
-
-#ifdef __cplusplus
-extern "C" {
-#endif
 
 /*
  * PlatformModuleDirectory: the directory of the module that holds the engine
@@ -90,10 +114,15 @@ extern "C" {
  * separator, written to buffer. Returns the length written, 0 when unknown or
  * when it does not fit (buffer then holds an empty string).
  */
-size_t PlatformModuleDirectory(char *buffer, size_t capacity);
-
+#if defined(_WIN32)
 #ifdef __cplusplus
-}
+extern "C"
+#endif
+size_t PlatformModuleDirectory(char *buffer, size_t capacity);
+#else
+namespace engblock {
+size_t PlatformModuleDirectory(char *buffer, size_t capacity);
+}  // namespace engblock
 #endif
 
 #endif /* ENGBLOCK_PLATFORM_H */

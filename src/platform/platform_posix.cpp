@@ -4,7 +4,8 @@
  *
  *     GlobalAlloc, GlobalFree, GlobalLock, GlobalUnlock, GlobalSize, GlobalFlags
  *     LoadLibraryA, GetProcAddress, FreeLibrary      (over dlopen)
- *     MessageBoxA                                    (standard error, or captured)
+ *     MessageBoxA                                    (standard error, counted, or captured)
+ *     QuietCallScope                                 (a quiet call of this thread)
  *     PlatformModuleDirectory                        (dladdr)
  *     Platform* test seams                           (platform_testing.h)
  *     HeldBytes                                      per-thread bytes held and their peak
@@ -18,6 +19,10 @@
  * Each thread also keeps its own count of the bytes it holds (asked for by
  * its GlobalAlloc calls, headers not counted) and the peak of that count, so
  * concurrent calls of the engine measure their memory apart.
+ *
+ * Everything is in namespace engblock: the shared library exports none of
+ * it, so the engine's calls always reach these and never a host's function
+ * of the same name.
  */
 #include <dlfcn.h>
 #include <limits.h>
@@ -35,6 +40,7 @@
 #include "platform/platform.h"
 #include "platform/platform_testing.h"
 
+namespace engblock {
 namespace {
 
 constexpr uint32_t kLiveMagic = 0x45424C4Bu;  // "EBLK"
@@ -87,6 +93,13 @@ PlatformState &State() {
     return state;
 }
 
+// The innermost quiet call open on this thread, or null.
+thread_local QuietCall *tQuietCall = nullptr;
+
+void NoteAllocationFailure() {
+    if (tQuietCall != nullptr) tQuietCall->allocationFailed = true;
+}
+
 // Looks the handle up among the live blocks; the caller holds the lock.
 BlockHeader *HeaderOfHandleLocked(HGLOBAL handle) {
     if (handle == nullptr) return nullptr;
@@ -96,8 +109,6 @@ BlockHeader *HeaderOfHandleLocked(HGLOBAL handle) {
 
 }  // namespace
 
-extern "C" {
-
 HGLOBAL GlobalAlloc(UINT flags, SIZE_T bytes) {
     PlatformState &state = State();
     {
@@ -105,12 +116,19 @@ HGLOBAL GlobalAlloc(UINT flags, SIZE_T bytes) {
         ++state.allocations;
         if (state.failAt > 0 && state.allocations - state.armedAt == state.failAt) {
             state.failAt = 0;
+            NoteAllocationFailure();
             return nullptr;
         }
     }
-    if (bytes > kLargestBlock) return nullptr;
+    if (bytes > kLargestBlock) {
+        NoteAllocationFailure();
+        return nullptr;
+    }
     BlockHeader *header = static_cast<BlockHeader *>(malloc(sizeof(BlockHeader) + (bytes ? bytes : 1)));
-    if (header == nullptr) return nullptr;
+    if (header == nullptr) {
+        NoteAllocationFailure();
+        return nullptr;
+    }
     header->magic = kLiveMagic;
     header->moveable = (flags & GMEM_MOVEABLE) ? 1u : 0u;
     header->lockCount = 0;
@@ -222,6 +240,10 @@ BOOL FreeLibrary(HMODULE module) {
 }
 
 int MessageBoxA(HWND, LPCSTR text, LPCSTR, UINT) {
+    if (tQuietCall != nullptr) {
+        ++tQuietCall->messages;
+        return 1;  // IDOK
+    }
     PlatformState &state = State();
     {
         std::lock_guard<std::mutex> guard(state.lock);
@@ -233,6 +255,10 @@ int MessageBoxA(HWND, LPCSTR text, LPCSTR, UINT) {
     fprintf(stderr, "%s\n", text ? text : "");
     return 1;
 }
+
+QuietCallScope::QuietCallScope(QuietCall *call) : outer_(tQuietCall) { tQuietCall = call; }
+
+QuietCallScope::~QuietCallScope() { tQuietCall = outer_; }
 
 size_t PlatformModuleDirectory(char *buffer, size_t capacity) {
     if (buffer == nullptr || capacity == 0) return 0;
@@ -311,4 +337,4 @@ long PlatformLoadedLibraries(void) {
     return State().loadedLibraries;
 }
 
-}  // extern "C"
+}  // namespace engblock

@@ -10,6 +10,9 @@
  *     PlatformHeldBytes         global memory the calling thread holds
  *     PlatformPeakBytes, PlatformResetPeakBytes   its peak since the last reset
  *
+ * Part of the stand-ins (namespace engblock, never exported by the shared
+ * library): programs built with the static library use them.
+ *
  * Every seam is guarded by one lock, so tests may call the engine from several
  * threads; the counters are shared by all threads, except the byte counts,
  * which each thread keeps for itself.
@@ -19,9 +22,7 @@
 
 #include <stddef.h>
 
-#ifdef __cplusplus
-extern "C" {
-#endif
+namespace engblock {
 
 long PlatformLiveBlocks(void);
 long PlatformAllocationCount(void);
@@ -47,8 +48,6 @@ size_t PlatformPeakBytes(void);
 /* Starts a new peak at the bytes held now (this thread only). */
 void PlatformResetPeakBytes(void);
 
-#ifdef __cplusplus
-}
-#endif
+}  // namespace engblock
 
 #endif /* ENGBLOCK_PLATFORM_TESTING_H */

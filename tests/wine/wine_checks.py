@@ -5,6 +5,10 @@
               (stdcall: 16 and 4 bytes popped) and imports system DLLs only;
               every other program and library of the Windows bin folder
               imports system DLLs and the project's own DLLs beside it
+    bundle    engblock-VERSION-win32.zip holds the two DLLs of the bin folder (byte
+              for byte), the header, the .def file, the licence and an import
+              library that a stdcall host links against, importing
+              GetEngBlock and ReleaseEngBlock by name from engblock.dll
     prefix    creates the private Wine prefix once, under a lock
     host      host_test.exe under Wine (with or without kaviro.dll beside it); the
               native tool must find the same rectangles on the host's page
@@ -120,6 +124,45 @@ def check_exports(args):
         print("%s imports: %s" % (entry, ", ".join(imports)))
         if foreign:
             errors.append("%s imports %s, which a bare Windows does not have" % (entry, ", ".join(foreign)))
+    for error in errors:
+        print("FAILED: " + error)
+    return 1 if errors else 0
+
+
+def check_bundle(args):
+    import tempfile
+    import zipfile
+
+    if not os.path.isfile(args.zip):
+        return fail("%s is missing: build the Windows tree first" % args.zip)
+    folder = os.path.basename(args.zip)[:-len(".zip")]
+    expected = {"engblock.dll", "kaviro.dll", "engblock.h", "engblock.def", "libengblock.dll.a", "LICENSE"}
+    errors = []
+    with zipfile.ZipFile(args.zip) as bundle, tempfile.TemporaryDirectory() as work:
+        names = {name[len(folder) + 1:] for name in bundle.namelist() if name.startswith(folder + "/")} - {""}
+        print("%s holds: %s" % (os.path.basename(args.zip), ", ".join(sorted(names))))
+        if names != expected or len(bundle.namelist()) != len(names) + 1:
+            errors.append("the bundle holds %s; expected %s in %s/" % (sorted(bundle.namelist()), sorted(expected), folder))
+        bundle.extractall(work)
+        inside = os.path.join(work, folder)
+        for dll in ("engblock.dll", "kaviro.dll"):
+            path = os.path.join(inside, dll)
+            if os.path.isfile(path) and open(path, "rb").read() != open(os.path.join(args.bin, dll), "rb").read():
+                errors.append("%s in the bundle is not the one of %s" % (dll, args.bin))
+        host = os.path.join(work, "host.c")
+        with open(host, "w") as out:
+            out.write('#include "engblock.h"\nint main(void) { return ReleaseEngBlock(GetEngBlock(0, 8, 8, 0)) != 0; }\n')
+        linked = subprocess.run([args.cc, "-Wall", "-Werror", "-I", inside, host, "-o", os.path.join(work, "host.exe"),
+                                 os.path.join(inside, "libengblock.dll.a")], capture_output=True, text=True)
+        if linked.returncode != 0:
+            errors.append("a host does not link against the import library: " + linked.stderr.strip())
+        else:
+            table = objdump(args.objdump, "-p", os.path.join(work, "host.exe"))
+            block = table.split("DLL Name: engblock.dll", 1)
+            imported = re.findall(r"^\s*[0-9a-f]+\s+\d+\s+(\S+)", block[1].split("DLL Name:")[0], re.M) if len(block) == 2 else []
+            print("a host linked against the import library imports from engblock.dll: %s" % ", ".join(imported))
+            if sorted(imported) != ["GetEngBlock", "ReleaseEngBlock"]:
+                errors.append("the import library imports %s from engblock.dll" % imported)
     for error in errors:
         print("FAILED: " + error)
     return 1 if errors else 0
@@ -315,6 +358,11 @@ def main():
     p = sub.add_parser("exports")
     p.add_argument("--objdump", required=True)
     p.add_argument("--bin", required=True)
+    p = sub.add_parser("bundle")
+    p.add_argument("--zip", required=True)
+    p.add_argument("--bin", required=True)
+    p.add_argument("--cc", required=True)
+    p.add_argument("--objdump", required=True)
     for name in ("prefix", "host", "traces"):
         p = sub.add_parser(name)
         p.add_argument("--wine", required=True)
@@ -330,10 +378,10 @@ def main():
             p.add_argument("--examples", required=True)
             p.add_argument("--work", required=True)
     args = parser.parse_args()
-    for name in ("bin", "prefix", "work", "native_tool", "windows_tool", "examples"):
+    for name in ("bin", "prefix", "work", "native_tool", "windows_tool", "examples", "zip"):
         if getattr(args, name, None):
             setattr(args, name, os.path.abspath(getattr(args, name)))
-    handlers = {"exports": check_exports, "prefix": check_prefix, "host": check_host, "traces": check_traces}
+    handlers = {"exports": check_exports, "bundle": check_bundle, "prefix": check_prefix, "host": check_host, "traces": check_traces}
     try:
         return handlers[args.command](args)
     except subprocess.TimeoutExpired as error:

@@ -5,6 +5,8 @@
  *     FoundBlock     a rectangle the engine found
  *     CallEngine     one page and layout through the statically linked engine
  *     CheckRecognizer whether a library would serve as the recognizer
+ *     FindDefaultRecognizer   the recognizer when none is named: beside the
+ *                     program, or in the installed library folder
  *
  * The only place of the tool that knows the engine's internal entry (the one
  * with an observer and a recognizer choice); everything else of the tool
@@ -47,6 +49,20 @@ bool CallEngine(const engblock::PageImage &page, const engblock::PageLayout &lay
 // True when path loads as a library exporting CharDistance; otherwise
 // *error is "PATH: reason".
 bool CheckRecognizer(const std::string &path, std::string *error);
+
+/*
+ * FindDefaultRecognizer: the recognizer the tool uses when none is named.
+ * Notes
+ *   1. First the engine's own default, the file beside the program (a build
+ *      tree, a Windows folder): *path is then left empty, so the engine
+ *      finds it by itself as it always has.
+ *   2. Then, in an installed tree, the same file in the library folder:
+ *      ENGBLOCK_TOOL_RECOGNIZER_DIR is that folder relative to the
+ *      program's (bin/ beside lib/, as the install rules lay them out), and
+ *      *path names the file found there.
+ *   3. False when neither serves; *searched then names the places looked at.
+ */
+bool FindDefaultRecognizer(std::string *path, std::string *searched);
 
 }  // namespace engblock
 

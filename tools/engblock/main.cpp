@@ -147,7 +147,8 @@ const char kHelp[] =
     "Engine\n"
     "  --recognizer PATH     load the character recognizer from PATH\n"
     "  --no-recognizer       load no recognizer (the default is the one beside\n"
-    "                        this program)\n"
+    "                        this program, or installed in the library folder;\n"
+    "                        a warning when there is none)\n"
     "\n"
     "Batches\n"
     "  -j N, --jobs N        pages worked on at once (default: the number of cores)\n"
@@ -768,6 +769,16 @@ int Run(int argc, char **argv) {
     if (args.haveRecognizer && !CheckRecognizer(args.recognizer, &error)) {
         Fail(error);
         return kExitBadInput;
+    }
+    if (!args.haveRecognizer && !args.noRecognizer) {
+        std::string installed, searched;
+        if (!FindDefaultRecognizer(&installed, &searched)) {
+            Fail("warning: no recognizer library found (looked at " + searched +
+                 "); results are poorer without one: give --recognizer PATH, or --no-recognizer");
+        } else if (!installed.empty()) {
+            settings.engine.haveRecognizer = true;
+            settings.engine.recognizer = installed;
+        }
     }
 
 #if defined(_WIN32)

@@ -1,0 +1,117 @@
+/*
+ * engblock_native.h - the engine for hosts on Linux and other systems
+ * without Win32 global memory: the page as plain bytes, a status for every
+ * outcome, nothing printed.
+ *
+ * Operations
+ *     EngBlockFind            find the Latin-text blocks of one page, as a list
+ *     EngBlockStatusMessage   one line of text for a status
+ *     ReleaseEngBlock         (engblock.h) frees a list that EngBlockFind returned
+ *
+ * Records
+ *     EngBlockPage      the page: bytes, size, row stride
+ *     EngBlockOptions   which recognizer, which mode; starts with its own size
+ *     BlockRecord, LineRecord, EngBlock   (engblock.h) the layout and the list
+ *
+ * EngBlockFind runs the same engine as GetEngBlock: for the same page bits
+ * and layout both give the same list. GetEngBlock stays the operation of the
+ * binary interface (a page in a Win32 global memory handle); on systems
+ * without Win32 it only takes handles from the engine's own global memory,
+ * which the library does not export, so hosts there use EngBlockFind.
+ *
+ * Ownership: the host owns the page bytes, the layout and the options; the
+ * library reads them only during the call. A list in *list belongs to the
+ * host and goes back to ReleaseEngBlock exactly once.
+ */
+#ifndef ENGBLOCK_NATIVE_H
+#define ENGBLOCK_NATIVE_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+#include "engblock.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#if !defined(_WIN32) && defined(__GNUC__)
+#pragma GCC visibility push(default)
+#endif
+
+/* What a call came to. */
+typedef int32_t EngBlockStatus;
+enum {
+    ENGBLOCK_FOUND = 0,            /* Latin blocks found: *list holds them */
+    ENGBLOCK_NO_LATIN_TEXT = 1,    /* the page was read and holds no Latin block; *list is NULL */
+    ENGBLOCK_BAD_ARGUMENT = 2,     /* a null pointer, a size of 0 or less, a stride shorter than a
+                                      row, or an options record this library does not know */
+    ENGBLOCK_OUT_OF_MEMORY = 3,    /* some memory the call needed could not be had */
+    ENGBLOCK_PAGE_TRUNCATED = 4,   /* fewer page bytes than width, height and stride need */
+    ENGBLOCK_PAGE_TOO_LARGE = 5,   /* wider or taller than 65535 pixels */
+    ENGBLOCK_LAYOUT_LOOPS = 6      /* the block list or a line list links back into itself */
+};
+
+/* EngBlockOptions.recognizer */
+enum {
+    ENGBLOCK_RECOGNIZER_DEFAULT = 0, /* the recognizer library beside the engine library */
+    ENGBLOCK_RECOGNIZER_PATH = 1,    /* the library named by recognizerPath */
+    ENGBLOCK_RECOGNIZER_NONE = 2     /* none: Latin text is told from glyph shapes alone */
+};
+
+/* EngBlockOptions.mode */
+enum {
+    ENGBLOCK_MODE_EXACT = 0,   /* the results of GetEngBlock */
+    ENGBLOCK_MODE_REFINED = 1  /* every refinement of the engine on */
+};
+
+/* A page of 1 bit per pixel, top row first, most significant bit leftmost,
+ * a set bit is ink. Row y starts at bits + y * stride; only the first
+ * (width + 7) / 8 bytes of a row are read, the rest of the stride never. */
+typedef struct EngBlockPage {
+    const uint8_t *bits;
+    size_t byteLength;  /* bytes readable at bits: at least stride * (height - 1) + (width + 7) / 8 */
+    int32_t width;      /* pixels, 1 to 65535 */
+    int32_t height;     /* pixels, 1 to 65535 */
+    size_t stride;      /* bytes from one row to the next, at least (width + 7) / 8 */
+} EngBlockPage;
+
+/* Set size to sizeof(EngBlockOptions); fields the library adds later go at
+ * the end, and a record of an older, shorter size keeps its meaning. */
+typedef struct EngBlockOptions {
+    uint32_t size;
+    int32_t recognizer;          /* ENGBLOCK_RECOGNIZER_* */
+    const char *recognizerPath;  /* with ENGBLOCK_RECOGNIZER_PATH: the library file */
+    int32_t mode;                /* ENGBLOCK_MODE_* */
+} EngBlockOptions;
+
+#define ENGBLOCK_OPTIONS_INIT {sizeof(EngBlockOptions), ENGBLOCK_RECOGNIZER_DEFAULT, NULL, ENGBLOCK_MODE_EXACT}
+
+/*
+ * EngBlockFind
+ *     page              the page (required)
+ *     blocks            first block of the layout; NULL is a layout without
+ *                       blocks (ENGBLOCK_NO_LATIN_TEXT)
+ *     options           NULL: the default recognizer, the exact mode
+ *     list              receives the first node of a new list, or NULL
+ *     recognizerFound   NULL, or receives 1 when the recognizer asked for
+ *                       loaded and offers CharDistance, 0 otherwise (results
+ *                       without a recognizer are poorer)
+ * Returns ENGBLOCK_FOUND with a list, or another status with *list NULL.
+ * Prints nothing, whatever happens.
+ */
+EngBlockStatus EngBlockFind(const EngBlockPage *page, const BlockRecord *blocks, const EngBlockOptions *options,
+                            EngBlock **list, int32_t *recognizerFound);
+
+/* A line of text for status (never NULL; "unknown status" for other values). */
+const char *EngBlockStatusMessage(EngBlockStatus status);
+
+#if !defined(_WIN32) && defined(__GNUC__)
+#pragma GCC visibility pop
+#endif
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* ENGBLOCK_NATIVE_H */

@@ -1,0 +1,161 @@
+/*
+ * engblock_pages.cpp - the tool's page library behind a C interface
+ * (engblock_pages.h), for the Python module.
+ *
+ *     EngBlockPagesBinarise   the pixels as a Leptonica image, BinarisePix, packed
+ *     EngBlockPagesCount      CountImagePages
+ *     EngBlockPagesRun        RunPage with the tool's --json settings
+ *     EngBlockPagesFree       free
+ *     ReturnText              a std::string as a malloc'd C text
+ *
+ * The work of a page is the tool's own (tools/engblock/page_run.h), so a
+ * record from here is the line `engblock FILE --json` prints for the page.
+ */
+#include "engblock_pages.h"
+
+#include <stdlib.h>
+#include <string.h>
+
+#include <leptonica/allheaders.h>
+
+#include <new>
+#include <string>
+
+#include "host/page_layout.h"
+#include "page_run.h"
+#include "pages/image_file.h"
+#include "pages/pix_page.h"
+
+namespace engblock {
+namespace {
+
+// A copy the caller frees with EngBlockPagesFree; null when memory runs out.
+char *ReturnText(const std::string &text) {
+    char *copy = static_cast<char *>(malloc(text.size() + 1));
+    if (copy != nullptr) memcpy(copy, text.c_str(), text.size() + 1);
+    return copy;
+}
+
+int Failed(const std::string &why, char **error) {
+    if (error != nullptr) *error = ReturnText(why);
+    return 1;
+}
+
+/*
+ * PixFromPixels: grey, RGB or RGBA rows as the Leptonica image the tool
+ * would have read from a file holding them.
+ * Notes
+ *   1. RGB becomes a 32 bpp image with 3 samples a pixel, RGBA one with 4,
+ *      as Leptonica's readers make them; BinarisePix then blends the alpha
+ *      over white and takes the luminance, as for a file.
+ */
+pages::PixPtr PixFromPixels(const uint8_t *pixels, int32_t width, int32_t height, int32_t channels, size_t stride) {
+    pages::PixPtr pix(pixCreate(width, height, channels == 1 ? 8 : 32));
+    if (!pix) return pix;
+    if (channels != 1) pixSetSpp(pix.get(), channels);
+    for (int32_t y = 0; y < height; ++y) {
+        const uint8_t *row = pixels + stride * static_cast<size_t>(y);
+        l_uint32 *line = pixGetData(pix.get()) + static_cast<size_t>(pixGetWpl(pix.get())) * static_cast<size_t>(y);
+        for (int32_t x = 0; x < width; ++x) {
+            const uint8_t *p = row + static_cast<size_t>(x) * static_cast<size_t>(channels);
+            if (channels == 1) {
+                SET_DATA_BYTE(line, x, p[0]);
+            } else {
+                l_uint32 value = 0;
+                composeRGBAPixel(p[0], p[1], p[2], channels == 4 ? p[3] : 255, &value);
+                line[x] = value;
+            }
+        }
+    }
+    return pix;
+}
+
+}  // namespace
+}  // namespace engblock
+
+using namespace engblock;
+
+extern "C" int EngBlockPagesBinarise(const uint8_t *pixels, int32_t width, int32_t height, int32_t channels,
+                                     size_t stride, int32_t threshold, uint8_t *packed, size_t packedBytes,
+                                     char **error) {
+    if (pixels == nullptr || packed == nullptr || width <= 0 || height <= 0 ||
+        (channels != 1 && channels != 3 && channels != 4) || stride < static_cast<size_t>(width) * channels)
+        return Failed("bad argument", error);
+    if (width > pages::kMaxPageSide || height > pages::kMaxPageSide)
+        return Failed("page larger than 65535 pixels", error);
+    const size_t rowBytes = static_cast<size_t>(PageStride(width));
+    if (packedBytes < rowBytes * static_cast<size_t>(height)) return Failed("bad argument", error);
+    try {
+        pages::QuietLeptonica();
+        pages::PixPtr pix = PixFromPixels(pixels, width, height, channels, stride);
+        if (!pix) return Failed("out of memory", error);
+        pages::Binarisation how;
+        how.threshold = threshold;
+        pages::PixPtr binary = pages::BinarisePix(pix.get(), how);
+        PageImage page;
+        std::string why;
+        if (!binary || !pages::PageFromPix(binary.get(), &page, &why))
+            return Failed(why.empty() ? "the image cannot be binarised" : why, error);
+        memcpy(packed, page.bits.data(), rowBytes * static_cast<size_t>(height));
+        return 0;
+    } catch (const std::bad_alloc &) {
+        return Failed("out of memory", error);
+    }
+}
+
+extern "C" int EngBlockPagesCount(const char *file, int32_t *count, char **error) {
+    if (file == nullptr || count == nullptr) return Failed("bad argument", error);
+    try {
+        int pagesInFile = 0;
+        std::string why;
+        if (!pages::CountImagePages(file, &pagesInFile, &why)) return Failed(why, error);
+        *count = pagesInFile;
+        return 0;
+    } catch (const std::bad_alloc &) {
+        return Failed("out of memory", error);
+    }
+}
+
+extern "C" int EngBlockPagesRun(const char *file, int32_t page, const char *layoutJson, const char *recognizer,
+                                char **record, char **error) {
+    if (file == nullptr || record == nullptr || page < 0) return Failed("bad argument", error);
+    *record = nullptr;
+    try {
+        Settings settings;
+        settings.format = OutputFormat::Json;
+        settings.engine.noRecognizer = recognizer != nullptr && recognizer[0] == '\0';
+        settings.engine.haveRecognizer = recognizer != nullptr && recognizer[0] != '\0';
+        if (settings.engine.haveRecognizer) {
+            std::string why;
+            if (!CheckRecognizer(recognizer, &why)) return Failed(why, error);
+            settings.engine.recognizer = recognizer;
+        }
+        if (layoutJson != nullptr) {
+            std::string why;
+            settings.haveLayout = true;
+            if (!ParseLayout(layoutJson, &settings.jsonLayout, &why)) return Failed(std::string(file) + ": " + why, error);
+        }
+        PageTask task;
+        task.file = file;
+        task.page = page;
+        std::string why;
+        int count = 1;
+        if (!pages::CountImagePages(file, &count, &why)) task.failure = why;
+        task.pageCount = count;
+        task.label = count > 1 ? task.file + ":" + std::to_string(page) : task.file;
+        if (task.failure.empty() && page >= count)
+            return Failed(task.file + ": no page " + std::to_string(page) + " (" + std::to_string(count) + " in the file)",
+                          error);
+        const PageResult result = RunPage(task, settings);
+        if (!result.ok) return Failed(result.error, error);
+        std::string line = result.out;
+        if (!line.empty() && line.back() == '\n') line.pop_back();
+        *record = ReturnText(line);
+        if (*record == nullptr) return Failed("out of memory", error);
+        return 0;
+    } catch (const std::bad_alloc &) {
+        return Failed("out of memory", error);
+    }
+}
+
+extern "C" void EngBlockPagesFree(char *text) { free(text); }

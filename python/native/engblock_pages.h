@@ -1,0 +1,62 @@
+/*
+ * engblock_pages.h - the page library of the tool for hosts that are not
+ * the tool (the Python module): images binarised as the tool binarises
+ * them, and whole pages run as the tool runs them.
+ *
+ * Operations
+ *     EngBlockPagesBinarise   grey or colour pixels to a packed page, 1 = ink
+ *     EngBlockPagesCount      how many pages an image file holds
+ *     EngBlockPagesRun        one page of a file: the tool's --json record
+ *     EngBlockPagesFree       frees a text the library returned
+ *
+ * Every operation returns 0 on success, and otherwise 1 with a one-line
+ * reason in *error (free it with EngBlockPagesFree). Nothing is printed.
+ */
+#ifndef ENGBLOCK_PAGES_API_H
+#define ENGBLOCK_PAGES_API_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#pragma GCC visibility push(default)
+
+/*
+ * EngBlockPagesBinarise
+ *     pixels     rows of width * channels bytes (1: grey, 3: RGB, 4: RGBA),
+ *                stride bytes apart, top row first
+ *     threshold  below 0: background normalisation and Otsu's level, as the
+ *                tool without --threshold; otherwise grey below it is ink
+ *     packed     packedBytes >= (width + 7) / 8 * height bytes, filled with
+ *                rows of (width + 7) / 8 bytes, most significant bit leftmost
+ */
+int EngBlockPagesBinarise(const uint8_t *pixels, int32_t width, int32_t height, int32_t channels, size_t stride,
+                          int32_t threshold, uint8_t *packed, size_t packedBytes, char **error);
+
+int EngBlockPagesCount(const char *file, int32_t *count, char **error);
+
+/*
+ * EngBlockPagesRun
+ *     file, page   the image file (any format the tool reads) and the page in it
+ *     layoutJson   the layout file's JSON text, or NULL for the tool's
+ *                  automatic layout (deskew and the projection finder)
+ *     recognizer   NULL: the recognizer beside this library; "": none;
+ *                  otherwise the library file
+ *     record       receives the tool's --json line for the page (without
+ *                  the newline)
+ */
+int EngBlockPagesRun(const char *file, int32_t page, const char *layoutJson, const char *recognizer, char **record,
+                     char **error);
+
+void EngBlockPagesFree(char *text);
+
+#pragma GCC visibility pop
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* ENGBLOCK_PAGES_API_H */

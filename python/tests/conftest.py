@@ -1,0 +1,34 @@
+"""Shared fixtures of the module's tests: the tool and the example pages.
+
+CTest sets ENGBLOCK_LIBRARY (the engine library of the build tree),
+ENGBLOCK_TOOL (the engblock tool of the same tree) and ENGBLOCK_EXAMPLES.
+"""
+import json
+import os
+import subprocess
+
+import pytest
+
+EXAMPLES = os.environ.get("ENGBLOCK_EXAMPLES", os.path.join(os.path.dirname(__file__), "..", "..", "examples"))
+PAGES = ["page-ja-2col", "page-ja", "page-ko-2", "page-ko", "page-zh-2col", "page-zh-nolatin", "page-zh"]
+
+
+def example(name, suffix):
+    return os.path.join(EXAMPLES, name + suffix)
+
+
+def tool(*args):
+    """The tool's standard output; it must succeed."""
+    result = subprocess.run([os.environ["ENGBLOCK_TOOL"], *args], capture_output=True, text=True, timeout=60,
+                            stdin=subprocess.DEVNULL)
+    assert result.returncode == 0, result.stderr
+    return result.stdout
+
+
+def tool_rectangles(*args):
+    return [tuple(int(v) for v in line.split()) for line in tool(*args).splitlines()]
+
+
+@pytest.fixture
+def layouts():
+    return {name: json.load(open(example(name, ".layout.json"))) for name in PAGES}

@@ -1,0 +1,131 @@
+"""engblock.find: the tool's rectangles for every kind of page, and its errors."""
+import os
+import shutil
+import subprocess
+import sys
+
+import numpy
+import pytest
+from PIL import Image
+
+import engblock
+from conftest import PAGES, example, tool_rectangles
+
+
+def read_pbm(path):
+    with open(path, "rb") as stream:
+        data = stream.read()
+    magic, width, height, rest = data.split(maxsplit=3)
+    assert magic == b"P4"
+    return int(width), int(height), rest[: (int(width) + 7) // 8 * int(height)]
+
+
+@pytest.mark.parametrize("name", PAGES)
+def test_every_kind_of_page_gives_the_tools_rectangles(name, layouts):
+    expected = tool_rectangles(example(name, ".pbm"), "--layout", example(name, ".layout.json"))
+    width, height, packed = read_pbm(example(name, ".pbm"))
+    image = Image.open(example(name, ".pbm"))
+    assert image.mode == "1"
+    ink = numpy.array(image) == 0
+    pages = {
+        "PIL mode 1": {"image": image},
+        "packed bytes": {"image": packed, "width": width, "height": height},
+        "bool array": {"image": ink},
+        "integer array": {"image": ink.astype(numpy.uint8) * 7},
+    }
+    for what, page in pages.items():
+        found = engblock.find(layout=layouts[name], **page)
+        assert found == expected, what
+        assert all(isinstance(block, engblock.Block) for block in found)
+    without = tool_rectangles(example(name, ".pbm"), "--layout", example(name, ".layout.json"), "--no-recognizer")
+    assert engblock.find(ink, layouts[name], recognizer=None) == without
+    assert isinstance(engblock.find(ink, layouts[name], refine=True), list)
+
+
+def test_grey_and_colour_pages_are_binarised_as_the_tool_binarises_them(tmp_path, layouts):
+    """page-zh as a grey scan: uneven paper, grey ink. The tool reads the PNG
+    through Leptonica; find gets the same pixels from PIL."""
+    ink = numpy.array(Image.open(example("page-zh", ".pbm"))) == 0
+    rows, columns = numpy.mgrid[0:ink.shape[0], 0:ink.shape[1]]
+    paper = 235 - (columns * 40 // ink.shape[1]) - (rows % 7)
+    grey = Image.fromarray(numpy.where(ink, 60 + rows % 11, paper).astype(numpy.uint8), "L")
+    scan = str(tmp_path / "scan.png")
+    grey.save(scan)
+    layout_file = example("page-zh", ".layout.json")
+    expected = tool_rectangles(scan, "--layout", layout_file)
+    assert expected
+    layout = layouts["page-zh"]
+    assert engblock.find(Image.open(scan), layout) == expected
+    # The same grey levels as RGB and as RGBA with every pixel opaque.
+    assert engblock.find(grey.convert("RGB"), layout) == expected
+    assert engblock.find(grey.convert("RGBA"), layout) == expected
+    fixed = tool_rectangles(scan, "--layout", layout_file, "--threshold", "128")
+    assert engblock.find(grey, layout, threshold=128) == fixed
+
+
+def test_failures_raise_with_the_librarys_message(layouts):
+    layout = layouts["page-ko"]
+    one_row = bytes(8)
+    cases = [
+        ({"image": one_row, "width": 0, "height": 1}, engblock.EngBlockError, "bad argument"),
+        ({"image": one_row, "width": 64, "height": 2}, engblock.EngBlockError, "page bytes shorter"),
+        ({"image": one_row, "width": 65536, "height": 1}, engblock.EngBlockError, "larger than 65535"),
+        ({"image": one_row}, TypeError, "need width and height"),
+        ({"image": numpy.zeros((4, 4), dtype=float)}, TypeError, "bools or integers"),
+        ({"image": numpy.zeros(4, dtype=bool)}, ValueError, "height x width"),
+        ({"image": "page.png"}, TypeError, "a page is"),
+    ]
+    for page, error, words in cases:
+        with pytest.raises(error, match=words):
+            engblock.find(layout=layout, **page)
+    blank = numpy.zeros((8, 8), dtype=bool)
+    for bad, error in [({"blocks": [{"left": "0", "right": 8, "lines": []}]}, TypeError),
+                       ({"blocks": [{"left": 0, "right": 2 ** 31, "lines": []}]}, ValueError),
+                       ([], TypeError)]:
+        with pytest.raises(error):
+            engblock.find(blank, bad)
+    with pytest.raises(engblock.EngBlockError) as raised:
+        engblock.find(one_row, layout, width=64, height=2)
+    assert raised.value.status == 4
+    with pytest.raises(OSError, match="cannot load the recognizer"):
+        engblock.find(blank, {"blocks": []}, recognizer="/nowhere/libkaviro.so")
+    assert engblock.find(blank, {"blocks": []}) == []
+
+
+def run_python(code, env):
+    return subprocess.run([sys.executable, "-c", code], capture_output=True, text=True, timeout=60, env=env,
+                          stdin=subprocess.DEVNULL)
+
+
+def test_the_library_is_found_by_the_variable_beside_the_module_and_warns_without_recognizer(tmp_path):
+    """A copy of the engine without the recognizer beside it: the default
+    recognizer is missing, which find says in a warning."""
+    library = os.environ["ENGBLOCK_LIBRARY"]
+    alone = tmp_path / "alone"
+    alone.mkdir()
+    shutil.copy(library, alone / "libengblock.so")
+    env = dict(os.environ, ENGBLOCK_LIBRARY=str(alone / "libengblock.so"))
+    code = ("import warnings, numpy, engblock\n"
+            "with warnings.catch_warnings(record=True) as w:\n"
+            "    warnings.simplefilter('always')\n"
+            "    engblock.find(numpy.ones((8, 8), bool), {'blocks': [{'left': 0, 'right': 8, 'lines': [{'top': 0, 'bottom': 7}]}]})\n"
+            "print(w[0].message)\n")
+    result = run_python(code, env)
+    assert result.returncode == 0, result.stderr
+    assert "no recognizer library" in result.stdout
+
+    env["ENGBLOCK_LIBRARY"] = str(tmp_path / "nowhere.so")
+    result = run_python("import numpy, engblock; engblock.find(numpy.ones((8, 8), bool), {'blocks': []})", env)
+    assert result.returncode != 0 and "nowhere.so" in result.stderr
+
+    # Without the variable, a copy of the module with the libraries beside it.
+    package = tmp_path / "site" / "engblock"
+    shutil.copytree(os.path.dirname(engblock.__file__), package)
+    folder = os.path.dirname(library)
+    for name in ("libengblock.so", "libkaviro.so"):
+        shutil.copy(os.path.join(folder, name), package / name)
+    env = {key: value for key, value in os.environ.items() if key not in ("ENGBLOCK_LIBRARY", "LD_LIBRARY_PATH")}
+    env["PYTHONPATH"] = str(tmp_path / "site")
+    result = run_python("import engblock._native as n, engblock; n.engine(); print(n._loaded['engine']._name)", env)
+    assert result.returncode == 0, result.stderr
+    assert result.stdout.strip() == str(package / "libengblock.so")

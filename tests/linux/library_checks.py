@@ -1,0 +1,305 @@
+#!/usr/bin/env python3
+"""library_checks.py - the checks of the Linux libraries and of the installed tree.
+
+    exports       libengblock.so exports exactly its four operations and
+                  libengblock_pages.so its four; both carry their SONAME; the
+                  engine imports none of the platform names it stands in for
+    interpose     a host that defines GlobalAlloc, GlobalLock, GlobalFree and
+                  MessageBoxA of its own: the engine never calls them, finds
+                  the tool's rectangles, and nothing reaches standard error
+    install       cmake --install of the build tree into a folder of its own
+    consumer      the C example built against the installed tree, through
+                  find_package (--via cmake) or pkg-config (--via pkg-config),
+                  finds the tool's rectangles
+    installed-tool  the installed tool finds the installed recognizer (same
+                  rectangles as the build tree's tool, no warning), and warns
+                  when the recognizer is gone
+    readme        the README's C and Python examples are the files the tests
+                  build and run, word for word
+    python-install  a venv of Debian's Python with the system's packages, the
+                  module installed into it by pip without a download; the
+                  README's Python example, run there against the installed
+                  libraries, finds the tool's rectangles
+
+The one-block layout the programs take is the first block of page-ko-2 on
+which the tool finds rectangles. Exit status: 0 pass, 1 fail.
+"""
+import argparse
+import json
+import os
+import shutil
+import subprocess
+import sys
+
+TIMEOUT = 120
+
+ENGINE_EXPORTS = {"GetEngBlock", "ReleaseEngBlock", "EngBlockFind", "EngBlockStatusMessage"}
+PAGES_EXPORTS = {"EngBlockPagesBinarise", "EngBlockPagesCount", "EngBlockPagesRun", "EngBlockPagesFree"}
+PLATFORM_NAMES = {"GlobalAlloc", "GlobalFree", "GlobalLock", "GlobalUnlock", "GlobalSize", "GlobalFlags",
+                  "LoadLibraryA", "GetProcAddress", "FreeLibrary", "MessageBoxA", "PlatformModuleDirectory"}
+
+
+def fail(message):
+    print("FAILED: " + message)
+    return 1
+
+
+def run(command, **kwargs):
+    kwargs.setdefault("capture_output", True)
+    kwargs.setdefault("text", True)
+    kwargs.setdefault("timeout", TIMEOUT)
+    kwargs.setdefault("stdin", subprocess.DEVNULL)
+    return subprocess.run(command, **kwargs)
+
+
+def dynamic_symbols(library, which):
+    out = run(["nm", "-D", which, library], check=True).stdout
+    return {line.split()[-1].split("@")[0] for line in out.splitlines() if line.strip()}
+
+
+def soname(library):
+    for line in run(["readelf", "-d", library], check=True).stdout.splitlines():
+        if "(SONAME)" in line:
+            return line.split("[", 1)[1].rstrip("]")
+    return None
+
+
+def check_exports(args):
+    errors = []
+    for library, expected in ((args.library, ENGINE_EXPORTS), (args.pages, PAGES_EXPORTS)):
+        name = os.path.basename(library)
+        exported = dynamic_symbols(library, "--defined-only")
+        print("%s exports: %s" % (name, ", ".join(sorted(exported))))
+        if exported != expected:
+            errors.append("%s exports %s; expected exactly %s" % (name, sorted(exported), sorted(expected)))
+        expected_soname = name.split(".so")[0] + ".so." + args.soname_version
+        print("%s SONAME: %s" % (name, soname(library)))
+        if soname(library) != expected_soname:
+            errors.append("%s has SONAME %s, not %s" % (name, soname(library), expected_soname))
+    imported = dynamic_symbols(args.library, "--undefined-only") & PLATFORM_NAMES
+    if imported:
+        errors.append("libengblock.so imports %s: a host's function of that name would take its place"
+                      % sorted(imported))
+    for error in errors:
+        print("FAILED: " + error)
+    return 1 if errors else 0
+
+
+def one_block_layout(args):
+    """The first block of page-ko-2 the tool finds rectangles in: (page, block, tool's lines)."""
+    page = os.path.join(args.examples, "page-ko-2.pbm")
+    layout = json.load(open(os.path.join(args.examples, "page-ko-2.layout.json")))
+    os.makedirs(args.work, exist_ok=True)
+    for block in layout["blocks"]:
+        if block.get("skip") or not block["lines"]:
+            continue
+        path = os.path.join(args.work, "one-block.layout.json")
+        with open(path, "w") as out:
+            json.dump({"blocks": [block]}, out)
+        tool = run([args.tool, page, "--layout", path])
+        if tool.returncode != 0:
+            raise RuntimeError("the tool failed on %s: %s" % (path, tool.stderr))
+        if tool.stdout.strip():
+            return page, block, tool.stdout
+    raise RuntimeError("no block of page-ko-2 gives the tool a rectangle")
+
+
+def block_arguments(page, block):
+    args = [page, str(block["left"]), str(block["right"])]
+    for line in block["lines"]:
+        args += [str(line["top"]), str(line["bottom"])]
+    return args
+
+
+PRELOAD = ""
+
+
+def host_environment(env=None):
+    """env for a program built without the sanitizers that loads the library:
+    in a sanitized tree their runtimes come first (--preload)."""
+    env = dict(os.environ if env is None else env)
+    if PRELOAD:
+        env["LD_PRELOAD"] = PRELOAD
+        env["ASAN_OPTIONS"] = "detect_leaks=0"
+    return env
+
+
+def compare_run(what, command, expected, env=None, quiet=True):
+    result = run(command, env=host_environment(env))
+    sys.stdout.write(result.stdout)
+    if result.returncode != 0:
+        return "%s exited with status %d: %s" % (what, result.returncode, result.stderr.strip())
+    if quiet and result.stderr:
+        return "%s wrote to standard error: %r" % (what, result.stderr)
+    rectangles = [line for line in result.stdout.splitlines() if line and line[0].isdigit()]
+    if rectangles != expected.splitlines():
+        return "%s found %s; the tool %s" % (what, rectangles, expected.splitlines())
+    print("%s: the tool's %d rectangle(s)" % (what, len(rectangles)))
+    return None
+
+
+def check_interpose(args):
+    page, block, expected = one_block_layout(args)
+    error = compare_run("interpose_host", [args.host, *block_arguments(page, block)], expected)
+    return fail(error) if error else 0
+
+
+def check_install(args):
+    shutil.rmtree(args.prefix, ignore_errors=True)
+    result = run(["cmake", "--install", args.build, "--prefix", args.prefix])
+    print(result.stdout + result.stderr)
+    return fail("cmake --install failed") if result.returncode != 0 else 0
+
+
+def library_folder(prefix):
+    for root, _, files in os.walk(prefix):
+        if "libengblock.so" in files:
+            return root
+    raise RuntimeError("no libengblock.so under %s" % prefix)
+
+
+def check_consumer(args):
+    page, block, expected = one_block_layout(args)
+    libdir = library_folder(args.prefix)
+    if not os.path.isfile(os.path.join(libdir, "libkaviro.so")):
+        return fail("the recognizer is not installed beside the engine in %s" % libdir)
+    work = os.path.join(args.work, args.via)
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(work)
+    env = dict(os.environ)
+    if args.via == "cmake":
+        steps = [["cmake", "-S", args.consumer, "-B", work, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release",
+                  "-DCMAKE_PREFIX_PATH=" + args.prefix, "-DFIND_BLOCKS_SOURCE=" + args.source],
+                 ["cmake", "--build", work]]
+    else:
+        env["PKG_CONFIG_PATH"] = os.path.join(libdir, "pkgconfig")
+        flags = run(["pkg-config", "--cflags", "--libs", "engblock"], env=env)
+        if flags.returncode != 0:
+            return fail("pkg-config knows no engblock: %s" % flags.stderr)
+        print("pkg-config --cflags --libs engblock: " + flags.stdout.strip())
+        steps = [["cc", "-std=c11", "-Wall", "-Wextra", "-Werror", args.source, "-o",
+                  os.path.join(work, "find_blocks"), *flags.stdout.split()]]
+        env["LD_LIBRARY_PATH"] = libdir
+    for step in steps:
+        result = run(step, env=env)
+        if result.returncode != 0:
+            print(result.stdout + result.stderr)
+            return fail("%s failed" % " ".join(step))
+    error = compare_run("find_blocks (%s)" % args.via,
+                        [os.path.join(work, "find_blocks"), *block_arguments(page, block)], expected, env=env)
+    return fail(error) if error else 0
+
+
+def check_installed_tool(args):
+    page = os.path.join(args.examples, "page-zh.pbm")
+    layout = os.path.join(args.examples, "page-zh.layout.json")
+    expected = run([args.tool, page, "--layout", layout]).stdout
+    installed = os.path.join(args.prefix, "bin", "engblock")
+    error = compare_run("installed engblock", [installed, page, "--layout", layout], expected)
+    if error:
+        return fail(error)
+    # A copy of the installed tree without the recognizer: the tool says so.
+    bare = os.path.join(args.work, "without-recognizer")
+    shutil.rmtree(bare, ignore_errors=True)
+    shutil.copytree(args.prefix, bare, symlinks=True)
+    os.remove(os.path.join(library_folder(bare), "libkaviro.so"))
+    result = run([os.path.join(bare, "bin", "engblock"), page, "--layout", layout])
+    print(result.stderr, end="")
+    if result.returncode != 0 or "no recognizer library found" not in result.stderr:
+        return fail("without a recognizer the installed tool gave status %d and %r"
+                    % (result.returncode, result.stderr))
+    return 0
+
+
+def check_python_install(args):
+    work = os.path.abspath(args.work)
+    shutil.rmtree(work, ignore_errors=True)
+    # pip builds in the folder it is given: a copy, with the top CMakeLists.txt
+    # the package's version is read from, keeps the sources clean.
+    source = os.path.join(work, "source")
+    shutil.copytree(os.path.join(args.source, "python"), os.path.join(source, "python"),
+                    ignore=shutil.ignore_patterns("__pycache__", "tests"))
+    shutil.copy(os.path.join(args.source, "CMakeLists.txt"), source)
+    venv = os.path.join(work, "venv")
+    python = os.path.join(venv, "bin", "python")
+    env = {key: value for key, value in os.environ.items()
+           if key not in ("ENGBLOCK_LIBRARY", "PYTHONPATH", "LD_LIBRARY_PATH")}
+    env["PIP_NO_INDEX"] = "1"
+    env["PIP_DISABLE_PIP_VERSION_CHECK"] = "1"
+    for step in (["/usr/bin/python3", "-m", "venv", "--system-site-packages", venv],
+                 [python, "-m", "pip", "install", "-q", "--no-build-isolation", os.path.join(source, "python")]):
+        result = run(step, env=env, cwd=work)
+        if result.returncode != 0:
+            print(result.stdout + result.stderr)
+            return fail("%s failed" % " ".join(step))
+    version = run([python, "-c", "import importlib.metadata as m; print(m.version('engblock'))"], env=env, cwd=work)
+    print("installed engblock %s" % version.stdout.strip())
+    page = os.path.join(args.examples, "page-zh.pbm")
+    layout = os.path.join(args.examples, "page-zh.layout.json")
+    expected = run([args.tool, page, "--layout", layout]).stdout
+    env["LD_LIBRARY_PATH"] = library_folder(args.prefix)  # the system's library path, as after an install
+    example = os.path.join(args.source, "examples", "python", "find_blocks.py")
+    error = compare_run("find_blocks.py in the venv", [python, example, page, layout], expected, env=env)
+    return fail(error) if error else 0
+
+
+def check_readme(args):
+    text = open(os.path.join(args.source, "README.md"), encoding="utf-8").read()
+    errors = []
+    for language, path in (("c", "examples/c/find_blocks.c"), ("python", "examples/python/find_blocks.py")):
+        example = open(os.path.join(args.source, path), encoding="utf-8").read()
+        if "```%s\n%s```\n" % (language, example) not in text:
+            errors.append("README.md does not show %s as it is" % path)
+        else:
+            print("README.md shows %s as it is" % path)
+    for error in errors:
+        print("FAILED: " + error)
+    return 1 if errors else 0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    sub = parser.add_subparsers(dest="command", required=True)
+    p = sub.add_parser("exports")
+    p.add_argument("--library", required=True)
+    p.add_argument("--pages", required=True)
+    p.add_argument("--soname-version", required=True)
+    p = sub.add_parser("interpose")
+    p.add_argument("--host", required=True)
+    p = sub.add_parser("install")
+    p.add_argument("--build", required=True)
+    p.add_argument("--prefix", required=True)
+    p = sub.add_parser("consumer")
+    p.add_argument("--via", choices=("cmake", "pkg-config"), required=True)
+    p.add_argument("--prefix", required=True)
+    p.add_argument("--consumer", required=True)
+    p.add_argument("--source", required=True)
+    p = sub.add_parser("installed-tool")
+    p.add_argument("--prefix", required=True)
+    p = sub.add_parser("readme")
+    p.add_argument("--source", required=True)
+    p = sub.add_parser("python-install")
+    p.add_argument("--prefix", required=True)
+    p.add_argument("--source", required=True)
+    for name in ("interpose", "consumer", "installed-tool", "python-install"):
+        p = sub.choices[name]
+        p.add_argument("--preload", default="")
+        p.add_argument("--tool", required=True)
+        p.add_argument("--examples", required=True)
+        p.add_argument("--work", required=True)
+    args = parser.parse_args()
+    global PRELOAD
+    PRELOAD = getattr(args, "preload", "")
+    handlers = {"exports": check_exports, "interpose": check_interpose, "install": check_install,
+                "consumer": check_consumer, "installed-tool": check_installed_tool,
+                "python-install": check_python_install, "readme": check_readme}
+    try:
+        return handlers[args.command](args)
+    except subprocess.TimeoutExpired as error:
+        return fail("%s did not finish within %d s" % (" ".join(error.cmd), error.timeout))
+    except (RuntimeError, OSError, subprocess.CalledProcessError) as error:
+        return fail(str(error))
+
+
+if __name__ == "__main__":
+    sys.exit(main())
