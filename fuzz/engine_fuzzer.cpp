@@ -37,10 +37,14 @@ namespace {
 constexpr int32_t kSmallSide = 128;   // most pages: at most this each way
 constexpr int32_t kThinSide = 8;      // the short side of a very long page
 constexpr size_t kMaxLines = 6500;
-// A page wider than this has line boxes of up to 8 x 65535 pixels each: its
-// layout is kept to a few lines so that a call stays fast.
-constexpr int32_t kWidePage = 4096;
-constexpr size_t kMaxWideLines = 64;
+// The layout's line boxes, clipped to the page, cover at most this many
+// pixels in all: a call's cost grows with that area (labelling's shape test
+// reads every pixel of every cell; under the sanitizers noise costs about
+// 0.4 microseconds a pixel). A long page may have more, for lines that run
+// its whole length, and keeps its noise near its start (DrawPage).
+constexpr int64_t kMaxLineArea = int64_t{1} << 16;
+constexpr int64_t kMaxLongLineArea = int64_t{1} << 20;
+constexpr int32_t kLongNoise = 4096;
 
 class Reader {
 public:
@@ -123,21 +127,46 @@ int32_t Saturate(int64_t v) {
     return v > INT32_MAX ? INT32_MAX : (v < INT32_MIN ? INT32_MIN : static_cast<int32_t>(v));
 }
 
+// The length of low..high (high exclusive) inside 0..side.
+int64_t Overlap(int64_t low, int64_t high, int32_t side) {
+    const int64_t from = low < 0 ? 0 : low, to = high > side ? side : high;
+    return to > from ? to - from : 0;
+}
+
+// The pixels of a line box of block inside the page (the bottom is its last row).
+int64_t LineArea(const LayoutBlock &block, const LayoutLine &line, int32_t width, int32_t height) {
+    return Overlap(block.left, block.right, width) * Overlap(line.top, static_cast<int64_t>(line.bottom) + 1, height);
+}
+
 using BlockSpec = LayoutBlock;
 
 /*
- * DecodeLayout: 1 to 6 blocks, with at most maxLines lines in all.
+ * DecodeLayout: 1 to 6 blocks, with at most kMaxLines lines in all and at
+ * most kMaxLineArea (kMaxLongLineArea on a long page) pixels of line boxes
+ * on the page.
  * Notes
  *   1. About one block in eight is skipped, with any non-zero 16-bit flag.
  *   2. A line-count byte of 0xF0 or more asks for 400 to 6400 lines in bulk, at a fixed step (which may be 0 or negative) and of one height
  *      (which may be negative), so that pages with more than 256 and more
- *      than 5000 lines are reached. A bulk line is at most 9 rows and a layout
- *      at most 6500 lines: the cost of a call grows with both, and bulk blocks
- *      are kept rare (one count byte in sixteen) for the same reason.
+ *      than 5000 lines are reached. A bulk line is at most 9 rows, and a
+ *      layout at most 6500 lines and kMaxLineArea pixels of line boxes on the
+ *      page (a line past either is dropped, with the rest of its block's):
+ *      the cost of a call grows with both, and bulk blocks are kept rare (one
+ *      count byte in sixteen) for the same reason.
  */
-std::vector<BlockSpec> DecodeLayout(Reader *in, int32_t width, int32_t height, size_t maxLines) {
+std::vector<BlockSpec> DecodeLayout(Reader *in, int32_t width, int32_t height) {
     std::vector<BlockSpec> blocks(1 + in->U8() % 6);
     size_t lines = 0;
+    int64_t area = 0;
+    const int64_t maxArea = width > kSmallSide || height > kSmallSide ? kMaxLongLineArea : kMaxLineArea;
+    // Adds a line while the layout has room for it; false once it has none.
+    const auto add = [&](BlockSpec *block, LayoutLine line) {
+        area += LineArea(*block, line, width, height);
+        if (lines >= kMaxLines || area > maxArea) return false;
+        block->lines.push_back(line);
+        ++lines;
+        return true;
+    };
     for (BlockSpec &block : blocks) {
         const uint8_t skip = in->U8();
         block.skip = skip >= 224 ? static_cast<uint16_t>(skip << 8 | skip) : 0;
@@ -149,14 +178,14 @@ std::vector<BlockSpec> DecodeLayout(Reader *in, int32_t width, int32_t height, s
             const int32_t top = DecodeCoordinate(in, height);
             const int32_t step = in->U8() % 16 - 4;
             const int32_t rows = in->U8() % 12 - 2;
-            for (size_t i = 0; i < n && lines < maxLines; ++i, ++lines) {
+            for (size_t i = 0; i < n; ++i) {
                 const int32_t t = Saturate(static_cast<int64_t>(top) + static_cast<int64_t>(i) * step);
-                block.lines.push_back({t, Saturate(static_cast<int64_t>(t) + rows)});
+                if (!add(&block, {t, Saturate(static_cast<int64_t>(t) + rows)})) break;
             }
         } else {
-            for (int i = 0; i < count % 12 && lines < maxLines; ++i, ++lines) {
+            for (int i = 0; i < count % 12; ++i) {
                 const int32_t top = DecodeCoordinate(in, height);
-                block.lines.push_back({top, DecodeCoordinate(in, height)});
+                if (!add(&block, {top, DecodeCoordinate(in, height)})) break;
             }
         }
     }
@@ -216,14 +245,19 @@ void Typeset(Page *page, Reader *in, int32_t width, int32_t height, std::vector<
  * Notes
  *   1. Raw data is tiled over the page, padding bits included, so short
  *      inputs still make a full page and the padding bits beyond the width
- *      hold ink that must never be read.
+ *      hold ink that must never be read. On a long page it stops after
+ *      kLongNoise pixels along the long side: noise is the costly kind of
+ *      page, and the far end is reached by full ink and stripes.
  */
 void DrawPage(Page *page, uint8_t mode, Reader *in, int32_t width, int32_t height, std::vector<BlockSpec> *layout) {
     std::vector<uint8_t> &bytes = page->bits;
     switch (mode % 7) {
-        case 0: {  // raw bits, tiled
+        case 0: {  // raw bits, tiled (on a long page, over its first kLongNoise pixels)
             const size_t n = in->RestSize();
-            for (size_t i = 0; n != 0 && i < bytes.size(); ++i) bytes[i] = in->Rest()[i % n];
+            const size_t stride = static_cast<size_t>(width + 7) / 8;
+            for (size_t i = 0; n != 0 && i < bytes.size(); ++i)
+                if ((i % stride) * 8 < kLongNoise && i / stride < static_cast<size_t>(kLongNoise))
+                    bytes[i] = in->Rest()[i % n];
             break;
         }
         case 1:  // blank
@@ -307,7 +341,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     DecodeSize(&in, &width, &height);
     const uint8_t pageMode = in.U8();
 
-    std::vector<BlockSpec> specs = DecodeLayout(&in, width, height, width > kWidePage ? kMaxWideLines : kMaxLines);
+    std::vector<BlockSpec> specs = DecodeLayout(&in, width, height);
     Page page(width, height);
     DrawPage(&page, pageMode, &in, width, height, &specs);
     const LinkedLayout layout(PageLayout{specs});
