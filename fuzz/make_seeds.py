@@ -24,8 +24,26 @@ def tagged(tag, v):
     return struct.pack('<BH', tag, v)
 
 
+SMALL_SIDE = 128
+MAX_PAGE_SIDE = 65535
+
+
+def side_field(side):
+    """The header field of a page side: small (1..128), long (up to 65535),
+    or just beyond the widest page the engine takes."""
+    if side <= SMALL_SIDE:
+        return side - 1
+    if side == MAX_PAGE_SIDE:
+        return 0xFFBF
+    if side > MAX_PAGE_SIDE:
+        return 0xFFC0 + side - MAX_PAGE_SIDE - 1
+    step = (side - 1) // 16
+    assert 1 + step * 16 + (step & 15) == side, side
+    return 0xF000 + step
+
+
 def header(surface, choice, width, height, mode):
-    return struct.pack('<BBHHB', surface, choice, width - 1, height - 1, mode)
+    return struct.pack('<BBHHB', surface, choice, side_field(width), side_field(height), mode)
 
 
 def block(skip, left, right, lines):
@@ -49,26 +67,35 @@ def typeset_text():
 def engine_seeds():
     one_line = block(0, near(0), near(60), [(near(2), near(20))])
     seeds = {
-        'typeset': header(0, 0, 320, 120, 6) + layout(block(0, near(0), near(10), [])) +
+        'typeset': header(0, 0, 128, 120, 6) + layout(block(0, near(0), near(10), [])) +
         bytes([16, 3, 8]) + typeset_text(),
-        'typeset-small-glyphs': header(0, 0, 400, 100, 6) + layout(block(255, near(0), near(0), [])) +
+        'typeset-small-glyphs': header(0, 0, 128, 100, 6) + layout(block(255, near(0), near(0), [])) +
         bytes([2, 2, 2]) + typeset_text(),
         'raw': header(0, 0, 64, 32, 0) + layout(one_line, block(0, near(10), near(40), [(near(0), near(31))])) +
         bytes([0x00, 0x7E, 0x42, 0x42, 0x7E, 0x00, 0xFF, 0x81]),
         'full-ink': header(0, 0, 100, 50, 2) + layout(block(0, near(0), near(100), [(near(0), near(49))])),
-        'stripes-bulk-lines': header(0, 0, 200, 200, 4) + layout(
-            block(0, near(0), near(200), [])[:-1] + bytes([0xF0]) + near(0) + bytes([4 + 2, 12 + 2])) +
+        'stripes-bulk-lines': header(0, 0, 128, 128, 4) + layout(
+            block(0, near(0), near(128), [])[:-1] + bytes([0xF0]) + near(0) + bytes([4 + 2, 12 + 2])) +
         bytes([3, 2]),
         'limits': header(0, 0, 80, 40, 5) + layout(
             block(0, tagged(8, 0), tagged(7, 0), [(tagged(8, 0), tagged(7, 0)), (near(-5), near(60))]),
             block(0, tagged(5, 100), tagged(6, 100), [(tagged(9, 0xFFFF), near(10))])) +
         bytes([5, 0, 5, 0, 20, 30, 0, 5, 0, 40, 60, 0, 20, 0, 9]),
-        'fail-allocation': header(7, 5, 320, 120, 6) + layout(block(0, near(0), near(10), [])) +
+        'fail-allocation': header(7, 5, 128, 120, 6) + layout(block(0, near(0), near(10), [])) +
         bytes([16, 3, 8]) + typeset_text(),
         'declared-size': header(4 << 5, 6, 64, 32, 2) + layout(one_line),
         'short-block': header(5 << 5, 3, 64, 32, 2) + layout(one_line),
         'freed-handle': header(6 << 5, 0, 64, 32, 2) + layout(one_line),
         'no-layout': header(7 << 5, 0, 64, 32, 2) + layout(one_line),
+        # Thin pages at the widest and tallest the engine takes, and one pixel beyond.
+        'widest-page': header(0, 0, MAX_PAGE_SIDE, 8, 4) + layout(
+            block(0, near(0), tagged(6, 0), [(near(0), near(7))])) + bytes([3, 2]),
+        'tallest-page': header(0, 0, 8, MAX_PAGE_SIDE, 3) + layout(
+            block(0, near(0), near(8), [(near(0), tagged(6, 0))])) + bytes([5, 3]),
+        'beyond-widest-page': header(0, 0, MAX_PAGE_SIDE + 1, 4, 2) + layout(
+            block(0, near(0), tagged(6, 0), [(near(0), near(3))])),
+        'beyond-tallest-page': header(0, 0, 2, MAX_PAGE_SIDE + 1, 2) + layout(
+            block(0, near(0), near(2), [(near(0), tagged(6, 0))])),
     }
     for name, data in seeds.items():
         with open(os.path.join(HERE, 'corpus', 'engine', name + '.bin'), 'wb') as f:

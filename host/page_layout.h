@@ -9,7 +9,9 @@
  *
  * The file is {"blocks":[{"left":INT,"right":INT,"skip":INT,"lines":
  * [{"top":INT,"bottom":INT}]}]}: `right` is exclusive, a line's `bottom` is
- * its last row, `skip` is optional (0). Other keys are ignored.
+ * its last row, `skip` is optional (0). Other keys are ignored; a key given
+ * twice in one object, and a NUL byte anywhere, are refused. The reader
+ * streams: memory is the layout's own records, never a copy of the file.
  *
  * Host-side code (the tool, the tests, the fuzzers, the benchmark, the image
  * library): never part of the engine.
@@ -78,7 +80,8 @@ private:
 // line naming the JSON path of the bad field (without the file name).
 bool ParseLayout(const std::string &text, PageLayout *layout, std::string *error);
 
-// Reads and parses path. On failure *error names the file and the problem.
+// Reads and parses path, a chunk at a time. On failure *error names the file
+// and the problem.
 bool ReadLayoutFile(const std::string &path, PageLayout *layout, std::string *error);
 
 // The layout as the file's JSON, one block a line; ParseLayout reads it back.

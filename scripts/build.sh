@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# build.sh - configures and builds the three trees of the project:
+# build.sh - configures and builds the four trees of the project:
 #     build/windows  32-bit Windows (mingw-w64 i686): engblock.dll, kaviro.dll,
 #                    engblock.exe and the Wine host programs
 #     build/asan     Linux, AddressSanitizer and UndefinedBehaviorSanitizer
 #     build/native   Linux, optimised, with the Wine tests of build/windows
+#     build/tsan     Linux, ThreadSanitizer: the engine, the recognizer and
+#                    the thread tests only
 #
 # Every tree is built even when an earlier one fails (ninja keeps going past
 # a broken file), so that as much as possible can be tested; the exit status
-# is non-zero when any build failed. Usage: build.sh [native|asan|windows]...
+# is non-zero when any build failed. Usage: build.sh [native|asan|windows|tsan]...
 set -uo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -20,14 +22,15 @@ if [ -x /usr/bin/python3 ]; then
 fi
 
 trees=("$@")
-[ ${#trees[@]} -gt 0 ] || trees=(windows asan native)
+[ ${#trees[@]} -gt 0 ] || trees=(windows asan native tsan)
 
 status=0
 for tree in "${trees[@]}"; do
   case "$tree" in
     native) options=(-DENGBLOCK_WINDOWS_BUILD_DIR="$root/build/windows" "${extra[@]}") ;;
     asan | windows) options=("${extra[@]}") ;;
-    *) echo "build: unknown tree $tree (native, asan or windows)" >&2; exit 2 ;;
+    tsan) options=() ;;  # runs no Python
+    *) echo "build: unknown tree $tree (native, asan, windows or tsan)" >&2; exit 2 ;;
   esac
   echo "== build/$tree"
   if ! cmake --preset "$tree" --log-level=WARNING "${options[@]}"; then

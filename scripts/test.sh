@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # test.sh - from a fresh Debian machine to every test run:
 #     1. deps.sh test installs whatever the build and tests need (as root);
-#     2. build.sh builds build/windows, build/asan and build/native;
+#     2. build.sh builds build/windows, build/asan, build/native and build/tsan;
 #     3. ctest runs every test of build/asan (all of them under the
 #        sanitizers), then every test of build/native, which includes the
-#        Windows checks: export tables, the host program and the tool under Wine.
+#        Windows checks: export tables, the host program and the tool under
+#        Wine, then the thread tests of build/tsan (label threads) under
+#        ThreadSanitizer.
 # Exits non-zero when a build or any test fails; ends with ctest's summary
-# lines of both trees and one line of totals.
+# lines of every tree and one line of totals.
 set -uo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -23,15 +25,17 @@ summary=()
 passed=0
 failed=0
 skipped=0
-for tree in asan native; do
+for tree in asan native tsan; do
   echo "== ctest build/$tree"
+  select=()
+  [ "$tree" = tsan ] && select=(-L threads)
   log="build/$tree/ctest.log"
   if [ ! -f "build/$tree/CTestTestfile.cmake" ]; then
     echo "test: build/$tree is not configured" >&2
     status=1
     continue
   fi
-  ctest --test-dir "build/$tree" --output-on-failure --timeout 1500 -j "$jobs" </dev/null 2>&1 | tee "$log"
+  ctest --test-dir "build/$tree" "${select[@]}" --output-on-failure --timeout 1500 -j "$jobs" </dev/null 2>&1 | tee "$log"
   [ "${PIPESTATUS[0]}" -eq 0 ] || status=1
   line=$(grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1 || true)
   if [ -z "$line" ]; then

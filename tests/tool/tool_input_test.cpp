@@ -1,6 +1,7 @@
 // The tool's two input readers: binary PBM pages and JSON layouts, each good
 // form and each refusal with the reason it gives.
 #include <gtest/gtest.h>
+#include <stdio.h>
 
 #include <string>
 
@@ -153,6 +154,84 @@ TEST(ToolLayout, NamesTheFirstBadFieldByItsPath) {
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos);
     }
+}
+
+// What the old reader took silently: a key given twice (the last one won, so a
+// good layout followed by an empty "blocks" found nothing) and a NUL byte (the
+// parser ended the input there, so anything could follow). Each is named
+// exactly, by the path of the object that holds it.
+TEST(ToolLayout, RefusesRepeatedKeysAndNulBytes) {
+    const std::string good = R"({"blocks":[{"left":0,"right":9,"lines":[{"top":1,"bottom":2}]}])";
+    const struct {
+        std::string json;
+        const char *error;
+    } cases[] = {
+        {good + R"(, "blocks": []})", R"(duplicate key "blocks")"},
+        {R"({"blocks":[{"left":0,"left":1,"right":9,"lines":[]}]})", R"(blocks[0]: duplicate key "left")"},
+        {R"({"blocks":[{"left":0,"right":9,"lines":[]},{"left":0,"right":9,"skip":0,"lines":[],"skip":1}]})",
+         R"(blocks[1]: duplicate key "skip")"},
+        {R"({"blocks":[{"left":0,"right":9,"lines":[{"top":1,"bottom":2,"top":3}]}]})",
+         R"(blocks[0].lines[0]: duplicate key "top")"},
+        {R"({"blocks":[{"left":0,"right":9,"lines":[],"lines":[]}]})", R"(blocks[0]: duplicate key "lines")"},
+        {R"({"note":1,"blocks":[],"note":2})", R"(duplicate key "note")"},
+        {R"({"blocks":[{"a\nb":0,"a\nb":1}]})", R"(blocks[0]: duplicate key "a\u000ab")"},
+        {std::string("{\"blocks\":[]}\0 garbage", 22), "invalid JSON: a NUL byte at offset 13"},
+        {std::string("{\"blocks\":[]}\0", 14), "invalid JSON: a NUL byte at offset 13"},
+        {std::string("{\"blocks\":[\0]}", 14), "invalid JSON: a NUL byte at offset 11"},
+        {std::string("{\"blocks\":[],\"n\":\"a\0b\"}", 23), "invalid JSON: a NUL byte at offset 19"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.json);
+        PageLayout layout;
+        layout.blocks.resize(3);
+        std::string error;
+        EXPECT_FALSE(ParseLayout(c.json, &layout, &error));
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(layout.blocks.size(), 3u) << "a refused layout leaves the old one";
+    }
+    // The same keys in different objects, and in ignored values, are not repeats.
+    PageLayout layout;
+    std::string error;
+    ASSERT_TRUE(ParseLayout(R"({"blocks":[{"left":0,"right":9,"lines":[{"top":1,"bottom":2},{"top":3,"bottom":4}]},
+        {"left":1,"right":8,"lines":[],"note":{"left":"x","left":[{"lines":5}],"blocks":7}}],
+        "more":[{"blocks":1},{"blocks":2}]})",
+                            &layout, &error))
+        << error;
+    ASSERT_EQ(layout.blocks.size(), 2u);
+    EXPECT_EQ(layout.blocks[1].left, 1);
+    EXPECT_EQ(layout.blocks[0].lines.size(), 2u);
+}
+
+// A file is read a chunk (64 KiB) at a time as the parser goes: values that
+// straddle a chunk boundary read whole, a fault far into the file is named by
+// its path, and a NUL after the layout in a later chunk is still seen.
+TEST(ToolLayout, ReadsAFileInChunks) {
+    PageLayout big;
+    for (int32_t b = 0; b < 4000; ++b) big.blocks.push_back({0, -b, 1000000 + b, {{b, 2 * b}, {-b, b + 7}}});
+    const std::string text = LayoutToJson(big);
+    ASSERT_GT(text.size(), 3u * 65536);
+    const std::string path = testing::TempDir() + "/chunked.layout.json";
+    const auto readBack = [&](const std::string &contents, PageLayout *layout, std::string *error) {
+        FILE *file = fopen(path.c_str(), "wb");
+        if (file == nullptr || fwrite(contents.data(), 1, contents.size(), file) != contents.size()) return false;
+        fclose(file);
+        return ReadLayoutFile(path, layout, error);
+    };
+
+    PageLayout layout;
+    std::string error;
+    ASSERT_TRUE(readBack(text, &layout, &error)) << error;
+    EXPECT_EQ(LayoutToJson(layout), text);
+
+    std::string late = text;
+    late.replace(late.rfind("\"bottom\""), 8, "\"bottom\":1,\"bottom\"");
+    EXPECT_FALSE(readBack(late, &layout, &error));
+    EXPECT_EQ(error, path + ": blocks[3999].lines[1]: duplicate key \"bottom\"");
+
+    EXPECT_FALSE(readBack(text + std::string("\0{}", 3), &layout, &error));
+    EXPECT_EQ(error, path + ": invalid JSON: a NUL byte at offset " + std::to_string(text.size()));
+    EXPECT_EQ(LayoutToJson(layout), text) << "a refused file leaves the layout as it was";
+    remove(path.c_str());
 }
 
 }  // namespace

@@ -11,7 +11,13 @@
 //              int32 limits, extreme page shapes, the biggest cells, many lines
 //   Threads    the sweep's first cases on four threads at once give the lists
 //              they give alone
+//   Pathological  a blank A4 page under a hundred lines of the page's full
+//              height, and under 10^5 short lines down the page, gives the
+//              list of a small equivalent layout; a disabled case prints the
+//              cost per pixel of line-box area for growing layouts
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 #include <stdint.h>
 #include <string.h>
@@ -447,6 +453,63 @@ TEST(Robustness, ConcurrentCallsGiveTheListsOfLoneCalls) {
     for (std::thread &thread : threads) thread.join();
     EXPECT_EQ(PlatformLiveBlocks(), live);
     for (int t = 0; t < 4; ++t) EXPECT_EQ(mismatches[t], 0) << "thread " << t;
+}
+
+constexpr int32_t kA4Width = 2480, kA4Height = 3508;
+
+// count lines of `rows` rows each, from the page's top to its bottom at an
+// even step, in one block over the page's width.
+std::vector<BlockSpec> LinesDownThePage(int32_t count, int32_t rows) {
+    BlockSpec block = {0, 0, kA4Width, {}};
+    block.lines.reserve(static_cast<size_t>(count));
+    const int64_t span = kA4Height - rows;
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t top = count == 1 ? 0 : static_cast<int32_t>(span * i / (count - 1));
+        block.lines.push_back({top, top + rows - 1});
+    }
+    return {block};
+}
+
+// The line boxes of a blank page hold no ink, so however many there are, and
+// however they overlap, the list is that of a single line: empty. The calls
+// cost time in proportion to their line-box area (see the disabled case
+// below), here about 10^9 pixels each.
+TEST(Robustness, PathologicalLayoutsOnABlankA4PageGiveTheListOfASmallOne) {
+    const Bitmap page(kA4Width, kA4Height);
+    PageHandle handle(page);
+    const struct {
+        const char *name;
+        int32_t lines, rows;
+    } layouts[] = {{"100 lines of the page's full height", 100, kA4Height}, {"10^5 lines of 40 rows", 100000, 40}};
+    const HostLayout small(LinesDownThePage(1, kA4Height));
+    const std::vector<Rect> expected =
+        Call(Entry::NoRecognizer, handle.handle(), kA4Width, kA4Height, small.first()).rects;
+    for (const auto &layout : layouts) {
+        SCOPED_TRACE(layout.name);
+        const HostLayout records(LinesDownThePage(layout.lines, layout.rows));
+        EXPECT_TRUE(Call(Entry::NoRecognizer, handle.handle(), kA4Width, kA4Height, records.first()).rects == expected);
+        EXPECT_TRUE(Call(Entry::Exported, handle.handle(), kA4Width, kA4Height, records.first()).rects == expected);
+    }
+}
+
+// A timing loop, not a test: run with --gtest_also_run_disabled_tests to print
+// the cost of a call per pixel of line-box area, for full-height lines and
+// for short lines, at growing counts (docs/benchmarks.md).
+TEST(Robustness, DISABLED_PathologicalLayoutCostPerPixel) {
+    const Bitmap page(kA4Width, kA4Height);
+    PageHandle handle(page);
+    const struct {
+        int32_t lines, rows;
+    } layouts[] = {{10, kA4Height}, {100, kA4Height}, {1000, kA4Height}, {10000, 40}, {100000, 40}, {1000000, 40}};
+    for (const auto &layout : layouts) {
+        const HostLayout records(LinesDownThePage(layout.lines, layout.rows));
+        const auto start = std::chrono::steady_clock::now();
+        Call(Entry::NoRecognizer, handle.handle(), kA4Width, kA4Height, records.first());
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double area = static_cast<double>(layout.lines) * layout.rows * kA4Width;
+        printf("%8d lines of %4d rows: %.3g pixels of line boxes, %8.3f s, %.3f ns a pixel\n", layout.lines,
+               layout.rows, area, seconds, seconds * 1e9 / area);
+    }
 }
 
 }  // namespace
