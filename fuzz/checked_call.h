@@ -23,7 +23,6 @@
 #include "engblock.h"
 #include "engine/entry.h"
 #include "engine/messages.h"
-#include "engine/entry.h"
 #include "platform/platform.h"
 #include "platform/platform_testing.h"
 
