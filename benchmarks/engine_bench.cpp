@@ -1,23 +1,30 @@
 /*
  * engine_bench.cpp - time of one whole call per example page.
  *
- *     BM_FindBlocks/<page>   lock, extract, classify, group, recognize, select
+ *     BM_FindBlocks/<page>          lock, extract, classify, group, recognize, select
+ *     BM_FindBlocksRefined/<page>   the same call in the refined mode (every refinement)
  *
  * Pages are read from examples/ (PBM and layout JSON written by the page
  * generator). The recognizer is the one beside this program (bin/), as the
  * engine loads it for any statically linked host; pass --no-recognizer as the
- * first argument to time the engine alone.
+ * first argument to time the engine alone, and --corpus DIR to time the
+ * pages of a generated corpus (every NAME.pbm with its NAME.layout.json)
+ * instead of the example pages.
  */
 #include <benchmark/benchmark.h>
+
+#include <dirent.h>
 
 #include <stdio.h>
 #include <string.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/entry.h"
+#include "engine/refinements.h"
 #include "host/page_handle.h"
 #include "host/page_image.h"
 #include "host/page_layout.h"
@@ -34,12 +41,13 @@ struct Page {
 };
 
 EngineOptions gOptions = {nullptr, nullptr};
+EngineOptions gRefined = {nullptr, nullptr};
 
-void BM_FindBlocks(benchmark::State &state, Page *page) {
+void Run(benchmark::State &state, Page *page, const EngineOptions *options) {
     size_t found = 0;
     for (auto _ : state) {
         EngBlock *list = FindEngBlocks(page->block->handle(), page->image.width, page->image.height, page->layout.first(),
-                                       &gOptions);
+                                       options);
         found = 0;
         for (EngBlock *node = list; node != nullptr; node = node->next) ++found;
         ReleaseEngBlock(list);
@@ -49,20 +57,51 @@ void BM_FindBlocks(benchmark::State &state, Page *page) {
                                                     benchmark::Counter::kIsIterationInvariantRate);
 }
 
+void BM_FindBlocks(benchmark::State &state, Page *page) { Run(state, page, &gOptions); }
+void BM_FindBlocksRefined(benchmark::State &state, Page *page) { Run(state, page, &gRefined); }
+
+// NAME of every NAME.pbm in folder that has a NAME.layout.json beside it, by name.
+std::vector<std::string> CorpusPages(const std::string &folder) {
+    std::vector<std::string> names;
+    DIR *dir = opendir(folder.c_str());
+    if (dir == nullptr) return names;
+    while (dirent *e = readdir(dir)) {
+        const std::string name = e->d_name;
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".pbm") == 0) names.push_back(name.substr(0, name.size() - 4));
+    }
+    closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
-    if (argc > 1 && strcmp(argv[1], "--no-recognizer") == 0) {
-        gOptions.recognizerPath = "";
+    std::string folder = std::string(ENGBLOCK_SOURCE_DIR) + "/examples";
+    std::vector<std::string> names = {"page-zh", "page-ja", "page-ko", "page-zh-nolatin"};
+    for (;;) {
+        if (argc > 1 && strcmp(argv[1], "--no-recognizer") == 0) {
+            gOptions.recognizerPath = "";
+        } else if (argc > 2 && strcmp(argv[1], "--corpus") == 0) {
+            folder = argv[2];
+            names = CorpusPages(folder);
+            argv[2] = argv[0];
+            ++argv;
+            --argc;
+        } else {
+            break;
+        }
         argv[1] = argv[0];
         ++argv;
         --argc;
     }
+    gRefined = gOptions;
+    gRefined.refinements = kAllRefinements;
     static std::vector<std::unique_ptr<Page>> pages;
-    for (const char *name : {"page-zh", "page-ja", "page-ko", "page-zh-nolatin"}) {
+    for (const std::string &name : names) {
         std::unique_ptr<Page> page(new Page);
         page->name = name;
-        const std::string base = std::string(ENGBLOCK_SOURCE_DIR) + "/examples/" + name;
+        const std::string base = folder + "/" + name;
         PageLayout layout;
         std::string error;
         if (!ReadPbmFile(base + ".pbm", &page->image, &error) ||
@@ -74,8 +113,11 @@ int main(int argc, char **argv) {
         page->block.reset(new MoveablePage(page->image));
         pages.push_back(std::move(page));
     }
-    for (auto &page : pages)
+    for (auto &page : pages) {
         benchmark::RegisterBenchmark(("BM_FindBlocks/" + page->name).c_str(), BM_FindBlocks, page.get());
+        benchmark::RegisterBenchmark(("BM_FindBlocksRefined/" + page->name).c_str(), BM_FindBlocksRefined,
+                                     page.get());
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -148,6 +148,15 @@ const char kHelp[] =
     "  --recognizer PATH     load the character recognizer from PATH\n"
     "  --no-recognizer       load no recognizer (the default is the one beside\n"
     "                        this program)\n"
+    "  --refine              the refined mode: every refinement on (the default\n"
+    "                        is the exact mode, the exported operations' rules)\n"
+    "  --refine=LIST         the refined mode with the refinements of LIST\n"
+    "                        (comma-separated names; -NAME switches one off, and\n"
+    "                        a list of only -NAMEs starts from all of them):\n"
+    "                        height-tolerance, narrow-full, letter-gap,\n"
+    "                        join-pieces, marks, wide-cells, verify,\n"
+    "                        narrow-words, accept-one\n"
+    "  --refine-off LIST     the refined mode without the refinements of LIST\n"
     "\n"
     "Batches\n"
     "  -j N, --jobs N        pages worked on at once (default: the number of cores)\n"
@@ -170,7 +179,8 @@ const char kHelp[] =
 
 struct Arguments {
     std::vector<std::string> inputs;
-    std::string layout, trace, recognizer, finder, printLayout, overlay, threshold, jobs;
+    std::string layout, trace, recognizer, finder, printLayout, overlay, threshold, jobs, refine, refineOff;
+    bool haveRefine = false, haveRefineOff = false;
     bool haveLayout = false, haveTrace = false, haveRecognizer = false, haveFinder = false;
     bool havePrintLayout = false, haveOverlay = false, haveThreshold = false, haveJobs = false;
     bool noRecognizer = false, noDeskew = false, json = false, hocr = false, showCells = false;
@@ -222,6 +232,7 @@ bool ParseArguments(int argc, char **argv, Arguments *args, std::string *error) 
         {"--overlay", &args->overlay, &args->haveOverlay, true},
         {"--threshold", &args->threshold, &args->haveThreshold, true},
         {"--jobs", &args->jobs, &args->haveJobs, false},
+        {"--refine-off", &args->refineOff, &args->haveRefineOff, false},
         {"-j", &args->jobs, &args->haveJobs, false},
     };
     struct FlagOption {
@@ -252,6 +263,20 @@ bool ParseArguments(int argc, char **argv, Arguments *args, std::string *error) 
             name = "-j";
             value = arg.substr(2);
             inlineValue = true;
+        }
+        if (name == "--refine") {
+            // A flag, or with =LIST the refinements to use.
+            if (args->haveRefine) {
+                *error = name + " given twice";
+                return false;
+            }
+            if (inlineValue && value.empty()) {
+                *error = name + "= needs a list of refinements";
+                return false;
+            }
+            args->haveRefine = true;
+            args->refine = value;
+            continue;
         }
         const FlagOption *flag = nullptr;
         for (const FlagOption &f : flags)
@@ -719,6 +744,12 @@ int Run(int argc, char **argv) {
         return kExitBadInput;
     }
 #endif
+    if (args.haveRefine || args.haveRefineOff) {
+        if (!ParseRefinements(args.refine, args.refineOff, &settings.engine.refinements, &error)) {
+            FailUsage(error);
+            return kExitBadInput;
+        }
+    }
     settings.engine.noRecognizer = args.noRecognizer;
     settings.engine.haveRecognizer = args.haveRecognizer;
     settings.engine.recognizer = args.recognizer;
