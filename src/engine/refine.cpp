@@ -447,8 +447,9 @@ int32_t TakeCell(Group *groups, int32_t g, int32_t h, const Cell *cells, const R
 // a group of Latin and Unsure cells as near joins; a narrow Full cell as near
 // that reads as a letter is taken. Returns the word's group, or -1 when it
 // does not grow.
-int32_t GrowStep(Group *groups, int32_t g, int32_t h, Cell *cells, int32_t cellCount, const RefineContext &context) {
-    if (h < 0 || !ValidGroup(groups[h], cellCount)) return -1;
+int32_t GrowStep(Group *groups, int32_t groupCount, int32_t g, int32_t h, Cell *cells, int32_t cellCount,
+                 const RefineContext &context) {
+    if (h < 0 || h >= groupCount || !ValidGroup(groups[h], cellCount)) return -1;
     const bool after = h > g;
     const int32_t inner = after ? LastCell(groups[g]) : groups[g].first;
     const int32_t outer = after ? groups[h].first : LastCell(groups[h]);
@@ -499,12 +500,12 @@ void GrowWords(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount
         int32_t g = start;
         for (bool grown = true; grown;) {
             grown = false;
-            int32_t next = GrowStep(groups, g, NextKept(context, groupCount, g), cells, cellCount, context);
+            int32_t next = GrowStep(groups, groupCount, g, NextKept(context, groupCount, g), cells, cellCount, context);
             if (next >= 0) {
                 g = next;
                 grown = true;
             }
-            next = GrowStep(groups, g, PreviousKept(context, g), cells, cellCount, context);
+            next = GrowStep(groups, groupCount, g, PreviousKept(context, g), cells, cellCount, context);
             if (next >= 0) {
                 g = next;
                 grown = true;
@@ -563,9 +564,10 @@ int32_t AcceptRefined(const Group *groups, int32_t groupCount, const Cell *cells
  *      kNarrowLow and kNarrowHigh mean heights tall, is returned when it is
  *      a phrase word (a returned-size all-Latin group of its line stands at
  *      most kPhraseGap mean heights away: Thunderbolt 4, Core i7), or when
- *      it holds two or more cells, all Latin (AI, 5G). With a recognizer
- *      each of its letters must read above kPhraseScore (phrase) or
- *      kNarrowScore; without one only phrase words are returned.
+ *      it holds two or more cells, all Latin (AI, 5G), and each of its
+ *      letters reads above kPhraseScore (phrase) or kNarrowScore. Only with
+ *      a recognizer: by their size alone such groups are as often pieces of
+ *      kana or Hangul.
  */
 bool OutputsGroup(const Group *groups, int32_t groupCount, int32_t g, const Cell *cells, int32_t cellCount,
                   const RefineContext &context, uint32_t *changedBy) {
@@ -576,7 +578,8 @@ bool OutputsGroup(const Group *groups, int32_t groupCount, int32_t g, const Cell
     const float limit = static_cast<float>(static_cast<double>(stats->meanWidth) * static_cast<double>(1.2f));
     const int32_t width = static_cast<int32_t>(static_cast<int64_t>(group.right) - group.left);
     if (static_cast<double>(width) > static_cast<double>(limit)) return true;
-    if ((context.refinements & kRefineNarrowWords) == 0 || !ValidGroup(group, cellCount)) return false;
+    if ((context.refinements & kRefineNarrowWords) == 0 || !HaveRecognizer(context) || !ValidGroup(group, cellCount))
+        return false;
     if (group.count > kNarrowCells || !LatinOrUnsure(group, cells)) return false;
     if (!(static_cast<double>(width) >= kNarrowMinWidth * stats->meanWidth)) return false;
     const double height = static_cast<double>(group.bottom - group.top);
@@ -592,19 +595,15 @@ bool OutputsGroup(const Group *groups, int32_t groupCount, int32_t g, const Cell
                  static_cast<double>(Width(other)) > static_cast<double>(limit) && AllLatin(other, cells);
     }
     if (!phrase && (group.count < 2 || !AllLatin(group, cells))) return false;
-    if (HaveRecognizer(context)) {
-        const double minScore = phrase ? kPhraseScore : kNarrowScore;
-        int32_t letters = 0;
-        for (int32_t c = group.first; c <= LastCell(group); ++c) {
-            if (MarkLike(cells[c], stats)) continue;
-            ++letters;
-            if (!(static_cast<double>(ReadCell(*context.session, cells, c, context.store).score) > minScore))
-                return false;
-        }
-        if (letters == 0) return false;
-    } else if (!phrase) {
-        return false;
+    const double minScore = phrase ? kPhraseScore : kNarrowScore;
+    int32_t letters = 0;
+    for (int32_t c = group.first; c <= LastCell(group); ++c) {
+        if (MarkLike(cells[c], stats)) continue;
+        ++letters;
+        if (!(static_cast<double>(ReadCell(*context.session, cells, c, context.store).score) > minScore))
+            return false;
     }
+    if (letters == 0) return false;
     *changedBy = kRefineNarrowWords;
     return true;
 }

@@ -106,7 +106,8 @@ constexpr double kBarTop = 0.05;
 // kNarrowMinWidth mean widths wide and between kNarrowLow and kNarrowHigh
 // mean heights tall; a phrase word stands at most kPhraseGap mean heights
 // from a returned Latin word of its line. Its letters must read above
-// kNarrowScore (kPhraseScore in a phrase).
+// kNarrowScore (kPhraseScore in a phrase); without a recognizer none is
+// returned.
 constexpr int32_t kNarrowCells = 3;
 constexpr double kNarrowMinWidth = 0.3;
 constexpr double kNarrowLow = 0.6;

@@ -10,7 +10,7 @@
  *     WriteStaged, PlaceStaged   files through temporaries renamed into place
  *
  * usage: engblock PAGE.pbm --layout LAYOUT.json [--trace TRACE.json]
- *                 [--recognizer PATH | --no-recognizer]
+ *                 [--recognizer PATH | --no-recognizer] [--refine[=LIST]]
  *        engblock [OPTIONS] IMAGE|FOLDER...         (see kHelp)
  *
  * Reads each page and its text layout (given, or found on the page), runs
@@ -40,6 +40,14 @@
  *     groups         the regrouped table, same fields
  *     accepted       true or false
  *     blocks         left, top, right, bottom of each rectangle
+ * In the refined mode (--refine) only, and never in the exact mode:
+ *     mode, refinements   "refined" and the names of the refinements on,
+ *                    after storeUsed
+ *     each cell: refinedKind (its kind after the output refinements) and
+ *                    changedBy (the refinements that changed it), after kind
+ *     each group of groups: changedBy
+ *     refinedGroups  after groups: the table after the output refinements,
+ *                    each group with changedBy and droppedBy when set
  */
 #include <dirent.h>
 #include <errno.h>
@@ -90,6 +98,7 @@ constexpr int kExitBadInput = 2;
 
 const char kUsage[] =
     "usage: engblock PAGE.pbm --layout LAYOUT.json [--trace TRACE.json] [--recognizer PATH | --no-recognizer]\n"
+    "                [--refine[=LIST]]\n"
     "       engblock [OPTIONS] IMAGE|FOLDER...\n";
 
 const char kHelp[] =
@@ -205,6 +214,8 @@ void FailUsage(const std::string &message) {
  *   3. An argument starting with '-' is an option; every other one is an
  *      input.
  *   4. Options of the page library are refused by a build without it.
+ *   5. --refine is a flag that may also take a value after '='
+ *      (--refine=LIST); a separate argument after it is an input.
  */
 bool ParseArguments(int argc, char **argv, Arguments *args, std::string *error) {
     for (int i = 1; i < argc; ++i)

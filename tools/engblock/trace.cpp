@@ -11,7 +11,10 @@
  * extraction, the statistics from labelling (or page statistics when
  * labelling is not reached), each cell's kinds from labelling, the recognizer
  * pass and regrouping, the groups from grouping and regrouping, the verdict
- * from acceptance and the rectangles from the output selection.
+ * from acceptance and the rectangles from the output selection. In the
+ * refined mode every report also carries the switches and the trail (what
+ * each refinement changed so far): the last report seen gives the cells' and
+ * groups' changedBy, the Refined stage the refined kinds and table.
  */
 #include "trace.h"
 
@@ -263,6 +266,11 @@ std::vector<TraceRecorder::CellKind> TraceRecorder::FinalCells() const {
  *   3. The angle, when the page was turned, is printed with three decimals
  *      (degrees, clockwise positive); a trace without it is byte for byte
  *      what it was before pages were ever turned.
+ *   4. The refined mode's keys (mode, refinements, refinedKind, changedBy,
+ *      refinedGroups, droppedBy) are written only when the reports carried
+ *      refinements: an exact-mode trace is byte for byte what it was before
+ *      the refined mode was added. changedBy and droppedBy are left out
+ *      where nothing changed.
  */
 std::string TraceRecorder::ToJson() const {
     std::string out = "{\n";
