@@ -21,6 +21,7 @@
 #include <utility>
 
 #include "engine/entry.h"
+#include "engine/refinements.h"
 #include "platform/platform.h"
 #if !defined(_WIN32)
 #include "platform/platform_testing.h"
@@ -89,7 +90,7 @@ int CountAndRelease(EngBlock *list) {
 }  // namespace
 
 std::string CaseName(CaseKind kind, const std::string &page, bool recognizer) {
-    static const char *const kinds[] = {"floor", "call", "perpixel", "stages"};
+    static const char *const kinds[] = {"floor", "call", "perpixel", "stages", "refined"};
     std::string name = std::string(kinds[static_cast<int>(kind)]) + "/" + page;
     if (kind != CaseKind::Floor) name += recognizer ? "/kaviro" : "/none";
     return name;
@@ -236,6 +237,7 @@ Sample RunCase(const Case &c) {
     EngineOptions options;
     options.recognizerPath = c.recognizer ? nullptr : "";
     options.pixelByPixel = c.kind == CaseKind::PerPixel ? 1 : 0;
+    options.refinements = c.kind == CaseKind::Refined ? kAllRefinements : 0;
     StageClock clock;
     EngineObserver observer = {&clock, AfterStage};
     if (c.kind == CaseKind::Stages) options.observer = &observer;
@@ -291,7 +293,7 @@ bool BuildSuite(const SuiteOptions &options, Suite *suite, std::string *error) {
         suite->cases.push_back({CaseName(CaseKind::Floor, page->name, false), CaseKind::Floor, page.get(), false,
                                 options.runs * 2});
         for (bool recognizer : {false, true})
-            for (CaseKind kind : {CaseKind::Call, CaseKind::PerPixel, CaseKind::Stages})
+            for (CaseKind kind : {CaseKind::Call, CaseKind::PerPixel, CaseKind::Stages, CaseKind::Refined})
                 suite->cases.push_back(
                     {CaseName(kind, page->name, recognizer), kind, page.get(), recognizer, options.runs});
     }
@@ -393,6 +395,28 @@ int Results::PrintSummary(const Suite &suite, FILE *out) const {
         if (ppNone != nullptr && none != nullptr)
             verdict(ppNone->seconds >= 100 * none->seconds, page->name + ": per-pixel call / whole call, no recognizer = " +
                                                                 Ratio(ppNone, none) + " (at least 100)");
+    }
+
+    fprintf(out, "\n== the refined mode against the exact call (best runs, ms)\n");
+    fprintf(out, "%-17s %9s %9s %8s | %9s %9s %8s\n", "page", "none", "refined", "ratio", "kaviro", "refined",
+            "ratio");
+    for (const auto &page : suite.pages) {
+        const Sample *none = Find(CaseName(CaseKind::Call, page->name, false));
+        const Sample *kaviro = Find(CaseName(CaseKind::Call, page->name, true));
+        const Sample *refinedNone = Find(CaseName(CaseKind::Refined, page->name, false));
+        const Sample *refinedKaviro = Find(CaseName(CaseKind::Refined, page->name, true));
+        fprintf(out, "%-17s %9s %9s %8s | %9s %9s %8s\n", page->name.c_str(), Ms(none).c_str(), Ms(refinedNone).c_str(),
+                Ratio(refinedNone, none).c_str(), Ms(kaviro).c_str(), Ms(refinedKaviro).c_str(),
+                Ratio(refinedKaviro, kaviro).c_str());
+        if (!IsA4At300(page->name)) continue;
+        if (none != nullptr && refinedNone != nullptr)
+            verdict(refinedNone->seconds <= 1.5 * none->seconds,
+                    page->name + ": refined call / exact call, no recognizer = " + Ratio(refinedNone, none) +
+                        " (at most 1.5)");
+        if (kaviro != nullptr && refinedKaviro != nullptr)
+            verdict(refinedKaviro->seconds <= 1.5 * kaviro->seconds,
+                    page->name + ": refined call / exact call, recognizer = " + Ratio(refinedKaviro, kaviro) +
+                        " (at most 1.5)");
     }
 
     fprintf(out, "\n== stages of a call (ms; grouping = grouping + regrouping + acceptance + selection)\n");

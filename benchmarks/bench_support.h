@@ -72,6 +72,7 @@ enum class CaseKind {
                // program, FindEngBlocks with no recognizer otherwise
     PerPixel,  // the same call with pixelByPixel = 1
     Stages,    // the same call as Call with an observer taking timestamps
+    Refined,   // the same call in the refined mode, every refinement on
 };
 
 // The parts of a staged call; they add up to the whole call.

@@ -23,6 +23,8 @@
 #include "engblock.h"
 #include "engine/entry.h"
 #include "engine/messages.h"
+#include "engine/entry.h"
+#include "engine/refinements.h"
 #include "platform/platform.h"
 #include "platform/platform_testing.h"
 
@@ -108,7 +110,9 @@ inline void CheckStageReport(void *, const StageReport *report) {
     }
 }
 
-enum class Entry { FindNoRecognizer, GetEngBlock };
+// FindRefined: the refined mode (every refinement) with the recognizer
+// beside the program, when one was built there.
+enum class Entry { FindNoRecognizer, GetEngBlock, FindRefined };
 
 /*
  * CheckedCall: one engine call and the checks that hold after any call.
@@ -129,6 +133,10 @@ inline void CheckedCall(Entry entry, HGLOBAL handle, int32_t width, int32_t heig
 
     EngineObserver observer = {nullptr, CheckStageReport};
     EngineOptions options = {&observer, ""};
+    if (entry == Entry::FindRefined) {
+        options.recognizerPath = nullptr;
+        options.refinements = kAllRefinements;
+    }
     if (failAt > 0) PlatformFailAllocation(failAt);
     EngBlock *list = entry == Entry::GetEngBlock ? GetEngBlock(handle, width, height, blocks)
                                                  : FindEngBlocks(handle, width, height, blocks, &options);

@@ -10,7 +10,8 @@
  *                             blobs, or typeset glyph rows with lines to match
  *     HoldRecognizer          one reference to the recognizer beside the program
  *     LLVMFuzzerTestOneInput  the page in a moveable handle, FindEngBlocks with no
- *                             recognizer, then GetEngBlock, every promise checked
+ *                             recognizer, then GetEngBlock, then the refined mode,
+ *                             every promise checked
  *
  * Input: a 7-byte header (surface flags, failure choice, width, height, page
  * mode), the layout, and the rest of the bytes as page data. Most pages are
@@ -329,7 +330,8 @@ void HoldRecognizer() {
  *   2. With the low three bits all set, one allocation (1 to 40) of the
  *      first call fails.
  *   3. The second call goes through the exported operation and so loads the
- *      recognizer beside the program, when one was built there.
+ *      recognizer beside the program, when one was built there; the third is
+ *      the refined mode with that recognizer, and the same allocation fails.
  */
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     HoldRecognizer();
@@ -369,6 +371,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
 
     fuzz::CheckedCall(fuzz::Entry::FindNoRecognizer, handle, w, h, blocks, failAt, expectNull);
     fuzz::CheckedCall(fuzz::Entry::GetEngBlock, handle, w, h, blocks, 0, expectNull);
+    fuzz::CheckedCall(fuzz::Entry::FindRefined, handle, w, h, blocks, failAt, expectNull);
 
     if (kind != 6) FUZZ_CHECK(pageBlock.Free());
     return 0;

@@ -13,6 +13,10 @@ Standard library only.
 
 KIND_LETTER = {"Full": "F", "Latin": "L", "Unsure": "U", "Single": "S"}
 
+# The refined mode's refinements in pipeline order (src/engine/refinements.h).
+REFINEMENT_ORDER = ["height-tolerance", "narrow-full", "letter-gap", "join-pieces", "marks", "wide-cells",
+                    "verify", "narrow-words", "accept-one"]
+
 # In pipeline order; a word is put under the first that goes wrong for it.
 # When the word's cells do not end as one group of their own, the stage named
 # is the one that gave a word cell the kind Full it ends with (labelling, the
@@ -33,6 +37,9 @@ CAUSES = [
     "regroup: joined with adjacent Latin words",
     "regroup: joined with ideographs or marks",
     "selection: group too narrow",
+    "refined: dropped by wide-cells",
+    "refined: dropped by verify",
+    "refined: dropped otherwise",
     "acceptance: page rejected",
     "engine stopped before regrouping",
     "other",
@@ -61,6 +68,33 @@ def group_of(groups, cell):
     return None
 
 
+# Refinements that drop a group by joining it into the one before it: its
+# cells then belong to that group.
+JOINING = ("join-pieces", "marks")
+
+
+def final_groups(trace):
+    """The groups the output is chosen from: in the refined mode the table
+    after the output refinements, groups joined into another left out (their
+    records stay, marked dropped by the join); otherwise the regrouped table.
+    Each entry is (index in its table, group)."""
+    if "refinedGroups" in trace:
+        return [(gi, g) for gi, g in enumerate(trace["refinedGroups"])
+                if not any(r in JOINING for r in g.get("droppedBy", []))]
+    return list(enumerate(trace.get("groups", [])))
+
+
+def changes_of(trace, cells_idx, group=None):
+    """The refinements (names) that changed any of the cells, or the group."""
+    names = set()
+    cells = trace.get("cells", [])
+    for i in cells_idx:
+        names.update(cells[i].get("changedBy", []))
+    if group is not None:
+        names.update(group.get("changedBy", []))
+    return names
+
+
 def box(d):
     return (d["left"], d["top"], d["right"], d["bottom"])
 
@@ -80,7 +114,7 @@ def lost_cause(trace, truth, word, words, iou):
                 c["left"], c["left"] + c["width"], word["left"], word["right"])
     if "groups" not in trace:
         return "engine stopped before regrouping", ""
-    groups = trace["groups"]
+    groups = [g for _, g in final_groups(trace)]
     gis = sorted(set(group_of(groups, i) for i in mine))
     g = groups[gis[0]]
     members = list(range(g["first"], g["first"] + g["count"]))
@@ -88,7 +122,13 @@ def lost_cause(trace, truth, word, words, iou):
     if len(gis) == 1 and not extra:
         mw = trace["stats"]["meanWidth"]
         width = g["right"] - g["left"]
-        if width <= 1.2 * mw:
+        dropped = g.get("droppedBy", [])
+        if dropped:
+            cause = "refined: dropped by %s" % dropped[0]
+            if cause not in CAUSES:
+                cause = "refined: dropped otherwise"
+            return cause, "group %d..%d" % (g["left"], g["right"])
+        if width <= 1.2 * mw and "narrow-words" not in g.get("changedBy", []):
             return "selection: group too narrow", "width %d, limit %.1f" % (width, 1.2 * mw)
         if not trace.get("accepted", False):
             return "acceptance: page rejected", ""
@@ -131,7 +171,7 @@ def block_cause(trace, truth, blk, iou):
         if inter > 0:
             hits.append(w)
     if not hits:
-        for g in (trace or {}).get("groups", []):
+        for _, g in final_groups(trace or {}):
             if (g["left"], g["top"], g["right"], g["bottom"]) == tuple(blk):
                 ks = kinds(trace["cells"], range(g["first"], g["first"] + g["count"]), "kind")
                 if g["count"] == 1:
@@ -148,6 +188,14 @@ def block_cause(trace, truth, blk, iou):
     return "several words with ideographs between"
 
 
+def block_group(trace, blk):
+    """The final group a block was copied from, or None."""
+    for _, g in final_groups(trace or {}):
+        if (g["left"], g["top"], g["right"], g["bottom"]) == tuple(blk) and not g.get("droppedBy"):
+            return g
+    return None
+
+
 def report(items, listing, iou):
     """items: [(PageScore, truth, blocks, trace or None)] -> text; iou is the
     scorer's box measure."""
@@ -156,6 +204,10 @@ def report(items, listing, iou):
     block_counts = {}
     cases = []
     untraced = 0
+    refined = False
+    found_by = {}   # (refinement, language) -> words found whose cells or group it changed
+    missed_by = {}  # the same for missed words
+    false_by = {}   # (refinement, language) -> unmatched blocks whose group it changed
     for s, truth, blocks, trace in items:
         words = truth["words"]
         found = set(wi for _, wi in s.strict)
@@ -164,6 +216,28 @@ def report(items, listing, iou):
             untraced += 1
             continue
         cells = trace.get("cells", [])
+        if trace.get("mode") == "refined":
+            refined = True
+            pairs = dict((wi, bi) for bi, wi in s.strict)
+            for wi, w in enumerate(words):
+                mine = word_cells(trace, w)
+                group = block_group(trace, blocks[pairs[wi]]) if wi in pairs else None
+                names = changes_of(trace, mine, group)
+                table = found_by if wi in found else missed_by
+                for name in names:
+                    table[(name, s.language)] = table.get((name, s.language), 0) + 1
+                if wi in found and names and listing:
+                    cases.append("%s %-12r found, changed by %s" % (s.name, w["text"], ", ".join(sorted(names))))
+            matched_blocks = set(pairs.values())
+            for bi, blk in enumerate(blocks):
+                if bi in matched_blocks:
+                    continue
+                group = block_group(trace, blk)
+                if group is None:
+                    continue
+                names = changes_of(trace, range(group["first"], group["first"] + group["count"]), group)
+                for name in names:
+                    false_by[(name, s.language)] = false_by.get((name, s.language), 0) + 1
         for wi, w in enumerate(words):
             if wi in found:
                 continue
@@ -176,9 +250,11 @@ def report(items, listing, iou):
                 row = trail.setdefault(stage, {})
                 for ch in letters:
                     row[ch] = row.get(ch, 0) + 1
-            cases.append("%s %-12r %-42s %-24s label %s, recognizer %s, final %s%s" % (
+            changed = changes_of(trace, mine)
+            cases.append("%s %-12r %-42s %-24s label %s, recognizer %s, final %s%s%s" % (
                 s.name, w["text"], cause, detail, t[0] or "-", t[1] or "-", t[2] or "-",
-                " (found as part of a run)" if wi in merged else ""))
+                " (found as part of a run)" if wi in merged else "",
+                (", changed by " + ", ".join(sorted(changed))) if changed else ""))
         matched_blocks = set(bi for bi, _ in s.strict)
         for bi, blk in enumerate(blocks):
             if bi in matched_blocks:
@@ -208,6 +284,18 @@ def report(items, listing, iou):
     for why in whys:
         row = [block_counts.get((why, l), 0) for l in langs]
         out.append("%-44s " % why + " ".join("%6d" % v for v in row) + " %6d" % sum(row))
+    if refined:
+        out.append("")
+        out.append("Refined mode: words and unmatched blocks that each refinement changed (a word")
+        out.append("counts under every refinement that changed one of its cells or the group of its block):")
+        out.append("%-20s " % "refinement" + " ".join("%6s" % l for l in langs) + " %6s %6s %6s" % ("found", "missed", "false"))
+        names = sorted(set(k[0] for k in list(found_by) + list(missed_by) + list(false_by)),
+                       key=lambda n: REFINEMENT_ORDER.index(n) if n in REFINEMENT_ORDER else 99)
+        for name in names:
+            row = [found_by.get((name, l), 0) for l in langs]
+            out.append("%-20s " % name + " ".join("%6d" % v for v in row) + " %6d %6d %6d" % (
+                sum(row), sum(missed_by.get((name, l), 0) for l in langs), sum(false_by.get((name, l), 0) for l in langs)))
+        out.append("(the language columns count found words)")
     if untraced:
         out.append("(%d pages without a trace are left out)" % untraced)
     if listing:

@@ -8,7 +8,8 @@
 # BUILD/bin/engblock on every page and prints the quality table. The tool's
 # blocks (and with --explain its traces) are kept in DIR.work. Any further
 # option goes to quality/score.py (--explain, --list, --per-page, --json F,
-# --min-ratio R).
+# --min-ratio R, --tool-arg=ARG for the tool, --refined: the refined mode
+# beside the exact one and each refinement switched off in turn, -j N).
 #
 # --scan KINDS (comma-separated: clean, grey-jpeg, skew-png, g4-tiff,
 # multi-tiff) also writes those scans of every page (pagegen --scan) and

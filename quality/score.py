@@ -6,6 +6,8 @@
     load_scans      the scans of one kind: CORPUS/KIND/NAME.truth.json and its image
     run_tool        one run of `engblock PAGE.pbm --layout LAYOUT.json [--trace T]`,
                     or of `engblock IMAGE` (the tool finds the layout)
+    refined_report  the refined mode beside the exact one, and each refinement
+                    switched off in turn
     read_blocks     "left top right bottom" lines (right and bottom exclusive)
     match_strict    one-to-one matching of blocks and words at IoU >= 0.5
     match_merged    the same, a block may stand for a run of adjacent words
@@ -21,6 +23,7 @@ as a separate program.
 """
 
 import argparse
+import concurrent.futures
 import glob
 import json
 import os
@@ -360,6 +363,13 @@ def main(argv=None):
     ap.add_argument("--per-page", action="store_true", help="print one row per page as well")
     ap.add_argument("--ablate-recognizer", action="store_true",
                     help="run the tool again with --no-recognizer and say what the recognizer pass changes")
+    ap.add_argument("--refined", action="store_true",
+                    help="also score the refined mode (the tool's --refine) with and without the recognizer, and "
+                         "with each refinement switched off in turn; with --explain its traces are explained too")
+    ap.add_argument("--min-refined-f1", type=float,
+                    help="with --refined: exit 1 when the refined mode's overall F1 is below this")
+    ap.add_argument("-j", "--jobs", type=int, default=os.cpu_count() or 1,
+                    help="pages run at once (default: the number of cores)")
     ap.add_argument("--json", help="write the figures as JSON to this file")
     ap.add_argument("--min-f1", type=float, help="exit 1 when the overall F1 (one word per block) is below this")
     ap.add_argument("--scan", action="append", default=[], metavar="KINDS",
@@ -413,16 +423,34 @@ def score(args, corpus, temp):
     return score_with(args, pages, tool, work, corpus)
 
 
-def page_blocks(args, pages, tool, work, explain):
+def page_blocks(args, pages, tool, work, explain, extra=None):
     """[(PageScore, truth, blocks)] of pages and {name: trace}: the tool run on
     every page (its blocks kept in work), or the block files of --blocks-dir
-    (work then names the folder to read)."""
+    (work then names the folder to read). extra: the tool's further
+    arguments (by default those of --tool-arg).
+
+    Notes
+      1. Pages given with a layout are run --jobs at a time; the results come
+         in page order whatever the order they finish in.
+    """
+    extra = list(args.tool_arg if extra is None else extra)
     scores, traces, files = [], {}, {}
+    runs = {}
+    if tool:
+        todo = [(name, pbm, layout) for name, pbm, layout, _ in pages if layout is not None]
+
+        def one(item):
+            name, pbm, layout = item
+            trace = os.path.join(work, name + ".trace.json") if (work and explain) else None
+            return name, run_tool(tool, pbm, layout, trace, extra)
+
+        with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
+            runs = dict(pool.map(one, todo))
     for name, pbm, layout, truth in pages:
         if tool and layout is None:
             # One run a file: a multi-page file gives all its pages at once.
             if pbm not in files:
-                files[pbm] = run_tool_json(tool, pbm, args.tool_arg)
+                files[pbm] = run_tool_json(tool, pbm, extra)
             frame = truth.get("frame", 0)
             if frame not in files[pbm]:
                 raise SystemExit("score: %s gave no page %d" % (pbm, frame))
@@ -433,7 +461,7 @@ def page_blocks(args, pages, tool, work, explain):
                     f.writelines("%d %d %d %d\n" % b for b in blocks)
         elif tool:
             trace = os.path.join(work, name + ".trace.json") if (work and explain) else None
-            blocks = run_tool(tool, pbm, layout, trace, args.tool_arg)
+            blocks = runs[name]
             if work:
                 with open(os.path.join(work, name + ".blocks.txt"), "w") as f:
                     f.writelines("%d %d %d %d\n" % b for b in blocks)
@@ -502,6 +530,9 @@ def score_with(args, pages, tool, work, corpus=None):
         import explain
         out.append("")
         out.append(explain.report([(s, t, b, traces.get(s.name)) for s, t, b in scores], args.list, iou))
+    modes = None
+    if args.refined and tool:
+        modes = refined_report(args, pages, tool, work, rows, out)
 
     scan_rows = []
     for kind in parse_kinds(args.scan):
@@ -537,6 +568,8 @@ def score_with(args, pages, tool, work, corpus=None):
     if args.json:
         data = {"pages": {s.name: single(s).as_dict() for s in only},
                 "languages": {label: t.as_dict() for label, t in rows}}
+        if modes:
+            data["modes"] = modes
         if scan_rows:
             data["scans"] = {kind: {"pages": {s.name: dict(single(s).as_dict(), angle=s.angle,
                                                            found_angle=s.found_angle) for s in k_only},
@@ -553,6 +586,13 @@ def score_with(args, pages, tool, work, corpus=None):
             status = 1
         else:
             print("PASS: overall F1 %.4f is not below the threshold %.4f" % (f1, args.min_f1))
+    if args.min_refined_f1 is not None and modes:
+        f1 = modes["refined"]["all"]["f1"]
+        if f1 < args.min_refined_f1:
+            print("FAIL: refined-mode overall F1 %.4f is below the threshold %.4f" % (f1, args.min_refined_f1))
+            status = 1
+        else:
+            print("PASS: refined-mode overall F1 %.4f is not below the threshold %.4f" % (f1, args.min_refined_f1))
     if args.min_ratio is not None and scan_rows:
         if failed:
             print("FAIL: " + "; ".join(failed))
@@ -605,6 +645,88 @@ def scan_summary(reference, kinds):
             cells.append(" %7.3f %6s" % (f1, ("%.3f" % (f1 / base)) if base > 0 else "-"))
         lines.append("%-12s" % kind + "".join(cells))
     return "\n".join(lines)
+
+
+# The refined mode's refinements in pipeline order, as the tool names them
+# (src/engine/refinements.h).
+REFINEMENTS = ("height-tolerance", "narrow-full", "letter-gap", "join-pieces", "marks", "wide-cells", "verify",
+               "narrow-words", "accept-one")
+# Refinements that mend the same losses: switched off together as well, since
+# each alone hides what the other does.
+OVERLAPPING = (("letter-gap", "join-pieces"),)
+
+
+def refined_report(args, pages, tool, work, rows, out):
+    """The refined mode beside the run as given (the exact mode unless
+    --tool-arg chose otherwise): with the recognizer, without it, and with
+    each refinement switched off in turn, with and without the recognizer.
+    Appends the tables to out and returns their figures: {mode: {language:
+    figures}}, the switched-off runs under "off" and "off_no_recognizer".
+
+    Notes
+      1. Every run is the tool on every page with the page's true layout;
+         with --explain the refined run with the recognizer is traced (into
+         WORK/refined) and explained like the run as given.
+    """
+    import explain
+    base = [a for a in args.tool_arg if a != "--no-recognizer" and not a.startswith("--refine")]
+    traced = os.path.join(work, "refined") if (work and args.explain) else None
+    if traced:
+        os.makedirs(traced, exist_ok=True)
+
+    def run(extra, folder=None, explain_it=False):
+        scores, traces = page_blocks(args, pages, tool, folder, explain_it, base + extra)
+        return scores, traces, language_rows([s for s, _, _ in scores])
+
+    refined_scores, refined_traces, refined = run(["--refine"], traced, bool(traced))
+    _, _, plain = run(["--refine", "--no-recognizer"])
+    off, off_plain = {}, {}
+    switched = list(REFINEMENTS) + [",".join(pair) for pair in OVERLAPPING]
+    for name in switched:
+        listed = ",".join("-" + n for n in name.split(","))
+        off[name] = run(["--refine=" + listed])[2]
+        off_plain[name] = run(["--refine=" + listed, "--no-recognizer"])[2]
+
+    def figures(rows_):
+        return {label: t.as_dict() for label, t in rows_}
+
+    labels = [label for label, _ in rows]
+    out.append("")
+    out.append("Exact and refined mode (P, R, F1: one block per word, IoU >= 0.5; the refined mode is --refine):")
+    out.append("%-6s %6s | %-20s | %-20s | %-20s" % ("set", "words", "  as given (exact)", "  refined", "  refined, no recognizer"))
+    out.append("%-6s %6s | %6s %6s %6s | %6s %6s %6s | %6s %6s %6s" % (("", "", "P", "R", "F1") + ("P", "R", "F1") * 2))
+    given, ref, pl = dict(rows), dict(refined), dict(plain)
+    for label in labels:
+        cells = []
+        for table in (given, ref, pl):
+            p, r, f = table[label].strict()
+            cells.append("%6.3f %6.3f %6.3f" % (p, r, f))
+        out.append("%-6s %6d | %s" % (label, given[label].words, " | ".join(cells)))
+    out.append("")
+    out.append("Each refinement switched off in turn (--refine=-NAME): strict F1, and its change against every")
+    out.append("refinement on (a refinement helps where switching it off lowers F1):")
+    head = "%-26s" % "switched off" + "".join(" %7s" % l for l in labels) + " %7s %7s %7s | %9s %7s" % (
+        "change", "P", "R", "no recog.", "change")
+    out.append(head)
+    all_on, all_plain = ref["all"].strict(), pl["all"].strict()
+
+    def line(name, table, table_plain):
+        got, got_plain = dict(table), dict(table_plain)
+        p, r, f = got["all"].strict()
+        fp = got_plain["all"].strict()[2]
+        return "%-26s" % name + "".join(" %7.3f" % got[l].strict()[2] for l in labels) + " %+7.3f %7.3f %7.3f | %9.3f %+7.3f" % (
+            f - all_on[2], p, r, fp, fp - all_plain[2])
+
+    out.append(line("(none)", refined, plain))
+    for name in switched:
+        out.append(line(name.replace(",", " + "), off[name], off_plain[name]))
+    if traced:
+        out.append("")
+        out.append("Refined mode (--refine), where the words it misses are lost:")
+        out.append(explain.report([(s, t, b, refined_traces.get(s.name)) for s, t, b in refined_scores], args.list, iou))
+    return {"given": figures(rows), "refined": figures(refined), "refined_no_recognizer": figures(plain),
+            "off": {name: figures(off[name]) for name in switched},
+            "off_no_recognizer": {name: figures(off_plain[name]) for name in switched}}
 
 
 def ablation(tool, pages, scores, extra):

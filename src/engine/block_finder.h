@@ -7,6 +7,7 @@
  *     BlockFinder::LabelCells             label.cpp
  *     BlockFinder::setimage_o, CountTransitions, TestShape, GetShapeClass   shape.cpp
  *     BlockFinder::RelabelWithRecognizer  recognizer_pass.cpp
+ *     BlockFinder::FindBlocksRefined      the refined mode's driver (image.cpp)
  *
  * The grouping stages are free functions (stages.h): they need nothing of the
  * finder but the tables they are given.
@@ -19,7 +20,10 @@
 
 #include "engblock.h"
 #include "engine/entry.h"
+#include "engine/recognizer.h"
 #include "engine/records.h"
+#include "engine/refine.h"
+#include "engine/refinements.h"
 #include "engine/shape.h"
 #include "engine/stages.h"
 
@@ -52,6 +56,17 @@ public:
 
     void RelabelWithRecognizer(int32_t groupCount, const Group *groups, int32_t cellCount, Cell *cells,
                                const PageStats *stats, const uint8_t *store);
+    // The recognizer of one call: loaded, its buffers had (and with remember
+    // each cell's reading kept), or false with the session empty.
+    bool OpenRecognizer(RecognizerSession *session, int32_t cellCount, bool remember);
+    // The recognizer pass with a session already open.
+    void RelabelWithSession(const RecognizerSession &session, int32_t groupCount, const Group *groups,
+                            int32_t cellCount, Cell *cells, const PageStats *stats, const uint8_t *store);
+
+    // The refined mode's switches (0: the exact mode) and its trail, which
+    // the stages mark (null tables outside the refined driver).
+    uint32_t Refinements() const { return refinements_; }
+    void SetTrail(const RefinementTrail &trail) { trail_ = trail; }
 
     // For tests only: the grids, counts and bands the last shape test left.
     ShapeWorkspace &ShapeWorkspaceForTesting() { return shape_; }
@@ -60,6 +75,10 @@ private:
     void Report(EngineStage stage, const Cell *cells, int32_t cellCount, const PageStats *stats,
                 const Group *groups, int32_t groupCount, int32_t accepted) const;
     void ReleaseOutput();
+    // The refined mode's driver and output selection (image.cpp).
+    EngBlock *FindBlocksRefined(Cell *cells, int32_t cellCount, uint8_t *store, int32_t storeUsed);
+    int32_t SelectRefinedBlocks(const Group *groups, int32_t groupCount, const Cell *cells, int32_t cellCount,
+                                const RefineContext &context);
 
     ShapeWorkspace shape_;
     // The output list under construction.
@@ -70,6 +89,8 @@ private:
     int32_t pageWidth_;
     int32_t pageHeight_;
     int32_t storeUsed_;
+    uint32_t refinements_;
+    RefinementTrail trail_;
 };
 
 // The file the recognizer pass loads the recognizer from, or null for none

@@ -37,6 +37,10 @@ enum class EngineStage {
     Regrouped,   // regrouped table, kinds after regrouping
     Accepted,    // accepted: 0 or 1
     Selected,    // blocks: the output list
+    // Refined mode only, between Regrouped and Accepted: the groups after
+    // the output refinements (joined boxes; dropped groups marked in
+    // groupDropped) and the cells' kinds after them.
+    Refined,
 };
 
 struct StageReport {
@@ -51,6 +55,11 @@ struct StageReport {
     int32_t groupCount;
     int32_t accepted;         // meaningful from Accepted on
     const EngBlock *blocks;   // meaningful at Selected
+    // The refined mode (refinements non-zero) only; null tables otherwise.
+    uint32_t refinements;            // the call's refinement switches
+    const uint32_t *cellChanges;     // per cell: the refinements that changed it so far
+    const uint32_t *groupChanges;    // per group of groups (from Regrouped on): those that shaped it
+    const uint32_t *groupDropped;    // per group (from Refined on): the refinement that dropped it, or 0
 };
 
 // An observer only reads: the tables it is shown are valid for the length of
@@ -69,8 +78,9 @@ struct EngineOptions {
     // definitions the word-wide reads are checked against (for the
     // differential tests and the benchmark). Results are the same either way.
     int32_t pixelByPixel = 0;
-    // The refined mode: a set of refinement switches (each one bit); 0, the
-    // default, is the exact mode, which the exported operations always use.
+    // The refined mode: a set of refinement switches (each one bit, named in
+    // engine/refinements.h); 0, the default, is the exact mode, which the
+    // exported operations always use.
     uint32_t refinements = 0;
 };
 

@@ -80,15 +80,23 @@ BlockFinder::BlockFinder(const EngineOptions *finderOptions)
       options_(finderOptions),
       pageWidth_(0),
       pageHeight_(0),
-      storeUsed_(0) {}
+      storeUsed_(0),
+      refinements_(finderOptions != nullptr ? finderOptions->refinements & kAllRefinements : 0),
+      trail_() {}
 
 BlockFinder::~BlockFinder() {}
 
 void BlockFinder::Report(EngineStage stage, const Cell *cells, int32_t cellCount, const PageStats *stats,
                          const Group *groups, int32_t groupCount, int32_t accepted) const {
     if (options_ == nullptr || options_->observer == nullptr) return;
-    StageReport report = {stage,  pageWidth_, pageHeight_, storeUsed_, cells,      cellCount,
-                          stats,  groups,     groupCount,  accepted,   outputHead_};
+    StageReport report = {stage,       pageWidth_,   pageHeight_,   storeUsed_,
+                          cells,       cellCount,    stats,         groups,
+                          groupCount,  accepted,     outputHead_,   refinements_,
+                          trail_.cells, groups != nullptr ? trail_.groups : nullptr,
+                          stage == EngineStage::Refined || stage == EngineStage::Accepted ||
+                                  stage == EngineStage::Selected
+                              ? trail_.dropped
+                              : nullptr};
     Notify(options_, report);
 }
 
@@ -116,6 +124,7 @@ EngBlock *BlockFinder::FindBlocks(int32_t width, int32_t height, Cell *cells, in
     storeUsed_ = storeUsed;
     outputHead_ = nullptr;
     outputTail_ = nullptr;
+    if (refinements_ != 0) return FindBlocksRefined(cells, cellCount, store, storeUsed);
 
     PageStats stats = {};
     ComputePageStats(cellCount, cells, &stats);
@@ -196,6 +205,141 @@ int32_t BlockFinder::SelectBlocks(const Group *groups, int32_t groupCount, const
     return 1;
 }
 
+namespace {
+
+// The trail's three tables, zeroed; false (nothing kept) when one cannot be had.
+bool ObtainTrail(RefinementTrail *trail, int32_t cellCount) {
+    const SIZE_T cells = static_cast<SIZE_T>(cellCount > 0 ? cellCount : 0);
+    const SIZE_T groups = static_cast<SIZE_T>(GroupTableRoom(cellCount > 0 ? cellCount : 0));
+    trail->cells = static_cast<uint32_t *>(GlobalAlloc(GPTR, cells * sizeof(uint32_t)));
+    trail->groups = static_cast<uint32_t *>(GlobalAlloc(GPTR, groups * sizeof(uint32_t)));
+    trail->dropped = static_cast<uint32_t *>(GlobalAlloc(GPTR, groups * sizeof(uint32_t)));
+    return trail->cells != nullptr && trail->groups != nullptr && trail->dropped != nullptr;
+}
+
+void ReleaseTrail(RefinementTrail *trail) {
+    if (trail->dropped != nullptr) GlobalFree(static_cast<HGLOBAL>(trail->dropped));
+    if (trail->groups != nullptr) GlobalFree(static_cast<HGLOBAL>(trail->groups));
+    if (trail->cells != nullptr) GlobalFree(static_cast<HGLOBAL>(trail->cells));
+    *trail = RefinementTrail();
+}
+
+}  // namespace
+
+/*
+ * FindBlocksRefined: the driver of the refined mode.
+ * Notes
+ *   1. The stages of the exact driver, in its order, each with the
+ *      refinements of its stage: the capped height tolerance in labelling,
+ *      narrow-full after the recognizer pass, the wider letter-gap cap in
+ *      regrouping; then the output refinements (refine.cpp, reported as the
+ *      Refined stage), acceptance and output selection over the groups they
+ *      kept.
+ *   2. The trail (what each refinement changed, for the observer) is kept in
+ *      three fixed global blocks; when one cannot be had the call gives no
+ *      list, like any other buffer of a stage.
+ *   3. The recognizer is loaded once, at the recognizer pass, and kept until
+ *      the output refinements have verified the groups; it is unloaded on
+ *      every way out. A missing recognizer buffer is shown to the user and
+ *      the call goes on without the recognizer, as in the exact mode.
+ */
+EngBlock *BlockFinder::FindBlocksRefined(Cell *cells, int32_t cellCount, uint8_t *store, int32_t storeUsed) {
+    PageStats stats = {};
+    ComputePageStats(cellCount, cells, &stats);
+    RefinementTrail trail;
+    if (!ObtainTrail(&trail, cellCount)) {
+        ReleaseTrail(&trail);
+        return nullptr;
+    }
+    trail_ = trail;
+    Report(EngineStage::PageStats, cells, cellCount, &stats, nullptr, 0, 0);
+
+    LabelCells(cellCount, cells, &stats, store, storeUsed);
+    Report(EngineStage::Labelled, cells, cellCount, &stats, nullptr, 0, 0);
+
+    EngBlock *result = nullptr;
+    RecognizerSession session;
+    const int64_t room = GroupTableRoom(cellCount);
+    Group *groups = static_cast<Group *>(GlobalAlloc(GMEM_FIXED, static_cast<SIZE_T>(room) * sizeof(Group)));
+    int32_t groupCount = 0;
+    const int32_t joinThreshold = TruncateToInt32(static_cast<double>(stats.gapMixed) - 1.0);
+    if (groups != nullptr && GroupCells(cells, cellCount, joinThreshold, groups, &groupCount)) {
+        Report(EngineStage::Grouped, cells, cellCount, &stats, groups, groupCount, 0);
+
+        OpenRecognizer(&session, cellCount, true);
+        // verify judges whole groups before output in place of the pass's
+        // judgement of single cells.
+        if ((refinements_ & kRefineVerify) == 0)
+            RelabelWithSession(session, groupCount, groups, cellCount, cells, &stats, store);
+        Report(EngineStage::Relabelled, cells, cellCount, &stats, groups, groupCount, 0);
+
+        RegroupTuning tuning;
+        tuning.letterGapCap = LetterGapCap(&stats, refinements_);
+        tuning.cellChanges = trail_.cells;
+        tuning.groupChanges = trail_.groups;
+        if (RegroupCellsTuned(groups, &groupCount, cells, cellCount, &stats, tuning)) {
+            Report(EngineStage::Regrouped, cells, cellCount, &stats, groups, groupCount, 0);
+
+            RefineContext context;
+            context.refinements = refinements_;
+            context.stats = &stats;
+            context.trail = trail_;
+            context.session = &session;
+            context.store = store;
+            RefineGroups(groups, groupCount, cells, cellCount, context);
+            Report(EngineStage::Refined, cells, cellCount, &stats, groups, groupCount, 0);
+
+            const int32_t accepted = AcceptRefined(groups, groupCount, cells, cellCount, context);
+            Report(EngineStage::Accepted, cells, cellCount, &stats, groups, groupCount, accepted);
+            if (accepted && SelectRefinedBlocks(groups, groupCount, cells, cellCount, context)) {
+                Report(EngineStage::Selected, cells, cellCount, &stats, groups, groupCount, accepted);
+                result = TakeOutput();
+            }
+        }
+    }
+
+    CloseRecognizer(&session);
+    if (groups != nullptr) GlobalFree(groups);
+    trail_ = RefinementTrail();
+    ReleaseTrail(&trail);
+    return result;
+}
+
+/*
+ * SelectRefinedBlocks: the refined output selection, in table order.
+ * Notes
+ *   1. OutputsGroup decides each group (dropped groups never, narrow-words
+ *      for short words); a group returned only by a refinement is marked in
+ *      the trail.
+ *   2. A node that cannot be had is handled as in SelectBlocks: the user is
+ *      told and the call yields no list.
+ */
+int32_t BlockFinder::SelectRefinedBlocks(const Group *groups, int32_t groupCount, const Cell *cells,
+                                         int32_t cellCount, const RefineContext &context) {
+    for (int32_t g = 0; g < groupCount; ++g) {
+        uint32_t changedBy = 0;
+        if (!OutputsGroup(groups, groupCount, g, cells, cellCount, context, &changedBy)) continue;
+        MarkChange(trail_.groups, g, changedBy);
+        EngBlock *node = static_cast<EngBlock *>(GlobalAlloc(GMEM_FIXED, sizeof(EngBlock)));
+        if (node == nullptr) {
+            MessageBoxA(nullptr, kMessageOutputMemory, "", MB_OK);
+            ReleaseOutput();
+            return 0;
+        }
+        node->left = groups[g].left;
+        node->top = groups[g].top;
+        node->right = groups[g].right;
+        node->bottom = groups[g].bottom;
+        node->next = nullptr;
+        if (outputTail_ == nullptr)
+            outputHead_ = node;
+        else
+            outputTail_->next = node;
+        outputTail_ = node;
+    }
+    return 1;
+}
+
 EngBlock *BlockFinder::TakeOutput() {
     EngBlock *result = outputHead_;
     outputHead_ = nullptr;
@@ -240,7 +384,7 @@ EngBlock *FindEngBlocks(void *imageHandle, int32_t width, int32_t height, const 
             if (used != 0) {
                 StageReport report = {EngineStage::Extracted, width,   height,  used, extractor->GetCells(),
                                       extractor->GetCellCount(), nullptr, nullptr, 0,   0,
-                                      nullptr};
+                                      nullptr, finder->Refinements(), nullptr, nullptr, nullptr};
                 Notify(options, report);
                 result = finder->FindBlocks(width, height, extractor->GetCells(), extractor->GetCellCount(),
                                             extractor->GetBitmapStore(), used);

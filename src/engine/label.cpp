@@ -13,6 +13,7 @@
 #include <math.h>
 
 #include "engine/block_finder.h"
+#include "engine/refinements.h"
 
 namespace engblock {
 
@@ -186,7 +187,35 @@ void CorrectKinds(Cell *cells, int32_t count, const PageStats *stats) {
     }
 }
 
+// Whether a cell of this deviation can be labelled differently under the two
+// tolerances: it lies between them, or in the band just inside either.
+bool ToleranceDecides(float deviation, float a, float b) {
+    const float low = a < b ? a : b;
+    const float high = a < b ? b : a;
+    return static_cast<double>(deviation) > static_cast<double>(low) - 0.02 &&
+           static_cast<double>(deviation) < static_cast<double>(high) + 0.02;
+}
+
 }  // namespace
+
+/*
+ * HeightTolerance: the share of the mean glyph height within which a cell
+ * counts as of ordinary height.
+ * Notes
+ *   1. Exact: 3 x heightStd / meanHeight in double, at least the
+ *      single-precision 0.1, kept in single precision.
+ *   2. height-tolerance: the same, at most kToleranceCap. Kana and
+ *      Hangul spread the heights of the ordinary glyphs; an uncapped
+ *      tolerance then takes in capitals and digits at 0.8 to 0.9 of the
+ *      ideograph height, which are labelled Full and lost.
+ */
+float HeightTolerance(const PageStats *stats, uint32_t refinements) {
+    const double spread = 3.0 * stats->heightStd / static_cast<double>(stats->meanHeight);
+    const float tolerance = spread < 0.1 ? 0.1f : static_cast<float>(spread);
+    if ((refinements & kRefineHeightTolerance) != 0 && tolerance > kToleranceCap)
+        return kToleranceCap;
+    return tolerance;
+}
 
 /*
  * LabelCells: kind and firstKind of every cell, then the gap means and the
@@ -195,8 +224,11 @@ void CorrectKinds(Cell *cells, int32_t count, const PageStats *stats) {
  *   1. Three or more pieces make a cell Full whatever its size; a bitmap offset
  *      beyond the used part of the store makes it Single without its bitmap
  *      being read (an offset equal to the used size is not beyond it).
- *   2. The height tolerance is 3 x heightStd / meanHeight in double, at least
- *      the single-precision 0.1, kept in single precision.
+ *   2. The height tolerance is HeightTolerance's: 3 x heightStd / meanHeight
+ *      in double, at least the single-precision 0.1, kept in single
+ *      precision; with height-tolerance at most its cap. A cell that the cap
+ *      labels otherwise than the exact tolerance would is marked in the
+ *      trail (the shape test then runs at most once for both rules).
  *   3. A page without an ordinary glyph (meanHeight 0) has no height ratio:
  *      every cell is Unsure and nothing is divided by the zero mean. No pair of
  *      cells then gives a gap sample, so the gaps take 1, 2 and 1.
@@ -213,8 +245,8 @@ void BlockFinder::LabelCells(int32_t cellCount, Cell *cells, PageStats *stats, c
     if (meanHeight == 0.0f) {
         for (int32_t j = 0; j < cellCount; ++j) cells[j].kind = cells[j].firstKind = Unsure;
     } else {
-        const double spread = 3.0 * stats->heightStd / static_cast<double>(meanHeight);
-        const float tolerance = spread < 0.1 ? 0.1f : static_cast<float>(spread);
+        const float exactTolerance = HeightTolerance(stats, 0);
+        const float tolerance = HeightTolerance(stats, refinements_);
         for (int32_t j = 0; j < cellCount; ++j) {
             Cell &cell = cells[j];
             uint8_t kind;
@@ -235,7 +267,23 @@ void BlockFinder::LabelCells(int32_t cellCount, Cell *cells, PageStats *stats, c
                     TestShape(&bands);
                     return GetShapeClass();
                 };
-                kind = SizeKind(cells, cellCount, j, deviation, ratio, tolerance, meanHeight, meanWidth, shapeKind);
+                if (tolerance == exactTolerance) {
+                    kind = SizeKind(cells, cellCount, j, deviation, ratio, tolerance, meanHeight, meanWidth, shapeKind);
+                } else {
+                    // The refined tolerance: the shape test, when either rule
+                    // needs it, runs once for both.
+                    int32_t shape = -1;
+                    auto onceShapeKind = [&]() -> int32_t {
+                        if (shape < 0) shape = shapeKind();
+                        return shape;
+                    };
+                    kind = SizeKind(cells, cellCount, j, deviation, ratio, tolerance, meanHeight, meanWidth,
+                                    onceShapeKind);
+                    if (ToleranceDecides(deviation, tolerance, exactTolerance) &&
+                        SizeKind(cells, cellCount, j, deviation, ratio, exactTolerance, meanHeight, meanWidth,
+                                 onceShapeKind) != kind)
+                        MarkChange(trail_.cells, j, kRefineHeightTolerance);
+                }
             }
             cell.kind = kind;
             cell.firstKind = kind;

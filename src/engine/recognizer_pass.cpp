@@ -3,6 +3,11 @@
  *
  *     RelabelWithRecognizer   walk the initial groups, ask the recognizer about
  *                             doubtful glyphs, change cell kinds
+ *       RelabelWithSession    the same with the recognizer already loaded
+ *     OpenRecognizer, CloseRecognizer   the recognizer of one call: the library
+ *                             and its buffers (and, in the refined mode, each
+ *                             cell's reading so far)
+ *     ReadCell                one cell's reading, asked for once per call
  *     RecognizerLibraryPath   the file the recognizer library is loaded from
  *
  * Runs after the initial grouping and before the regrouping. Reads the groups
@@ -18,6 +23,7 @@
 
 #include "engine/block_finder.h"
 #include "engine/messages.h"
+#include "engine/recognizer.h"
 #include "kaviro.h"
 #include "platform/platform.h"
 
@@ -47,23 +53,10 @@ constexpr uint16_t kCodeQ = 81;
 constexpr uint16_t kCodeSmallA = 97;
 constexpr uint16_t kCodeSmallG = 103;
 
-// A loaded recognizer and the three result buffers every call shares.
-struct Recognizer {
-    KaviroCharDistanceFn charDistance;
-    float *scores;
-    int32_t *candidateIndex;
-    uint16_t *codes;
-};
-
-// The best candidate of one call.
-struct Reading {
-    uint16_t code;
-    float score;
-};
-
 // Everything one pass works on.
 struct Pass {
-    Recognizer recognizer;
+    const RecognizerSession *session;
+    KaviroCharDistanceFn charDistance;
     Cell *cells;
     int32_t cellCount;
     const uint8_t *store;
@@ -74,7 +67,7 @@ struct Pass {
 };
 
 /*
- * Recognize: one recognizer call for cell k and its best code and score.
+ * CallRecognizer: one recognizer call for a cell and its best code and score.
  * Notes
  *   1. The score is the entry of the score buffer that the first candidate
  *      index names; an index outside the buffer reads as no match (score 0)
@@ -82,16 +75,34 @@ struct Pass {
  *   2. A score that is no number reads as no match too, so it is never above
  *      a threshold nor "0.92 or more".
  */
-Reading Recognize(const Pass &pass, int32_t k, const int16_t *candidates) {
-    const Cell &cell = pass.cells[k];
-    const Recognizer &r = pass.recognizer;
-    r.charDistance(cell.width, cell.height, pass.store + cell.bitmapOffset, r.scores, r.candidateIndex, r.codes,
-                   candidates);
+Reading CallRecognizer(const RecognizerSession &r, KaviroCharDistanceFn charDistance, const Cell &cell,
+                       const uint8_t *store, const int16_t *candidates) {
+    charDistance(cell.width, cell.height, store + cell.bitmapOffset, r.scores, r.candidateIndex, r.codes,
+                 candidates);
     Reading reading;
     reading.code = r.codes[0];
     const int32_t best = r.candidateIndex[0];
     reading.score = (best >= 0 && best < KAVIRO_SCORE_SLOTS) ? r.scores[best] : 0.0f;
     if (std::isnan(reading.score)) reading.score = 0.0f;
+    return reading;
+}
+
+KaviroCharDistanceFn EntryOf(const RecognizerSession &session) {
+    // Through the generic function pointer type, so no warning about the cast.
+    return reinterpret_cast<KaviroCharDistanceFn>(reinterpret_cast<void (*)(void)>(session.charDistance));
+}
+
+// Keeps a reading with every character as a candidate for the refined mode.
+void Remember(const RecognizerSession &session, int32_t k, const Reading &reading) {
+    if (session.cellScores == nullptr || k < 0 || k >= session.cellCount) return;
+    session.cellScores[k] = reading.score;
+    session.cellCodes[k] = reading.code;
+}
+
+// One call of the pass for cell k.
+Reading Recognize(const Pass &pass, int32_t k, const int16_t *candidates) {
+    const Reading reading = CallRecognizer(*pass.session, pass.charDistance, pass.cells[k], pass.store, candidates);
+    if (candidates == pass.openList) Remember(*pass.session, k, reading);
     return reading;
 }
 
@@ -263,15 +274,92 @@ void RelabelWideGroup(Pass &pass, int32_t first, int32_t end) {
     }
 }
 
-// Frees what the start of the pass obtained; null entries were never had.
-void ReleaseRecognizer(HMODULE library, Recognizer &r) {
-    if (r.codes != nullptr) GlobalFree(static_cast<HGLOBAL>(r.codes));
-    if (r.candidateIndex != nullptr) GlobalFree(static_cast<HGLOBAL>(r.candidateIndex));
-    if (r.scores != nullptr) GlobalFree(static_cast<HGLOBAL>(r.scores));
-    if (library != nullptr) FreeLibrary(library);
+void FreeBlock(void *block) {
+    if (block != nullptr) GlobalFree(static_cast<HGLOBAL>(block));
 }
 
 }  // namespace
+
+/*
+ * CloseRecognizer: frees what OpenRecognizer obtained; null entries were
+ * never had. The buffers go in the reverse order of their requests, then
+ * the library.
+ */
+void CloseRecognizer(RecognizerSession *session) {
+    FreeBlock(session->cellCodes);
+    FreeBlock(session->cellScores);
+    FreeBlock(session->codes);
+    FreeBlock(session->candidateIndex);
+    FreeBlock(session->scores);
+    if (session->library != nullptr) FreeLibrary(session->library);
+    *session = RecognizerSession();
+}
+
+/*
+ * ReadCell: the reading of cell k with every character as a candidate.
+ * Notes
+ *   1. A reading the session holds for the cell (the recognizer pass or an
+ *      earlier refinement asked for it) is given again without a call; the
+ *      recognizer keeps no state, so the call would give the same.
+ *   2. With no recognizer loaded the reading is no match (code 0, score 0).
+ */
+Reading ReadCell(const RecognizerSession &session, const Cell *cells, int32_t k, const uint8_t *store) {
+    if (!session.ready()) return Reading{0, 0.0f};
+    if (session.cellScores != nullptr && k >= 0 && k < session.cellCount && session.cellScores[k] >= 0.0f)
+        return Reading{session.cellCodes[k], session.cellScores[k]};
+    const int16_t every[2] = {0, 0};
+    const Reading reading = CallRecognizer(session, EntryOf(session), cells[k], store, every);
+    Remember(session, k, reading);
+    return reading;
+}
+
+/*
+ * OpenRecognizer: loads the recognizer and obtains its buffers for one call.
+ * Returns true when the session is ready.
+ * Notes
+ *   1. The three result buffers are requested before any is tested; with
+ *      remember (the refined mode) each cell's reading is kept too, in two
+ *      more buffers of cellCount entries requested after them (scores start
+ *      at -1: not yet asked).
+ *   2. Without a library, or one that lacks CharDistance, no buffer is asked
+ *      for and nothing is shown. A missing buffer is shown to the user, and
+ *      everything had is released: the session is then empty.
+ */
+bool BlockFinder::OpenRecognizer(RecognizerSession *session, int32_t cellCount, bool remember) {
+    *session = RecognizerSession();
+    char pathBuffer[kPathRoom];
+    const char *path = RecognizerLibraryPath(options_, pathBuffer, sizeof pathBuffer);
+    if (path == nullptr) return false;
+    HMODULE library = LoadLibraryA(path);
+    if (library == nullptr) return false;
+    FARPROC proc = GetProcAddress(library, "CharDistance");
+    if (proc == nullptr) {
+        FreeLibrary(library);
+        return false;
+    }
+    session->library = library;
+    session->scores = static_cast<float *>(GlobalAlloc(GPTR, kScoreBytes));
+    session->candidateIndex = static_cast<int32_t *>(GlobalAlloc(GPTR, kCandidateIndexBytes));
+    session->codes = static_cast<uint16_t *>(GlobalAlloc(GPTR, kCodeBytes));
+    bool missing = session->scores == nullptr || session->candidateIndex == nullptr || session->codes == nullptr;
+    if (!missing && remember && cellCount > 0) {
+        const SIZE_T count = static_cast<SIZE_T>(cellCount);
+        session->cellScores = static_cast<float *>(GlobalAlloc(GPTR, count * sizeof(float)));
+        session->cellCodes = static_cast<uint16_t *>(GlobalAlloc(GPTR, count * sizeof(uint16_t)));
+        missing = session->cellScores == nullptr || session->cellCodes == nullptr;
+        if (!missing) {
+            for (int32_t k = 0; k < cellCount; ++k) session->cellScores[k] = -1.0f;
+            session->cellCount = cellCount;
+        }
+    }
+    if (missing) {
+        MessageBoxA(nullptr, kMessageRecognizerMemory, "", MB_OK);
+        CloseRecognizer(session);
+        return false;
+    }
+    session->charDistance = proc;
+    return true;
+}
 
 /*
  * RecognizerLibraryPath: the file to load the recognizer from, or null for none.
@@ -302,47 +390,42 @@ const char *RecognizerLibraryPath(const EngineOptions *options, char *buffer, si
  * RelabelWithRecognizer: the recognizer pass over the initial groups.
  * Notes
  *   1. The library is loaded and the three result buffers obtained once per
- *      call; all three are requested before any is tested, and everything had
- *      is released and the library unloaded on every way out. The buffers
- *      start all zero: a recognizer that writes nothing reads as score 0 and
- *      code 0 on its first call, and as the previous answer after that, never
- *      as leftover memory.
+ *      call (OpenRecognizer); all three are requested before any is tested,
+ *      and everything had is released and the library unloaded on every way
+ *      out. The buffers start all zero: a recognizer that writes nothing
+ *      reads as score 0 and code 0 on its first call, and as the previous
+ *      answer after that, never as leftover memory.
  *   2. Without a library, or one that lacks CharDistance, no buffer is asked
  *      for, no kind changes and nothing is shown: the later stages work on
  *      the labels as they stand.
  *   3. A missing buffer is shown to the user and the pass changes no kind;
  *      the driver goes on with the regrouping either way.
- *   4. Width classes compare the group's width (margins included) with mean
- *      width products formed in double precision: a width of exactly 1.2 mean
- *      widths is neither glyph-wide nor wide, and 0.5 mean widths or less is
- *      too narrow to judge.
- *   5. A group whose cells do not all lie in the table is passed over.
  */
 void BlockFinder::RelabelWithRecognizer(int32_t groupCount, const Group *groups, int32_t cellCount, Cell *cells,
                                         const PageStats *stats, const uint8_t *store) {
-    char pathBuffer[kPathRoom];
-    const char *path = RecognizerLibraryPath(options_, pathBuffer, sizeof pathBuffer);
-    if (path == nullptr) return;
-    HMODULE library = LoadLibraryA(path);
-    if (library == nullptr) return;
-    FARPROC proc = GetProcAddress(library, "CharDistance");
-    if (proc == nullptr) {
-        FreeLibrary(library);
-        return;
-    }
+    RecognizerSession session;
+    if (!OpenRecognizer(&session, cellCount, false)) return;
+    RelabelWithSession(session, groupCount, groups, cellCount, cells, stats, store);
+    CloseRecognizer(&session);
+}
 
+/*
+ * RelabelWithSession: the pass itself, with a recognizer already loaded.
+ * Notes
+ *   1. Width classes compare the group's width (margins included) with mean
+ *      width products formed in double precision: a width of exactly 1.2 mean
+ *      widths is neither glyph-wide nor wide, and 0.5 mean widths or less is
+ *      too narrow to judge.
+ *   2. A group whose cells do not all lie in the table is passed over.
+ *   3. A session that keeps the cells' readings (refined mode) is given
+ *      every reading made with every character as a candidate.
+ */
+void BlockFinder::RelabelWithSession(const RecognizerSession &session, int32_t groupCount, const Group *groups,
+                                     int32_t cellCount, Cell *cells, const PageStats *stats, const uint8_t *store) {
+    if (!session.ready()) return;
     Pass pass;
-    // Through the generic function pointer type, so no warning about the cast.
-    pass.recognizer.charDistance = reinterpret_cast<KaviroCharDistanceFn>(reinterpret_cast<void (*)(void)>(proc));
-    pass.recognizer.scores = static_cast<float *>(GlobalAlloc(GPTR, kScoreBytes));
-    pass.recognizer.candidateIndex = static_cast<int32_t *>(GlobalAlloc(GPTR, kCandidateIndexBytes));
-    pass.recognizer.codes = static_cast<uint16_t *>(GlobalAlloc(GPTR, kCodeBytes));
-    if (pass.recognizer.scores == nullptr || pass.recognizer.candidateIndex == nullptr ||
-        pass.recognizer.codes == nullptr) {
-        MessageBoxA(nullptr, kMessageRecognizerMemory, "", MB_OK);
-        ReleaseRecognizer(library, pass.recognizer);
-        return;
-    }
+    pass.session = &session;
+    pass.charDistance = EntryOf(session);
     pass.cells = cells;
     pass.cellCount = cellCount;
     pass.store = store;
@@ -384,8 +467,6 @@ void BlockFinder::RelabelWithRecognizer(int32_t groupCount, const Group *groups,
             if (nLatin != count && nFull != count) RelabelWideGroup(pass, first, end);
         }
     }
-
-    ReleaseRecognizer(library, pass.recognizer);
 }
 
 }  // namespace engblock

@@ -3,6 +3,8 @@
  *
  *     RegroupCells       rebuilds the group table by a walk over the cells
  *       RepairFragment   two narrow halves of one ideograph back together
+ *     RegroupCellsTuned  the same with the refined mode's letter-gap cap
+ *     LetterGapCap       that cap (letter-gap)
  *
  * Runs after the recognizer pass has corrected the kinds and before the
  * acceptance test. A small state machine, whose state is the kind of the cell
@@ -14,6 +16,8 @@
 #include <stdint.h>
 
 #include "engine/numeric.h"
+#include "engine/refine.h"
+#include "engine/refinements.h"
 #include "engine/stages.h"
 
 namespace engblock {
@@ -30,6 +34,12 @@ struct Walk {
     Cell *cells;
     int32_t i;      // index of the current group
     uint8_t state;  // kind of the cell that shaped the current group
+};
+
+// The gaps the exact cap gives and the tuning's cap gives, for cell j.
+struct CappedGaps {
+    int32_t exact;
+    int32_t tuned;
 };
 
 void OpenGroup(Walk *walk, int32_t j) {
@@ -53,11 +63,19 @@ void AppendCell(Group *group, const Cell &cell) {
     if (CellBottom(cell) > group->bottom) group->bottom = CellBottom(cell);
 }
 
-// The blank columns before cell j, with any gap wider than 7 counted as 30:
-// within a word letters stand at most 7 columns apart.
-int32_t CappedGap(const Cell *cells, int32_t j) {
+// The blank columns before cell j, with any gap wider than 7 (the exact
+// cap) counted as 30: within a word letters stand at most 7 columns apart.
+// The tuning's cap may be wider (letter-gap).
+CappedGaps CappedGap(const Cell *cells, int32_t j, int32_t cap) {
     const int32_t gap = GapBetween(cells[j - 1], cells[j]);
-    return gap <= 7 ? gap : 30;
+    return CappedGaps{gap <= kExactLetterGapCap ? gap : 30, gap <= cap ? gap : 30};
+}
+
+// Cell j joined the current group only because the tuning's cap is wider:
+// the cell and the group are marked in the trail.
+void MarkWiderCap(const Walk &walk, const RegroupTuning &tuning, int32_t j) {
+    MarkChange(tuning.cellChanges, j, kRefineLetterGap);
+    MarkChange(tuning.groupChanges, walk.i, kRefineLetterGap);
 }
 
 /*
@@ -129,8 +147,34 @@ void RepairFragment(Walk *walk, int32_t j, float upper, const PageStats *stats) 
  *   6. The incoming *groupCount and table contents are not read: the table is
  *      rebuilt from the cells alone.
  */
+/*
+ * LetterGapCap: the regrouping's letter-gap cap for the page.
+ * Notes
+ *   1. Exact: 7 columns. letter-gap: at least 7, and kLetterGapShare of the
+ *      mean glyph height (truncated), so that the gaps between the letters
+ *      of large type count as themselves: at 300 dpi with 48 to 59 px
+ *      ideographs they are 8 to 14 columns.
+ */
+int32_t LetterGapCap(const PageStats *stats, uint32_t refinements) {
+    if ((refinements & kRefineLetterGap) == 0) return kExactLetterGapCap;
+    const int32_t scaled = TruncateToInt32(kLetterGapShare * static_cast<double>(stats->meanHeight));
+    return scaled > kExactLetterGapCap ? scaled : kExactLetterGapCap;
+}
+
 int32_t RegroupCells(Group *groups, int32_t *groupCount, Cell *cells, int32_t cellCount,
                      const PageStats *stats) {
+    return RegroupCellsTuned(groups, groupCount, cells, cellCount, stats, RegroupTuning());
+}
+
+/*
+ * RegroupCellsTuned: RegroupCells with the letter-gap cap of the tuning.
+ * Notes
+ *   1. With the exact tuning (a cap of 7, no trail) it is RegroupCells.
+ *   2. A cell that joins only because its gap is within the tuning's cap
+ *      but over the exact one is marked in the trail, with its group.
+ */
+int32_t RegroupCellsTuned(Group *groups, int32_t *groupCount, Cell *cells, int32_t cellCount,
+                          const PageStats *stats, const RegroupTuning &tuning) {
     if (cellCount <= 0) {
         *groupCount = 0;
         return 1;
@@ -193,8 +237,12 @@ int32_t RegroupCells(Group *groups, int32_t *groupCount, Cell *cells, int32_t ce
         }
         switch (walk.state) {
         case Latin: {
-            const int32_t gap = CappedGap(cells, j);
-            if ((cell.kind == Latin && gap < latinJoin) || (cell.kind == Unsure && gap < unsureJoin)) {
+            const CappedGaps gap = CappedGap(cells, j, tuning.letterGapCap);
+            auto joins = [&](int32_t g) {
+                return (cell.kind == Latin && g < latinJoin) || (cell.kind == Unsure && g < unsureJoin);
+            };
+            if (joins(gap.tuned)) {
+                if (!joins(gap.exact)) MarkWiderCap(walk, tuning, j);
                 AppendCell(&current, cell);
                 cell.kind = Latin;
             } else {
@@ -213,21 +261,29 @@ int32_t RegroupCells(Group *groups, int32_t *groupCount, Cell *cells, int32_t ce
                 OpenGroup(&walk, j);
             }
             break;
-        case Unsure:
-            if (CappedGap(cells, j) >= unsureSplit) {
+        case Unsure: {
+            const CappedGaps gap = CappedGap(cells, j, tuning.letterGapCap);
+            if (gap.tuned >= unsureSplit) {
                 OpenGroup(&walk, j);
-            } else if (cell.kind == Latin) {
+                break;
+            }
+            const bool widerCap = gap.exact >= unsureSplit;
+            if (cell.kind == Latin) {
+                if (widerCap) MarkWiderCap(walk, tuning, j);
                 AppendCell(&current, cell);
                 walk.state = Latin;
             } else if (cell.kind == Unsure) {
+                if (widerCap) MarkWiderCap(walk, tuning, j);
                 AppendCell(&current, cell);
             } else if (cell.kind == Full && static_cast<double>(withCell) < static_cast<double>(upper)) {
+                if (widerCap) MarkWiderCap(walk, tuning, j);
                 AppendCell(&current, cell);
                 walk.state = Full;
             } else {
                 OpenGroup(&walk, j);
             }
             break;
+        }
         default:  // Single, or a kind never given
             OpenGroup(&walk, j);
             break;

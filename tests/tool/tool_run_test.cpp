@@ -110,6 +110,59 @@ TEST_F(ToolRun, GoodRunReplacesTheTraceWithValidJson) {
     EXPECT_TRUE(plain.errLines.empty());
 }
 
+// --refine chooses the refined mode (every refinement, or those its list
+// names), --refine-off every refinement but some; the trace then names the
+// mode and the refinements, and without either option it names neither.
+TEST_F(ToolRun, RefineOptionsChooseTheRefinedMode) {
+    WriteGoodInputs();
+    const std::vector<std::string> all = {"height-tolerance", "narrow-full", "letter-gap",  "join-pieces", "marks",
+                                          "wide-cells",       "verify",      "narrow-words", "accept-one"};
+    auto without = [&](const std::set<std::string> &off) {
+        std::vector<std::string> names;
+        for (const std::string &n : all)
+            if (off.count(n) == 0) names.push_back(n);
+        return names;
+    };
+    const struct {
+        std::vector<std::string> options;
+        std::vector<std::string> refinements;  // empty: the exact mode
+    } cases[] = {
+        {{}, {}},
+        {{"--refine"}, all},
+        {{"--refine=all"}, all},
+        {{"--refine=-verify,-marks"}, without({"verify", "marks"})},
+        {{"--refine=marks,verify"}, {"marks", "verify"}},
+        {{"--refine-off", "narrow-words"}, without({"narrow-words"})},
+        {{"--refine=-wide-cells", "--refine-off=accept-one"}, without({"wide-cells", "accept-one"})},
+    };
+    for (const auto &c : cases) {
+        std::vector<std::string> args = {"page.pbm", "--layout", "layout.json", "--trace", "trace.json",
+                                         "--no-recognizer"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        SCOPED_TRACE(args.back());
+        const Result r = Run(args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_TRUE(r.errLines.empty()) << r.errLines[0];
+        const std::string text = ReadFile(Path("trace.json"));
+        nlohmann::ordered_json trace;
+        ASSERT_NO_THROW(trace = nlohmann::ordered_json::parse(text)) << text;
+        if (c.refinements.empty()) {
+            EXPECT_FALSE(trace.contains("mode"));
+            EXPECT_FALSE(trace.contains("refinements"));
+            EXPECT_FALSE(trace.contains("refinedGroups"));
+            EXPECT_EQ(text.find("changedBy"), std::string::npos);
+            EXPECT_EQ(text.find("refinedKind"), std::string::npos);
+            continue;
+        }
+        EXPECT_EQ(trace["mode"], "refined");
+        EXPECT_EQ(trace["refinements"].get<std::vector<std::string>>(), c.refinements);
+        EXPECT_TRUE(InOrder(KeysOf(trace), {"width", "height", "storeUsed", "mode", "refinements", "cells", "stats",
+                                            "initialGroups", "groups", "refinedGroups", "accepted", "blocks"}))
+            << text;
+        for (const auto &cell : trace["cells"]) EXPECT_TRUE(cell.contains("refinedKind"));
+    }
+}
+
 TEST_F(ToolRun, HelpPrintsUsage) {
     const Result r = Run({"page.pbm", "--frob", "--help"});
     EXPECT_EQ(r.status, 0);
@@ -203,6 +256,12 @@ TEST_F(ToolRun, BadArgumentsPrintTheReasonInOneLine) {
         {{"page.pbm", "--show-cells"}, "--show-cells needs --overlay"},
         {{"page.pbm", "page.pbm"}, "would both be written to trace.json"},
         {{"page.pbm", "--layout", "layout.json", "--recognizer", "x.so", "--no-recognizer"}, "exclude each other"},
+        {{"page.pbm", "--layout", "layout.json", "--refine=margins"}, "no refinement is called 'margins'"},
+        {{"page.pbm", "--layout", "layout.json", "--refine-off", "-"}, "an empty refinement name"},
+        {{"page.pbm", "--layout", "layout.json", "--refine=verify,"}, "an empty refinement name"},
+        {{"page.pbm", "--layout", "layout.json", "--refine="}, "--refine= needs a list of refinements"},
+        {{"page.pbm", "--layout", "layout.json", "--refine", "--refine=marks"}, "--refine given twice"},
+        {{"page.pbm", "--layout", "layout.json", "--refine-off"}, "--refine-off needs a value"},
     };
     for (const auto &c : cases) {
         std::vector<std::string> args = {"--trace=trace.json"};

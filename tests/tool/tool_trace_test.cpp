@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/refinements.h"
 #include "trace.h"
 
 using namespace engblock;
@@ -133,6 +134,113 @@ TEST(ToolTrace, WholeCallInPipelineOrder) {
     const std::string trace = recorder.ToJson();
     EXPECT_EQ(trace, expected);
     EXPECT_NO_THROW(nlohmann::json::parse(trace));
+}
+
+// The refined mode: the mode and its switches after the page fields, each
+// cell's kind after the output refinements and what changed it, each group's
+// changes, and the table after the output refinements with what dropped a
+// group. Bits that name no refinement print as their numbers.
+TEST(ToolTrace, RefinedModeRecordsWhatEachRefinementChanged) {
+    Cell cells[2] = {TraceCell(5, 18, 0), TraceCell(30, 12, 0)};
+    const uint32_t refinements = kRefineHeightTolerance | kRefineMarks | kRefineVerify | (1u << 20);
+    uint32_t cellChanges[2] = {kRefineHeightTolerance, 0};
+    uint32_t groupChanges[2] = {0, 0};
+    uint32_t dropped[2] = {0, 0};
+    TraceRecorder recorder;
+    StageReport r = Report(EngineStage::Extracted, cells, 2);
+    r.refinements = refinements;
+    recorder.Observe(r);
+
+    cells[0].firstKind = cells[0].kind = Latin;
+    cells[1].firstKind = cells[1].kind = Single;
+    r = Report(EngineStage::Labelled, cells, 2);
+    r.refinements = refinements;
+    r.cellChanges = cellChanges;
+    recorder.Observe(r);
+
+    // Group records: first, count, right, left, bottom, top.
+    const Group regrouped[2] = {{0, 1, 23, 5, 30, 10}, {1, 1, 42, 30, 30, 10}};
+    groupChanges[0] = kRefineLetterGap;
+    r = Report(EngineStage::Regrouped, cells, 2);
+    r.refinements = refinements;
+    r.cellChanges = cellChanges;
+    r.groups = regrouped;
+    r.groupCount = 2;
+    r.groupChanges = groupChanges;
+    recorder.Observe(r);
+
+    const Group refined[2] = {{0, 2, 42, 5, 30, 10}, {1, 1, 42, 30, 30, 10}};
+    cells[1].kind = Latin;
+    cellChanges[1] = kRefineMarks;
+    groupChanges[0] |= kRefineMarks;
+    dropped[1] = kRefineMarks;
+    r.stage = EngineStage::Refined;
+    r.groups = refined;
+    r.groupDropped = dropped;
+    recorder.Observe(r);
+    r.stage = EngineStage::Accepted;
+    r.accepted = 1;
+    recorder.Observe(r);
+    groupChanges[0] |= kRefineNarrowWords;
+    EngBlock block = {5, 10, 42, 30, nullptr};
+    r.stage = EngineStage::Selected;
+    r.blocks = &block;
+    recorder.Observe(r);
+
+    const std::string expected =
+        "{\n"
+        "\"width\":120,\n"
+        "\"height\":40,\n"
+        "\"storeUsed\":120,\n"
+        "\"mode\":\"refined\",\n"
+        "\"refinements\":[\"height-tolerance\",\"marks\",\"verify\",1048576],\n"
+        "\"cells\":[\n"
+        "{\"left\":5,\"top\":10,\"width\":18,\"height\":20,\"lineIndex\":0,\"lineTop\":8,\"lineHeight\":23,"
+        "\"lineCount\":1,\"lineRunCount\":2,\"runOrdinal\":1,\"pieceCount\":1,\"bitmapOffset\":60,"
+        "\"firstKind\":\"Latin\",\"labelKind\":\"Latin\",\"kind\":\"Latin\",\"refinedKind\":\"Latin\","
+        "\"changedBy\":[\"height-tolerance\"]},\n"
+        "{\"left\":30,\"top\":10,\"width\":12,\"height\":20,\"lineIndex\":0,\"lineTop\":8,\"lineHeight\":23,"
+        "\"lineCount\":1,\"lineRunCount\":2,\"runOrdinal\":1,\"pieceCount\":1,\"bitmapOffset\":60,"
+        "\"firstKind\":\"Single\",\"labelKind\":\"Single\",\"kind\":\"Single\",\"refinedKind\":\"Latin\","
+        "\"changedBy\":[\"marks\"]}\n"
+        "],\n"
+        "\"groups\":[\n"
+        "{\"first\":0,\"count\":1,\"left\":5,\"top\":10,\"right\":23,\"bottom\":30,\"changedBy\":[\"letter-gap\"]},\n"
+        "{\"first\":1,\"count\":1,\"left\":30,\"top\":10,\"right\":42,\"bottom\":30}\n"
+        "],\n"
+        "\"refinedGroups\":[\n"
+        "{\"first\":0,\"count\":2,\"left\":5,\"top\":10,\"right\":42,\"bottom\":30,"
+        "\"changedBy\":[\"letter-gap\",\"marks\",\"narrow-words\"]},\n"
+        "{\"first\":1,\"count\":1,\"left\":30,\"top\":10,\"right\":42,\"bottom\":30,\"droppedBy\":[\"marks\"]}\n"
+        "],\n"
+        "\"accepted\":true,\n"
+        "\"blocks\":[\n"
+        "{\"left\":5,\"top\":10,\"right\":42,\"bottom\":30}\n"
+        "]\n"
+        "}\n";
+    const std::string trace = recorder.ToJson();
+    EXPECT_EQ(trace, expected);
+    EXPECT_NO_THROW(nlohmann::json::parse(trace));
+}
+
+// The exact mode's reports carry no switch and no trail: none of the refined
+// mode's keys appear (WholeCallInPipelineOrder gives the whole exact trace).
+TEST(ToolTrace, ExactModeHasNoRefinedKeys) {
+    Cell cells[1] = {TraceCell(5, 18, 0)};
+    cells[0].firstKind = cells[0].kind = Latin;
+    TraceRecorder recorder;
+    for (EngineStage stage : {EngineStage::Extracted, EngineStage::Labelled, EngineStage::Regrouped}) {
+        const Group groups[1] = {{0, 1, 23, 5, 30, 10}};
+        StageReport r = Report(stage, cells, 1);
+        if (stage == EngineStage::Regrouped) {
+            r.groups = groups;
+            r.groupCount = 1;
+        }
+        recorder.Observe(r);
+    }
+    const std::string trace = recorder.ToJson();
+    for (const char *key : {"mode", "refinements", "refinedKind", "changedBy", "refinedGroups", "droppedBy"})
+        EXPECT_EQ(trace.find(key), std::string::npos) << key;
 }
 
 TEST(ToolTrace, StagesNotReachedAreLeftOut) {

@@ -14,6 +14,7 @@
 #include "engblock.h"
 #include "engine/block_finder.h"
 #include "engine/messages.h"
+#include "engine/refinements.h"
 #include "platform/platform_testing.h"
 #include "host/page_handle.h"
 #include "host/page_image.h"
@@ -117,6 +118,24 @@ EngBlock *CallWithoutRecognizer(Page &p) {
     return FindEngBlocks(p.handle(), p.width(), p.height(), p.blocks(), &options);
 }
 
+// The refined mode (every refinement), with the recognizer beside the engine
+// or with none: its trail, its recognizer session and the readings it keeps
+// are global blocks too.
+template <typename Page>
+EngBlock *CallRefined(Page &p) {
+    EngineOptions options = {};
+    options.refinements = kAllRefinements;
+    return FindEngBlocks(p.handle(), p.width(), p.height(), p.blocks(), &options);
+}
+
+template <typename Page>
+EngBlock *CallRefinedWithoutRecognizer(Page &p) {
+    EngineOptions options = {};
+    options.recognizerPath = "";
+    options.refinements = kAllRefinements;
+    return FindEngBlocks(p.handle(), p.width(), p.height(), p.blocks(), &options);
+}
+
 std::vector<std::string> CapturedMessages() {
     std::vector<std::string> texts;
     for (int i = 0; i < PlatformMessageCount(); ++i) texts.push_back(PlatformMessage(i));
@@ -135,6 +154,7 @@ void SweepAllocations(EngBlock *(*call)(Page &), bool expectList) {
     PlatformCaptureMessages(1);
     PlatformClearMessages();
     const long liveStart = PlatformLiveBlocks();
+    const long librariesStart = PlatformLoadedLibraries();
 
     const long before = PlatformAllocationCount();
     EngBlock *normal = call(synthetic);
@@ -167,6 +187,7 @@ void SweepAllocations(EngBlock *(*call)(Page &), bool expectList) {
 
         ReleaseEngBlock(result);
         EXPECT_EQ(PlatformLiveBlocks(), liveStart);
+        EXPECT_EQ(PlatformLoadedLibraries(), librariesStart) << "the recognizer is unloaded on every way out";
         EXPECT_EQ(synthetic.LockCount(), 0u);
     }
     PlatformClearMessages();
@@ -179,6 +200,13 @@ TEST(AllocationFailure, EveryFailedAllocationOfGetEngBlockEndsCleanly) {
 
 TEST(AllocationFailure, EveryFailedAllocationWithoutARecognizerEndsCleanly) {
     SweepAllocations<SyntheticPage>(CallWithoutRecognizer<SyntheticPage>, false);
+}
+
+TEST(AllocationFailure, EveryFailedAllocationInTheRefinedModeEndsCleanly) {
+    SweepAllocations<SyntheticPage>(CallRefined<SyntheticPage>, false);
+    SweepAllocations<SyntheticPage>(CallRefinedWithoutRecognizer<SyntheticPage>, false);
+    SweepAllocations<ExamplePage>(CallRefined<ExamplePage>, true);
+    SweepAllocations<ExamplePage>(CallRefinedWithoutRecognizer<ExamplePage>, true);
 }
 
 TEST(AllocationFailure, EveryFailedAllocationOnAnExamplePageEndsCleanly) {

@@ -13,7 +13,8 @@
     host      host_test.exe under Wine (with or without kaviro.dll beside it); the
               native tool must find the same rectangles on the host's page
     traces    the native tool and the Windows tool under Wine on every example
-              page: standard output, exit status and trace must be byte-identical
+              page, in the exact and in the refined mode (--refine): standard
+              output, exit status and trace must be byte-identical
 
 Exit status: 0 pass, 1 fail (a part that is not built counts as a failure).
 """
@@ -316,9 +317,10 @@ def check_traces(args):
         folders[side] = folder
 
     errors = []
-    for stem in pages:
+    # Every page in the exact mode, then in the refined mode (--refine).
+    for stem, mode in [(p, m) for m in ("", ".refined") for p in pages]:
         tool_args = ["examples/%s.pbm" % stem, "--layout", "examples/%s.layout.json" % stem,
-                     "--trace", "%s.trace.json" % stem]
+                     "--trace", "%s%s.trace.json" % (stem, mode)] + (["--refine"] if mode else [])
         native = subprocess.run([args.native_tool, *tool_args], cwd=folders["native"], stdin=subprocess.DEVNULL,
                                 capture_output=True, timeout=WINE_TIMEOUT)
         windows = run_wine(args, [args.windows_tool, *tool_args], folders["windows"])
@@ -330,7 +332,7 @@ def check_traces(args):
             found.append(difference)
         traces = []
         for side in ("native", "windows"):
-            path = os.path.join(folders[side], stem + ".trace.json")
+            path = os.path.join(folders[side], stem + mode + ".trace.json")
             traces.append(open(path, "rb").read() if os.path.isfile(path) else None)
         if traces[0] is None or traces[1] is None:
             found.append("trace missing: native %s, Windows %s" % (
@@ -340,13 +342,13 @@ def check_traces(args):
             if difference:
                 found.append(difference)
         if found:
-            errors.append("%s: %s" % (stem, "; ".join(found)))
+            errors.append("%s%s: %s" % (stem, mode, "; ".join(found)))
             sys.stdout.write(native.stderr.decode("utf-8", "replace"))
             sys.stdout.write(windows.stderr.decode("utf-8", "replace"))
         else:
             lines = native.stdout.count(b"\n")
-            print("%s: identical (exit status %d, %d output line(s), %d trace bytes)"
-                  % (stem, native.returncode, lines, len(traces[0])))
+            print("%s%s: identical (exit status %d, %d output line(s), %d trace bytes)"
+                  % (stem, mode, native.returncode, lines, len(traces[0])))
     for error in errors:
         print("FAILED: " + error)
     return 1 if errors else 0

@@ -30,7 +30,15 @@ struct EngineChoice {
     bool noRecognizer = false;
     bool haveRecognizer = false;
     std::string recognizer;  // with haveRecognizer: the library to load
+    uint32_t refinements = 0;  // the refined mode's switches; 0 is the exact mode
 };
+
+// The switches that --refine[=LIST] and --refine-off LIST ask for. LIST is
+// comma-separated refinement names (engine/refinements.h); a name with a
+// leading '-' is switched off. A list of only switched-off names (or none)
+// starts from every refinement, one with a plain name from none of them;
+// "all" names every one. False with *error set for a name that is not one.
+bool ParseRefinements(const std::string &refine, const std::string &refineOff, uint32_t *bits, std::string *error);
 
 struct FoundBlock {
     int32_t left, top, right, bottom;  // right and bottom exclusive

@@ -10,7 +10,7 @@
  *     WriteStaged, PlaceStaged   files through temporaries renamed into place
  *
  * usage: engblock PAGE.pbm --layout LAYOUT.json [--trace TRACE.json]
- *                 [--recognizer PATH | --no-recognizer]
+ *                 [--recognizer PATH | --no-recognizer] [--refine[=LIST]]
  *        engblock [OPTIONS] IMAGE|FOLDER...         (see kHelp)
  *
  * Reads each page and its text layout (given, or found on the page), runs
@@ -40,6 +40,14 @@
  *     groups         the regrouped table, same fields
  *     accepted       true or false
  *     blocks         left, top, right, bottom of each rectangle
+ * In the refined mode (--refine) only, and never in the exact mode:
+ *     mode, refinements   "refined" and the names of the refinements on,
+ *                    after storeUsed
+ *     each cell: refinedKind (its kind after the output refinements) and
+ *                    changedBy (the refinements that changed it), after kind
+ *     each group of groups: changedBy
+ *     refinedGroups  after groups: the table after the output refinements,
+ *                    each group with changedBy and droppedBy when set
  */
 #include <dirent.h>
 #include <errno.h>
@@ -90,6 +98,7 @@ constexpr int kExitBadInput = 2;
 
 const char kUsage[] =
     "usage: engblock PAGE.pbm --layout LAYOUT.json [--trace TRACE.json] [--recognizer PATH | --no-recognizer]\n"
+    "                [--refine[=LIST]]\n"
     "       engblock [OPTIONS] IMAGE|FOLDER...\n";
 
 const char kHelp[] =
@@ -149,6 +158,15 @@ const char kHelp[] =
     "  --no-recognizer       load no recognizer (the default is the one beside\n"
     "                        this program, or installed in the library folder;\n"
     "                        a warning when there is none)\n"
+    "  --refine              the refined mode: every refinement on (the default\n"
+    "                        is the exact mode, the exported operations' rules)\n"
+    "  --refine=LIST         the refined mode with the refinements of LIST\n"
+    "                        (comma-separated names; -NAME switches one off, and\n"
+    "                        a list of only -NAMEs starts from all of them):\n"
+    "                        height-tolerance, narrow-full, letter-gap,\n"
+    "                        join-pieces, marks, wide-cells, verify,\n"
+    "                        narrow-words, accept-one\n"
+    "  --refine-off LIST     the refined mode without the refinements of LIST\n"
     "\n"
     "Batches\n"
     "  -j N, --jobs N        pages worked on at once (default: the number of cores)\n"
@@ -171,7 +189,8 @@ const char kHelp[] =
 
 struct Arguments {
     std::vector<std::string> inputs;
-    std::string layout, trace, recognizer, finder, printLayout, overlay, threshold, jobs;
+    std::string layout, trace, recognizer, finder, printLayout, overlay, threshold, jobs, refine, refineOff;
+    bool haveRefine = false, haveRefineOff = false;
     bool haveLayout = false, haveTrace = false, haveRecognizer = false, haveFinder = false;
     bool havePrintLayout = false, haveOverlay = false, haveThreshold = false, haveJobs = false;
     bool noRecognizer = false, noDeskew = false, json = false, hocr = false, showCells = false;
@@ -196,6 +215,8 @@ void FailUsage(const std::string &message) {
  *   3. An argument starting with '-' is an option; every other one is an
  *      input.
  *   4. Options of the page library are refused by a build without it.
+ *   5. --refine is a flag that may also take a value after '='
+ *      (--refine=LIST); a separate argument after it is an input.
  */
 bool ParseArguments(int argc, char **argv, Arguments *args, std::string *error) {
     for (int i = 1; i < argc; ++i)
@@ -223,6 +244,7 @@ bool ParseArguments(int argc, char **argv, Arguments *args, std::string *error) 
         {"--overlay", &args->overlay, &args->haveOverlay, true},
         {"--threshold", &args->threshold, &args->haveThreshold, true},
         {"--jobs", &args->jobs, &args->haveJobs, false},
+        {"--refine-off", &args->refineOff, &args->haveRefineOff, false},
         {"-j", &args->jobs, &args->haveJobs, false},
     };
     struct FlagOption {
@@ -253,6 +275,20 @@ bool ParseArguments(int argc, char **argv, Arguments *args, std::string *error) 
             name = "-j";
             value = arg.substr(2);
             inlineValue = true;
+        }
+        if (name == "--refine") {
+            // A flag, or with =LIST the refinements to use.
+            if (args->haveRefine) {
+                *error = name + " given twice";
+                return false;
+            }
+            if (inlineValue && value.empty()) {
+                *error = name + "= needs a list of refinements";
+                return false;
+            }
+            args->haveRefine = true;
+            args->refine = value;
+            continue;
         }
         const FlagOption *flag = nullptr;
         for (const FlagOption &f : flags)
@@ -720,6 +756,12 @@ int Run(int argc, char **argv) {
         return kExitBadInput;
     }
 #endif
+    if (args.haveRefine || args.haveRefineOff) {
+        if (!ParseRefinements(args.refine, args.refineOff, &settings.engine.refinements, &error)) {
+            FailUsage(error);
+            return kExitBadInput;
+        }
+    }
     settings.engine.noRecognizer = args.noRecognizer;
     settings.engine.haveRecognizer = args.haveRecognizer;
     settings.engine.recognizer = args.recognizer;

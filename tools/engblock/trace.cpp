@@ -11,9 +11,14 @@
  * extraction, the statistics from labelling (or page statistics when
  * labelling is not reached), each cell's kinds from labelling, the recognizer
  * pass and regrouping, the groups from grouping and regrouping, the verdict
- * from acceptance and the rectangles from the output selection.
+ * from acceptance and the rectangles from the output selection. In the
+ * refined mode every report also carries the switches and the trail (what
+ * each refinement changed so far): the last report seen gives the cells' and
+ * groups' changedBy, the Refined stage the refined kinds and table.
  */
 #include "trace.h"
+
+#include "engine/refinements.h"
 
 #include <math.h>
 #include <stdio.h>
@@ -68,7 +73,12 @@ void AppendKindField(std::string &out, const char *key, uint8_t kind) {
     }
 }
 
-void AppendGroups(std::string &out, const char *key, const std::vector<Group> &groups) {
+void AppendChanges(std::string &out, const char *key, const std::vector<uint32_t> &table, size_t i);
+
+// With changes (the refined mode), each group also gets "changedBy" and,
+// with dropped, "droppedBy" when a refinement changed or dropped it.
+void AppendGroups(std::string &out, const char *key, const std::vector<Group> &groups,
+                  const std::vector<uint32_t> *changes = nullptr, const std::vector<uint32_t> *dropped = nullptr) {
     out += ",\n";
     AppendKey(out, key);
     out += '[';
@@ -81,6 +91,8 @@ void AppendGroups(std::string &out, const char *key, const std::vector<Group> &g
         AppendIntField(out, "top", g.top);
         AppendIntField(out, "right", g.right);
         AppendIntField(out, "bottom", g.bottom);
+        if (changes != nullptr) AppendChanges(out, "changedBy", *changes, i);
+        if (dropped != nullptr) AppendChanges(out, "droppedBy", *dropped, i);
         out += '}';
     }
     out += groups.empty() ? "]" : "\n]";
@@ -98,6 +110,42 @@ std::vector<uint8_t> KindsOf(const StageReport &report, size_t room, bool first)
 std::vector<Group> GroupsOf(const StageReport &report) {
     if (report.groups == nullptr || report.groupCount <= 0) return std::vector<Group>();
     return std::vector<Group>(report.groups, report.groups + report.groupCount);
+}
+
+// n entries of a trail table, or none when the engine kept none.
+std::vector<uint32_t> TrailOf(const uint32_t *table, int32_t n, size_t room) {
+    if (table == nullptr || n <= 0) return std::vector<uint32_t>();
+    return std::vector<uint32_t>(table, table + std::min(room, static_cast<size_t>(n)));
+}
+
+// A list of refinement names: every bit of bits, in pipeline order; bits
+// that name no refinement print as their number.
+void AppendRefinementList(std::string &out, uint32_t bits) {
+    out += '[';
+    bool first = true;
+    for (const RefinementNameEntry &entry : kRefinementNames) {
+        if ((bits & entry.bit) == 0) continue;
+        out += first ? "\"" : ",\"";
+        out += entry.name;
+        out += '"';
+        first = false;
+        bits &= ~entry.bit;
+    }
+    for (uint32_t bit = 1; bit != 0; bit <<= 1) {
+        if ((bits & bit) == 0) continue;
+        if (!first) out += ',';
+        AppendInt(out, bit);
+        first = false;
+    }
+    out += ']';
+}
+
+// ,"key":[names] when bits is not 0 (a table entry that is missing reads as 0).
+void AppendChanges(std::string &out, const char *key, const std::vector<uint32_t> &table, size_t i) {
+    if (i >= table.size() || table[i] == 0) return;
+    out += ',';
+    AppendKey(out, key);
+    AppendRefinementList(out, table[i]);
 }
 
 }  // namespace
@@ -167,6 +215,12 @@ void TraceRecorder::Observe(const StageReport &report) {
             regrouped_ = true;
             kind_ = KindsOf(report, cells_.size(), false);
             groups_ = GroupsOf(report);
+            groupChanges_ = TrailOf(report.groupChanges, report.groupCount, groups_.size());
+            break;
+        case EngineStage::Refined:
+            refined_ = true;
+            refinedKind_ = KindsOf(report, cells_.size(), false);
+            refinedGroups_ = GroupsOf(report);
             break;
         case EngineStage::Accepted:
             haveAccepted_ = true;
@@ -178,6 +232,17 @@ void TraceRecorder::Observe(const StageReport &report) {
             for (const EngBlock *b = report.blocks; b != nullptr; b = b->next)
                 blocks_.push_back(Box{b->left, b->top, b->right, b->bottom});
             break;
+    }
+    // The refined mode's trail: every report carries the changes so far, so
+    // the last one seen holds them all.
+    refinements_ = report.refinements;
+    if (report.refinements != 0) {
+        if (report.cellChanges != nullptr) cellChanges_ = TrailOf(report.cellChanges, report.cellCount, cells_.size());
+        if (refined_ && (report.stage == EngineStage::Refined || report.stage == EngineStage::Accepted ||
+                         report.stage == EngineStage::Selected)) {
+            refinedGroupChanges_ = TrailOf(report.groupChanges, report.groupCount, refinedGroups_.size());
+            refinedDropped_ = TrailOf(report.groupDropped, report.groupCount, refinedGroups_.size());
+        }
     }
 }
 
@@ -201,6 +266,11 @@ std::vector<TraceRecorder::CellKind> TraceRecorder::FinalCells() const {
  *   3. The angle, when the page was turned, is printed with three decimals
  *      (degrees, clockwise positive); a trace without it is byte for byte
  *      what it was before pages were ever turned.
+ *   4. The refined mode's keys (mode, refinements, refinedKind, changedBy,
+ *      refinedGroups, droppedBy) are written only when the reports carried
+ *      refinements: an exact-mode trace is byte for byte what it was before
+ *      the refined mode was added. changedBy and droppedBy are left out
+ *      where nothing changed.
  */
 std::string TraceRecorder::ToJson() const {
     std::string out = "{\n";
@@ -218,6 +288,13 @@ std::string TraceRecorder::ToJson() const {
     AppendIntField(out, "height", height_, false);
     out += ",\n";
     AppendIntField(out, "storeUsed", storeUsed_, false);
+    if (refinements_ != 0) {
+        out += ",\n";
+        AppendKey(out, "mode");
+        out += "\"refined\",\n";
+        AppendKey(out, "refinements");
+        AppendRefinementList(out, refinements_);
+    }
 
     out += ",\n";
     AppendKey(out, "cells");
@@ -241,6 +318,10 @@ std::string TraceRecorder::ToJson() const {
         if (labelled_ && i < labelKind_.size()) AppendKindField(out, "labelKind", labelKind_[i]);
         if (relabelled_ && i < recognizerKind_.size()) AppendKindField(out, "recognizerKind", recognizerKind_[i]);
         if (regrouped_ && i < kind_.size()) AppendKindField(out, "kind", kind_[i]);
+        if (refinements_ != 0) {
+            if (refined_ && i < refinedKind_.size()) AppendKindField(out, "refinedKind", refinedKind_[i]);
+            AppendChanges(out, "changedBy", cellChanges_, i);
+        }
         out += '}';
     }
     out += cells_.empty() ? "]" : "\n]";
@@ -261,7 +342,9 @@ std::string TraceRecorder::ToJson() const {
         out += '}';
     }
     if (grouped_) AppendGroups(out, "initialGroups", initialGroups_);
-    if (regrouped_) AppendGroups(out, "groups", groups_);
+    if (regrouped_) AppendGroups(out, "groups", groups_, refinements_ != 0 ? &groupChanges_ : nullptr);
+    if (refined_ && refinements_ != 0)
+        AppendGroups(out, "refinedGroups", refinedGroups_, &refinedGroupChanges_, &refinedDropped_);
     if (haveAccepted_) {
         out += ",\n";
         AppendKey(out, "accepted");

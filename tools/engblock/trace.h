@@ -88,6 +88,17 @@ private:
     bool haveAccepted_ = false;
     bool accepted_ = false;
 
+    // The refined mode only (refinements_ non-zero): what each refinement
+    // changed, as the engine's trail gave it.
+    uint32_t refinements_ = 0;
+    std::vector<uint32_t> cellChanges_;
+    std::vector<uint32_t> groupChanges_;  // of groups_ (the regrouped table)
+    bool refined_ = false;
+    std::vector<uint8_t> refinedKind_;
+    std::vector<Group> refinedGroups_;
+    std::vector<uint32_t> refinedGroupChanges_;
+    std::vector<uint32_t> refinedDropped_;
+
     bool selected_ = false;
     std::vector<Box> blocks_;
 };

@@ -1,0 +1,611 @@
+/*
+ * refine.cpp - the refined mode's passes over the regrouped table.
+ *
+ *     JoinPieces      join-pieces: close Latin groups of one line join
+ *     JoinMarks       marks: a mark between two Latin groups joins them
+ *     DropWideCells   wide-cells: groups of glyph-wide cells or pieces go
+ *     VerifyGroups    verify: words the recognizer reads poorly go
+ *     GrowWords       narrow-full: words take the capitals and digits labelled Full beside them
+ *     RefineGroups    the five in order
+ *     AcceptRefined   acceptance over the kept groups (accept-one)
+ *     OutputsGroup    output selection of one group (narrow-words)
+ *
+ * Runs in the refined mode only, after the regrouping and before acceptance
+ * (image.cpp). Reads cells, groups and the page statistics; writes group
+ * boxes and counts (joins), cell kinds (a cell joined into a word becomes
+ * Latin), the trail, and asks the recognizer the call loaded. No pass reads
+ * a pixel. The constants are in refine.h.
+ */
+#include "engine/refine.h"
+
+#include "engine/numeric.h"
+#include "engine/stages.h"
+
+namespace engblock {
+
+namespace {
+
+inline int32_t Width(const Group &group) { return group.right - group.left; }
+
+bool Kept(const RefineContext &context, int32_t g) { return context.trail.dropped[g] == 0; }
+
+void Drop(const RefineContext &context, int32_t g, uint32_t bit) { context.trail.dropped[g] = bit; }
+
+bool HaveRecognizer(const RefineContext &context) {
+    return context.session != nullptr && context.session->ready();
+}
+
+bool ValidGroup(const Group &group, int32_t cellCount) {
+    return group.first >= 0 && group.count >= 1 && static_cast<int64_t>(group.first) + group.count <= cellCount;
+}
+
+int32_t LastCell(const Group &group) { return group.first + group.count - 1; }
+
+bool AllLatin(const Group &group, const Cell *cells) {
+    for (int32_t c = group.first; c <= LastCell(group); ++c)
+        if (cells[c].kind != Latin) return false;
+    return true;
+}
+
+// Every cell Latin or Unsure.
+bool LatinOrUnsure(const Group &group, const Cell *cells) {
+    for (int32_t c = group.first; c <= LastCell(group); ++c)
+        if (cells[c].kind != Latin && cells[c].kind != Unsure) return false;
+    return true;
+}
+
+void MakeLatin(const Group &group, Cell *cells) {
+    for (int32_t c = group.first; c <= LastCell(group); ++c)
+        if (cells[c].kind == Unsure) cells[c].kind = Latin;
+}
+
+bool SameLine(const Cell *cells, int32_t a, int32_t b) { return cells[a].lineIndex == cells[b].lineIndex; }
+
+// The next kept group after g, or groupCount; the kept group before g, or -1.
+int32_t NextKept(const RefineContext &context, int32_t groupCount, int32_t g) {
+    int32_t h = g + 1;
+    while (h < groupCount && !Kept(context, h)) ++h;
+    return h;
+}
+
+int32_t PreviousKept(const RefineContext &context, int32_t g) {
+    int32_t h = g - 1;
+    while (h >= 0 && !Kept(context, h)) --h;
+    return h;
+}
+
+// Group h, which directly follows g (its first cell is the one after g's
+// last), joins g: g takes h's cells and box, h is dropped by the joining
+// refinement, and both and h's cells are marked.
+void Absorb(Group *groups, int32_t g, int32_t h, const RefineContext &context, uint32_t bit) {
+    Group &into = groups[g];
+    const Group &from = groups[h];
+    into.count = from.first + from.count - into.first;
+    if (from.right > into.right) into.right = from.right;
+    if (from.left < into.left) into.left = from.left;
+    if (from.top < into.top) into.top = from.top;
+    if (from.bottom > into.bottom) into.bottom = from.bottom;
+    Drop(context, h, bit);
+    MarkChange(context.trail.groups, g, bit);
+    for (int32_t c = from.first; c < from.first + from.count; ++c) MarkChange(context.trail.cells, c, bit);
+}
+
+// Whether group h directly follows group g on g's line.
+bool Follows(const Group *groups, int32_t g, int32_t h, int32_t groupCount, const Cell *cells, int32_t cellCount) {
+    if (h >= groupCount || !ValidGroup(groups[h], cellCount)) return false;
+    if (groups[h].first != groups[g].first + groups[g].count) return false;
+    return SameLine(cells, LastCell(groups[g]), groups[h].first);
+}
+
+// A point, comma, hyphen or such: narrow, and flat or in the lower half of
+// its line.
+bool MarkLike(const Cell &cell, const PageStats *stats) {
+    if (!(static_cast<double>(cell.width) <= kMarkWidth * stats->meanWidth)) return false;
+    if (static_cast<double>(cell.height) <= kMarkFlat * stats->meanHeight) return true;
+    return static_cast<double>(cell.height) <= kMarkHeight * stats->meanHeight &&
+           2 * (static_cast<int32_t>(cell.top) - cell.lineTop) >= cell.lineHeight;
+}
+
+// Rows between the top of the cell's line and the cell's top, as a share of
+// the mean glyph height, is below kBarTop: the cell starts at the top of
+// its line, as ideographs and Hangul do.
+bool FromLineTop(const Cell &cell, const PageStats *stats) {
+    return static_cast<double>(static_cast<int32_t>(cell.top) - cell.lineTop) < kBarTop * stats->meanHeight;
+}
+
+// A slash: a thin stroke, not from the top of the line, between two words of
+// two letters or more.
+bool SlashBetween(const Group &before, const Cell &cell, const Group &after, const Cell *cells,
+                  const PageStats *stats) {
+    return static_cast<double>(cell.width) <= kSlashWidth * stats->meanWidth &&
+           static_cast<double>(cell.height) <= kSlashHeight * stats->meanHeight && !FromLineTop(cell, stats) &&
+           before.count >= 2 && after.count >= 2 && AllLatin(before, cells) && AllLatin(after, cells);
+}
+
+// Whether cell c, the last of group g, is a percent sign after a digit: at
+// least kPercentWidth mean widths wide, and the cell before it reads as a
+// digit (without a recognizer it cannot be told, and is not one).
+bool PercentAfterDigit(const Group &group, int32_t c, const Cell *cells, const RefineContext &context) {
+    if (c != LastCell(group) || c <= group.first) return false;
+    if (!(static_cast<double>(cells[c].width) >= kPercentWidth * context.stats->meanWidth)) return false;
+    if (!HaveRecognizer(context)) return false;
+    const uint16_t code = ReadCell(*context.session, cells, c - 1, context.store).code;
+    return code >= '0' && code <= '9';
+}
+
+}  // namespace
+
+/*
+ * JoinPieces: join-pieces.
+ * Notes
+ *   1. A kept group of Latin and Unsure cells and the kept group that
+ *      directly follows it on its line, of Latin and Unsure cells too, join
+ *      when at least one of them is all Latin and the blank columns between
+ *      their boxes are fewer than kJoinShare mean glyph heights: a word the
+ *      regrouping split at a wide letter gap or at a doubtful letter. A
+ *      word space is wider.
+ *   2. The joined group may join the next one again; its Unsure cells
+ *      become Latin.
+ */
+void JoinPieces(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context) {
+    if ((context.refinements & kRefineJoinPieces) == 0) return;
+    const double limit = kJoinShare * context.stats->meanHeight;
+    for (int32_t g = 0; g < groupCount; ++g) {
+        if (!Kept(context, g) || !ValidGroup(groups[g], cellCount) || !LatinOrUnsure(groups[g], cells)) continue;
+        for (;;) {
+            const int32_t h = NextKept(context, groupCount, g);
+            if (!Follows(groups, g, h, groupCount, cells, cellCount) || !LatinOrUnsure(groups[h], cells)) break;
+            if (!AllLatin(groups[g], cells) && !AllLatin(groups[h], cells)) break;
+            if (!(static_cast<double>(groups[h].left - groups[g].right) < limit)) break;
+            Absorb(groups, g, h, context, kRefineJoinPieces);
+            MakeLatin(groups[g], cells);
+        }
+    }
+}
+
+/*
+ * JoinMarks: marks.
+ * Notes
+ *   1. A kept group of one mark (MarkLike: the point of 3.11, the comma of
+ *      1,024, the hyphen of Wi-Fi) or one slash (TCP/IP) between a kept
+ *      all-Latin group and a kept group of Latin and Unsure cells of its
+ *      line, at most kMarkGap mean heights from the letter on either side,
+ *      joins them. The recognizer knows no mark.
+ *   2. The joined group's cells become Latin; it may take the next mark.
+ */
+void JoinMarks(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context) {
+    if ((context.refinements & kRefineMarks) == 0) return;
+    const PageStats *stats = context.stats;
+    const double gapLimit = kMarkGap * stats->meanHeight;
+    for (int32_t g = 0; g < groupCount; ++g) {
+        if (!Kept(context, g) || !ValidGroup(groups[g], cellCount) || !AllLatin(groups[g], cells)) continue;
+        for (;;) {
+            const int32_t m = NextKept(context, groupCount, g);
+            if (!Follows(groups, g, m, groupCount, cells, cellCount) || groups[m].count != 1) break;
+            const int32_t n = NextKept(context, groupCount, m);
+            if (!Follows(groups, m, n, groupCount, cells, cellCount) || !LatinOrUnsure(groups[n], cells)) break;
+            const int32_t c = groups[m].first;
+            if (!MarkLike(cells[c], stats) && !SlashBetween(groups[g], cells[c], groups[n], cells, stats)) break;
+            if (!(GapBetween(cells[c - 1], cells[c]) <= gapLimit) || !(GapBetween(cells[c], cells[c + 1]) <= gapLimit))
+                break;
+            Absorb(groups, g, m, context, kRefineMarks);
+            Absorb(groups, g, n, context, kRefineMarks);
+            cells[c].kind = Latin;
+            MakeLatin(groups[g], cells);
+        }
+    }
+}
+
+/*
+ * DropWideCells: wide-cells.
+ * Notes
+ *   1. A kept group of which half the cells or more are at least kWideShare
+ *      mean widths wide is dropped: flat Hangul syllables and wide kana that
+ *      pass as Latin by their height, and the ideographs of a heading, which
+ *      are wider than the output limit. A Latin word has mostly narrower
+ *      letters.
+ *   2. An all-Latin group of at most kShortWord letters (marks left out) is
+ *      dropped too when one of its letters is lower than kPieceShare mean
+ *      heights (a piece of a kana), or when one is at least kShortWide mean
+ *      widths wide (a kana or a syllable among capitals) and does not read
+ *      as a letter with a score of kWideLetterScore or more (M and W do;
+ *      without a recognizer none does). A percent sign after a digit is no
+ *      reason.
+ */
+void DropWideCells(const Group *groups, int32_t groupCount, const Cell *cells, int32_t cellCount,
+                   const RefineContext &context) {
+    if ((context.refinements & kRefineWideCells) == 0) return;
+    const PageStats *stats = context.stats;
+    const double wide = kWideShare * stats->meanWidth;
+    const double shortWide = kShortWide * stats->meanWidth;
+    const double piece = kPieceShare * stats->meanHeight;
+    for (int32_t g = 0; g < groupCount; ++g) {
+        if (!Kept(context, g) || !ValidGroup(groups[g], cellCount)) continue;
+        const Group &group = groups[g];
+        int32_t wideCells = 0;
+        for (int32_t c = group.first; c <= LastCell(group); ++c)
+            if (static_cast<double>(cells[c].width) >= wide) ++wideCells;
+        if (2 * wideCells >= group.count) {
+            Drop(context, g, kRefineWideCells);
+            continue;
+        }
+        if (!AllLatin(group, cells)) continue;
+        int32_t letters = 0;
+        bool drop = false;
+        for (int32_t c = group.first; c <= LastCell(group); ++c) {
+            if (MarkLike(cells[c], stats)) continue;
+            ++letters;
+            if (static_cast<double>(cells[c].height) < piece) drop = true;
+        }
+        if (letters > kShortWord) continue;
+        for (int32_t c = group.first; c <= LastCell(group) && !drop; ++c) {
+            if (MarkLike(cells[c], stats) || !(static_cast<double>(cells[c].width) >= shortWide)) continue;
+            if (!HaveRecognizer(context)) {
+                drop = true;
+            } else if (!PercentAfterDigit(group, c, cells, context)) {
+                const float score = ReadCell(*context.session, cells, c, context.store).score;
+                drop = !(static_cast<double>(score) >= kWideLetterScore);
+            }
+        }
+        if (drop) Drop(context, g, kRefineWideCells);
+    }
+}
+
+namespace {
+
+// The letter cells of a candidate group: every cell but the marks and a
+// percent sign at its end.
+struct Letters {
+    int32_t first;
+    int32_t last;   // inclusive
+    int32_t count;  // -1: the output would not return the group
+};
+
+Letters CandidateLetters(const Group *groups, int32_t groupCount, int32_t g, const Cell *cells, int32_t cellCount,
+                         const RefineContext &context) {
+    Letters letters = {0, -1, -1};
+    if (!Kept(context, g) || !ValidGroup(groups[g], cellCount)) return letters;
+    uint32_t changedBy = 0;
+    RefineContext unverified = context;
+    unverified.refinements &= ~kRefineVerify;
+    if (!OutputsGroup(groups, groupCount, g, cells, cellCount, unverified, &changedBy)) return letters;
+    letters.first = groups[g].first;
+    letters.last = LastCell(groups[g]);
+    if (PercentAfterDigit(groups[g], letters.last, cells, context)) letters.last -= 1;
+    letters.count = 0;
+    for (int32_t c = letters.first; c <= letters.last; ++c)
+        if (!MarkLike(cells[c], context.stats)) ++letters.count;
+    return letters;
+}
+
+/*
+ * LettersMean: the mean best score of the letters read.
+ * Notes
+ *   1. At most kVerifySample letters are read, at evenly spread places
+ *      (the first and the last among them).
+ *   2. Reading stops early when the word reads well: a first letter of
+ *      kVerifyAcceptFirst or more, or a mean of kVerifyAccept or more over
+ *      two letters (one for a word of more than kShortWord letters).
+ */
+double LettersMean(const Letters &letters, const Cell *cells, const RefineContext &context) {
+    const int32_t enough = letters.count > kShortWord ? 1 : 2;
+    double sum = 0.0;
+    int32_t read = 0;
+    int32_t seen = 0;
+    int32_t next = 0;
+    for (int32_t c = letters.first; c <= letters.last && read < kVerifySample; ++c) {
+        if (MarkLike(cells[c], context.stats)) continue;
+        const int32_t index = seen++;
+        if (letters.count > kVerifySample) {
+            const int64_t want = (static_cast<int64_t>(next) * (letters.count - 1) + (kVerifySample - 1) / 2) /
+                                 (kVerifySample - 1);
+            if (index != want) continue;
+            ++next;
+        }
+        sum += ReadCell(*context.session, cells, c, context.store).score;
+        ++read;
+        if (read >= enough && sum / read >= kVerifyAccept) break;
+        if (read == 1 && sum >= kVerifyAcceptFirst) break;
+    }
+    return read > 0 ? sum / read : 0.0;
+}
+
+// A cell of the letters that only the capped height tolerance made a letter.
+bool ToleranceMade(const Letters &letters, const RefineContext &context) {
+    if (context.trail.cells == nullptr) return false;
+    for (int32_t c = letters.first; c <= letters.last; ++c)
+        if ((context.trail.cells[c] & kRefineHeightTolerance) != 0) return true;
+    return false;
+}
+
+// The page's level: the mean of LettersMean over at most kLevelWords of the
+// candidate words of kLongWord letters or more, evenly spread over the table;
+// 1 when there is none.
+double PageLevel(const Group *groups, int32_t groupCount, const Cell *cells, int32_t cellCount,
+                 const RefineContext &context) {
+    int32_t longWords = 0;
+    for (int32_t h = 0; h < groupCount; ++h)
+        if (CandidateLetters(groups, groupCount, h, cells, cellCount, context).count >= kLongWord) ++longWords;
+    double sum = 0.0;
+    int32_t count = 0;
+    int32_t seen = 0;
+    for (int32_t h = 0; h < groupCount && count < kLevelWords; ++h) {
+        const Letters letters = CandidateLetters(groups, groupCount, h, cells, cellCount, context);
+        if (letters.count < kLongWord) continue;
+        const int64_t index = seen++;
+        if (longWords > kLevelWords && (index * kLevelWords) / longWords == ((index + 1) * kLevelWords) / longWords)
+            continue;
+        sum += LettersMean(letters, cells, context);
+        ++count;
+    }
+    return count > 0 ? sum / count : 1.0;
+}
+
+}  // namespace
+
+/*
+ * VerifyGroups: verify.
+ * Notes
+ *   1. Only with a recognizer, and only for kept groups the output would
+ *      return (wider than 1.2 mean widths, or a narrow-words word): the
+ *      others cost no call. A group without letters (marks only) goes.
+ *   2. A word of more than kShortWord letters none of which only the capped
+ *      tolerance made a letter is kept unread: kana and Hangul pieces make
+ *      short groups, and the pages whose kana the cap lets through are the
+ *      ones to read.
+ *   3. The others go when the mean of their letters read (LettersMean) is
+ *      below kVerifyBar x the page's level (PageLevel): a face whose letters
+ *      the recognizer reads poorly reads poorly in every word. The level is
+ *      worked out, once, only when a word reads below kVerifyBar, the
+ *      highest the bar can be.
+ *   4. In the refined mode with verify, the recognizer pass, which judges
+ *      single cells, does not run (image.cpp): verify judges whole words.
+ */
+void VerifyGroups(const Group *groups, int32_t groupCount, const Cell *cells, int32_t cellCount,
+                  const RefineContext &context) {
+    if ((context.refinements & kRefineVerify) == 0 || !HaveRecognizer(context)) return;
+    double bar = kVerifyBar;
+    bool leveled = false;
+    for (int32_t g = 0; g < groupCount; ++g) {
+        const Letters letters = CandidateLetters(groups, groupCount, g, cells, cellCount, context);
+        if (letters.count < 0) continue;
+        if (letters.count == 0) {
+            Drop(context, g, kRefineVerify);
+            continue;
+        }
+        if (letters.count > kShortWord && !ToleranceMade(letters, context)) continue;
+        const double mean = LettersMean(letters, cells, context);
+        if (mean >= bar) continue;
+        if (!leveled) {
+            leveled = true;
+            bar = kVerifyBar * PageLevel(groups, groupCount, cells, cellCount, context);
+            if (mean >= bar) continue;
+        }
+        Drop(context, g, kRefineVerify);
+    }
+}
+
+namespace {
+
+// The box of cells first .. first + count - 1, as the regrouping makes it.
+void BoxOfCells(Group *group, const Cell *cells) {
+    const Cell &head = cells[group->first];
+    group->left = head.left;
+    group->right = CellRight(head);
+    group->top = head.top;
+    group->bottom = CellBottom(head);
+    for (int32_t c = group->first + 1; c < group->first + group->count; ++c) {
+        if (static_cast<int32_t>(cells[c].left) < group->left) group->left = cells[c].left;
+        if (CellRight(cells[c]) > group->right) group->right = CellRight(cells[c]);
+        if (static_cast<int32_t>(cells[c].top) < group->top) group->top = cells[c].top;
+        if (CellBottom(cells[c]) > group->bottom) group->bottom = CellBottom(cells[c]);
+    }
+}
+
+// A Full cell that may be a capital or digit of ideograph-like size: narrower
+// than a glyph, in fewer than three pieces, not a mere mark, and not a stroke
+// of full height from the top of the line (a Hangul vowel bar).
+bool NarrowFullCandidate(const Cell &cell, const PageStats *stats) {
+    if (cell.kind != Full || cell.pieceCount >= 3) return false;
+    if (!(static_cast<double>(cell.width) < kNarrowFullWidth * stats->meanWidth)) return false;
+    if (!(static_cast<double>(cell.height) > kNarrowFullHeight * stats->meanHeight)) return false;
+    return !(static_cast<double>(cell.height) >= kBarHeight * stats->meanHeight &&
+             static_cast<double>(cell.width) < kBarWidth * stats->meanWidth && FromLineTop(cell, stats));
+}
+
+// Moves the cell between groups g and h into g: h's first cell (h after g)
+// or its last (h before g). h keeps the rest of its cells, or joins into g
+// (h after g) or takes g in (h before g) when the cell was its only one.
+// Returns the group that holds the word now.
+int32_t TakeCell(Group *groups, int32_t g, int32_t h, const Cell *cells, const RefineContext &context) {
+    Group &into = groups[g];
+    Group &from = groups[h];
+    const bool after = h > g;
+    if (from.count == 1) {
+        if (after) {
+            Absorb(groups, g, h, context, kRefineNarrowFull);
+            return g;
+        }
+        Absorb(groups, h, g, context, kRefineNarrowFull);
+        return h;
+    }
+    if (after) {
+        from.first += 1;
+    } else {
+        into.first -= 1;
+    }
+    into.count += 1;
+    from.count -= 1;
+    BoxOfCells(&into, cells);
+    BoxOfCells(&from, cells);
+    MarkChange(context.trail.groups, g, kRefineNarrowFull);
+    MarkChange(context.trail.groups, h, kRefineNarrowFull);
+    return g;
+}
+
+// One step of a word's growth towards group h beside it (after it when h > g):
+// a group of Latin and Unsure cells as near joins; a narrow Full cell as near
+// that reads as a letter is taken. Returns the word's group, or -1 when it
+// does not grow.
+int32_t GrowStep(Group *groups, int32_t groupCount, int32_t g, int32_t h, Cell *cells, int32_t cellCount,
+                 const RefineContext &context) {
+    if (h < 0 || h >= groupCount || !ValidGroup(groups[h], cellCount)) return -1;
+    const bool after = h > g;
+    const int32_t inner = after ? LastCell(groups[g]) : groups[g].first;
+    const int32_t outer = after ? groups[h].first : LastCell(groups[h]);
+    if (outer != (after ? inner + 1 : inner - 1) || !SameLine(cells, inner, outer)) return -1;
+    const int32_t gap = after ? GapBetween(cells[inner], cells[outer]) : GapBetween(cells[outer], cells[inner]);
+    if (!(static_cast<double>(gap) <= kGrowGap * context.stats->meanHeight)) return -1;
+    if (LatinOrUnsure(groups[h], cells)) {
+        if (after) {
+            Absorb(groups, g, h, context, kRefineNarrowFull);
+            return g;
+        }
+        Absorb(groups, h, g, context, kRefineNarrowFull);
+        return h;
+    }
+    if (!NarrowFullCandidate(cells[outer], context.stats)) return -1;
+    if (!(static_cast<double>(ReadCell(*context.session, cells, outer, context.store).score) > kNarrowFullScore))
+        return -1;
+    cells[outer].kind = Latin;
+    MarkChange(context.trail.cells, outer, kRefineNarrowFull);
+    return TakeCell(groups, g, h, cells, context);
+}
+
+}  // namespace
+
+/*
+ * GrowWords: narrow-full.
+ * Notes
+ *   1. Only with a recognizer. Every kept all-Latin group that the output
+ *      would return grows, on either side in turn, over the narrow Full
+ *      cells beside it (NarrowFullCandidate, at most kGrowGap mean heights
+ *      away): each is read, and one read as a letter or digit with a score
+ *      above kNarrowFullScore becomes Latin and joins the word. Capitals
+ *      and digits that the size rules label Full (J, Q, 1 of ideograph
+ *      height, or of a face whose Latin is as tall as its ideographs) are
+ *      so taken back.
+ *   2. A group of Latin and Unsure cells as near joins the word as well, so
+ *      a word cut into pieces at such cells is whole again; its Unsure cells
+ *      become Latin.
+ *   3. Only cells beside a word the output keeps are read: the recognizer is
+ *      asked nothing on a page without one.
+ */
+void GrowWords(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context) {
+    if ((context.refinements & kRefineNarrowFull) == 0 || !HaveRecognizer(context)) return;
+    for (int32_t start = 0; start < groupCount; ++start) {
+        if (!Kept(context, start) || !ValidGroup(groups[start], cellCount) || !AllLatin(groups[start], cells)) continue;
+        uint32_t changedBy = 0;
+        if (!OutputsGroup(groups, groupCount, start, cells, cellCount, context, &changedBy)) continue;
+        int32_t g = start;
+        for (bool grown = true; grown;) {
+            grown = false;
+            int32_t next = GrowStep(groups, groupCount, g, NextKept(context, groupCount, g), cells, cellCount, context);
+            if (next >= 0) {
+                g = next;
+                grown = true;
+            }
+            next = GrowStep(groups, groupCount, g, PreviousKept(context, g), cells, cellCount, context);
+            if (next >= 0) {
+                g = next;
+                grown = true;
+            }
+        }
+        MakeLatin(groups[g], cells);
+    }
+}
+
+void RefineGroups(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context) {
+    JoinPieces(groups, groupCount, cells, cellCount, context);
+    JoinMarks(groups, groupCount, cells, cellCount, context);
+    DropWideCells(groups, groupCount, cells, cellCount, context);
+    VerifyGroups(groups, groupCount, cells, cellCount, context);
+    GrowWords(groups, groupCount, cells, cellCount, context);
+}
+
+/*
+ * AcceptRefined: AcceptBlocks over the kept groups.
+ * Notes
+ *   1. The rule for one group is the exact one (wider than 1.5 mean widths,
+ *      all Latin, between 0.6 and 0.9 mean heights tall, single-precision
+ *      bounds), and three such groups are needed; accept-one needs one,
+ *      between kAcceptLow and kAcceptHigh mean heights tall.
+ */
+int32_t AcceptRefined(const Group *groups, int32_t groupCount, const Cell *cells, int32_t cellCount,
+                      const RefineContext &context) {
+    if (groupCount <= 0) return 0;
+    const PageStats *stats = context.stats;
+    const bool one = (context.refinements & kRefineAcceptOne) != 0;
+    const int32_t widthLimit = TruncateToInt32(static_cast<double>(stats->meanWidth) * 1.5);
+    const double low = one ? kAcceptLow : static_cast<double>(0.6f);
+    const double high = one ? kAcceptHigh : static_cast<double>(0.9f);
+    const float lowHeight = static_cast<float>(static_cast<double>(stats->meanHeight) * low);
+    const float highHeight = static_cast<float>(static_cast<double>(stats->meanHeight) * high);
+    const int32_t needed = one ? 1 : 3;
+    int32_t words = 0;
+    for (int32_t g = 0; g < groupCount; ++g) {
+        const Group &group = groups[g];
+        if (!Kept(context, g) || !ValidGroup(group, cellCount)) continue;
+        const int64_t width = static_cast<int64_t>(group.right) - group.left;
+        if (width <= widthLimit || !AllLatin(group, cells)) continue;
+        const double height = static_cast<double>(static_cast<int64_t>(group.bottom) - group.top);
+        if (height > static_cast<double>(lowHeight) && height < static_cast<double>(highHeight)) words += 1;
+    }
+    return words >= needed ? 1 : 0;
+}
+
+/*
+ * OutputsGroup: the refined output selection of group g.
+ * Notes
+ *   1. A dropped group is never returned. A kept one wider than the exact
+ *      limit (1.2 mean widths, single precision) is, as in the exact mode.
+ *   2. narrow-words: a narrower kept group of at most kNarrowCells Latin and
+ *      Unsure cells, at least kNarrowMinWidth mean widths wide and between
+ *      kNarrowLow and kNarrowHigh mean heights tall, is returned when it is
+ *      a phrase word (a returned-size all-Latin group of its line stands at
+ *      most kPhraseGap mean heights away: Thunderbolt 4, Core i7), or when
+ *      it holds two or more cells, all Latin (AI, 5G), and each of its
+ *      letters reads above kPhraseScore (phrase) or kNarrowScore. Only with
+ *      a recognizer: by their size alone such groups are as often pieces of
+ *      kana or Hangul.
+ */
+bool OutputsGroup(const Group *groups, int32_t groupCount, int32_t g, const Cell *cells, int32_t cellCount,
+                  const RefineContext &context, uint32_t *changedBy) {
+    *changedBy = 0;
+    if (g < 0 || g >= groupCount || !Kept(context, g)) return false;
+    const Group &group = groups[g];
+    const PageStats *stats = context.stats;
+    const float limit = static_cast<float>(static_cast<double>(stats->meanWidth) * static_cast<double>(1.2f));
+    const int32_t width = static_cast<int32_t>(static_cast<int64_t>(group.right) - group.left);
+    if (static_cast<double>(width) > static_cast<double>(limit)) return true;
+    if ((context.refinements & kRefineNarrowWords) == 0 || !HaveRecognizer(context) || !ValidGroup(group, cellCount))
+        return false;
+    if (group.count > kNarrowCells || !LatinOrUnsure(group, cells)) return false;
+    if (!(static_cast<double>(width) >= kNarrowMinWidth * stats->meanWidth)) return false;
+    const double height = static_cast<double>(group.bottom - group.top);
+    if (!(height > kNarrowLow * stats->meanHeight && height < kNarrowHigh * stats->meanHeight)) return false;
+    bool phrase = false;
+    for (int32_t side = -1; side <= 1 && !phrase; side += 2) {
+        const int32_t h = side < 0 ? PreviousKept(context, g) : NextKept(context, groupCount, g);
+        if (h < 0 || h >= groupCount || !ValidGroup(groups[h], cellCount)) continue;
+        const Group &other = groups[h];
+        if (!SameLine(cells, side < 0 ? LastCell(other) : other.first, group.first)) continue;
+        const int32_t gap = side < 0 ? group.left - other.right : other.left - group.right;
+        phrase = gap >= 0 && static_cast<double>(gap) <= kPhraseGap * stats->meanHeight &&
+                 static_cast<double>(Width(other)) > static_cast<double>(limit) && AllLatin(other, cells);
+    }
+    if (!phrase && (group.count < 2 || !AllLatin(group, cells))) return false;
+    const double minScore = phrase ? kPhraseScore : kNarrowScore;
+    int32_t letters = 0;
+    for (int32_t c = group.first; c <= LastCell(group); ++c) {
+        if (MarkLike(cells[c], stats)) continue;
+        ++letters;
+        if (!(static_cast<double>(ReadCell(*context.session, cells, c, context.store).score) > minScore))
+            return false;
+    }
+    if (letters == 0) return false;
+    *changedBy = kRefineNarrowWords;
+    return true;
+}
+
+}  // namespace engblock

@@ -1,0 +1,162 @@
+/*
+ * refine.h - the refined mode's passes after regrouping, and the constants of
+ * every refinement.
+ *
+ *     RefineContext      what the passes read: switches, statistics, trail,
+ *                        recognizer
+ *     RefineGroups       join-pieces, marks, wide-cells, verify, narrow-full,
+ *                        in that order
+ *       JoinPieces, JoinMarks, DropWideCells, VerifyGroups, GrowWords
+ *     AcceptRefined      acceptance over the groups kept (accept-one)
+ *     OutputsGroup       whether the refined output selection returns a group
+ *                        (narrow-words)
+ *     HeightTolerance    labelling's height tolerance (height-tolerance; label.cpp)
+ *     LetterGapCap       the regrouping's letter-gap cap (letter-gap; regroup.cpp)
+ *
+ * Every pass is over the group table the regrouping left (O(groups), each
+ * cell looked at a bounded number of times) and reads no pixel; wide-cells,
+ * verify, narrow-full and narrow-words ask the recognizer the call loaded,
+ * once per cell at most (the session keeps each reading). A pass whose
+ * switch is off changes nothing. Groups are never removed from the table: a
+ * dropped group keeps its record and gets the bit of the refinement that
+ * dropped it in trail.dropped, which acceptance and output selection then
+ * pass over; a group joined into the one before it is dropped by the joining
+ * refinement.
+ *
+ * The constants were chosen on the generated pages of seed 1 (pagegen, 90
+ * pages) and are reported on those of seed 2 (docs/quality.md).
+ */
+#ifndef ENGBLOCK_REFINE_H
+#define ENGBLOCK_REFINE_H
+
+#include <stdint.h>
+
+#include "engine/recognizer.h"
+#include "engine/records.h"
+#include "engine/refinements.h"
+
+namespace engblock {
+
+// height-tolerance: the largest height tolerance of labelling.
+constexpr float kToleranceCap = 0.12f;
+
+// letter-gap: the cap is at least the exact 7 columns and this share of the
+// mean glyph height.
+constexpr double kLetterGapShare = 0.25;
+
+// join-pieces: Latin groups of one line closer than this share of the mean
+// glyph height join (a word space is wider).
+constexpr double kJoinShare = 0.25;
+
+// marks: a mark is at most kMarkWidth mean widths wide, and at most
+// kMarkFlat mean heights high, or at most kMarkHeight high and in the lower
+// half of its line; it stands at most kMarkGap mean heights from the letters
+// on either side. A slash is at most kSlashWidth mean widths wide and
+// kSlashHeight mean heights high, and starts kBarTop mean heights or more
+// below the top of its line.
+constexpr double kMarkWidth = 0.45;
+constexpr double kMarkFlat = 0.2;
+constexpr double kMarkHeight = 0.45;
+constexpr double kMarkGap = 0.35;
+constexpr double kSlashWidth = 0.4;
+constexpr double kSlashHeight = 1.15;
+
+// wide-cells: a cell at least kWideShare mean widths wide is glyph-wide; a
+// short word (at most kShortWord letters) goes with a cell at least
+// kShortWide mean widths wide that does not read as a letter with a score of
+// kWideLetterScore or more, or with a piece lower than kPieceShare mean
+// heights that is no mark. A wide last cell after a digit (a percent sign) is
+// no reason to drop, and is not read by verify either, when it is at least
+// kPercentWidth mean widths wide.
+constexpr double kWideShare = 0.9;
+constexpr int32_t kShortWord = 4;
+constexpr double kShortWide = 0.88;
+constexpr double kWideLetterScore = 0.9;
+constexpr double kPieceShare = 0.4;
+constexpr double kPercentWidth = 0.7;
+
+// verify: at most kVerifySample letters of a word are read, spread over it;
+// reading stops at a mean of kVerifyAccept or more once two letters of a
+// short word (one of a longer one) are read, or at a first letter of
+// kVerifyAcceptFirst or more. A word goes below kVerifyBar x the page's
+// level (at most kVerifyBar x 1): the mean of at most kLevelWords long
+// candidate words (kLongWord letters or more), spread over the page.
+constexpr int32_t kVerifySample = 4;
+constexpr double kVerifyAccept = 0.9;
+constexpr double kVerifyAcceptFirst = 0.95;
+constexpr double kVerifyBar = 0.7;
+constexpr int32_t kLevelWords = 8;
+constexpr int32_t kLongWord = 5;
+
+// narrow-full: a Full cell narrower than kNarrowFullWidth mean widths,
+// taller than kNarrowFullHeight mean heights, in fewer than three pieces,
+// at most kGrowGap mean heights from a word, joins it when it reads with a
+// score above kNarrowFullScore. A stroke of kBarHeight mean heights or more,
+// narrower than kBarWidth mean widths and starting within kBarTop mean
+// heights of the top of its line (a Hangul vowel bar) is not read.
+constexpr double kNarrowFullWidth = 1.0;
+constexpr double kNarrowFullHeight = 0.3;
+constexpr double kGrowGap = 0.25;
+constexpr double kNarrowFullScore = 0.93;
+constexpr double kBarHeight = 0.97;
+constexpr double kBarWidth = 0.3;
+constexpr double kBarTop = 0.05;
+
+// narrow-words: a group of at most kNarrowCells cells, at least
+// kNarrowMinWidth mean widths wide and between kNarrowLow and kNarrowHigh
+// mean heights tall; a phrase word stands at most kPhraseGap mean heights
+// from a returned Latin word of its line. Its letters must read above
+// kNarrowScore (kPhraseScore in a phrase); without a recognizer none is
+// returned.
+constexpr int32_t kNarrowCells = 3;
+constexpr double kNarrowMinWidth = 0.3;
+constexpr double kNarrowLow = 0.6;
+constexpr double kNarrowHigh = 0.95;
+constexpr double kPhraseGap = 0.6;
+constexpr double kNarrowScore = 0.95;
+constexpr double kPhraseScore = 0.9;
+
+// accept-one: one group between kAcceptLow and kAcceptHigh mean heights
+// tall (Latin set in a face larger than the ideographs reaches past 0.9).
+constexpr double kAcceptLow = 0.6;
+constexpr double kAcceptHigh = 1.3;
+
+struct RefineContext {
+    uint32_t refinements = 0;
+    const PageStats *stats = nullptr;
+    RefinementTrail trail;                      // dropped must be given; the others may be null
+    const RecognizerSession *session = nullptr;  // null or not ready: no recognizer
+    const uint8_t *store = nullptr;
+};
+
+// Labelling's height tolerance for these statistics (label.cpp).
+float HeightTolerance(const PageStats *stats, uint32_t refinements);
+
+// The regrouping's letter-gap cap for these statistics (regroup.cpp).
+int32_t LetterGapCap(const PageStats *stats, uint32_t refinements);
+
+void JoinPieces(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
+void JoinMarks(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
+void DropWideCells(const Group *groups, int32_t groupCount, const Cell *cells, int32_t cellCount,
+                   const RefineContext &context);
+void VerifyGroups(const Group *groups, int32_t groupCount, const Cell *cells, int32_t cellCount,
+                  const RefineContext &context);
+void GrowWords(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
+// All five, each when its switch is on.
+void RefineGroups(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
+
+// AcceptBlocks over the groups not dropped; accept-one takes one group
+// instead of three.
+int32_t AcceptRefined(const Group *groups, int32_t groupCount, const Cell *cells, int32_t cellCount,
+                      const RefineContext &context);
+
+// Whether output selection returns group g: not dropped, and wider than
+// 1.2 mean widths, or (narrow-words) a short word whose cells look like
+// letters. *changedBy is set to the refinement that made the difference (0
+// for none).
+bool OutputsGroup(const Group *groups, int32_t groupCount, int32_t g, const Cell *cells, int32_t cellCount,
+                  const RefineContext &context, uint32_t *changedBy);
+
+}  // namespace engblock
+
+#endif  // ENGBLOCK_REFINE_H

@@ -1,0 +1,668 @@
+// The refined mode's refinements, one table per refinement on small hand-made
+// cell tables: for each the case it mends and the cases it must leave alone.
+// Mean width and mean height 30 throughout (output limit 36 columns); one line
+// with its top at row 100 and 34 rows high unless told otherwise. The
+// recognizer is a stand-in answering from a table (no library is loaded).
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/block_finder.h"
+#include "engine/refine.h"
+#include "engine/refinements.h"
+#include "engine/stages.h"
+#include "support/classify_fixtures.h"
+#include "support/fixtures.h"
+#include "support/group_fixtures.h"
+
+using namespace engblock;
+
+namespace {
+
+constexpr uint8_t F = Full, L = Latin, U = Unsure, S = Single;
+constexpr int32_t kLineTop = 100;
+constexpr int32_t kLineHeight = 34;
+
+// ---------------------------------------------------------------------------
+// The recognizer stand-in: each cell's bitmap has its own place in the store,
+// and the answer for a cell is looked up by that place. A cell with no answer
+// reads as no match (code 0, score 0).
+
+struct Answer {
+    char code;
+    float score;
+};
+std::map<const uint8_t *, Answer> gAnswers;
+int gCalls = 0;
+
+int32_t ClassOf(char code) {
+    if (code >= '0' && code <= '9') return code - '0';
+    if (code >= 'A' && code <= 'Z') return 10 + (code - 'A');
+    if (code >= 'a' && code <= 'z') return 36 + (code - 'a');
+    return 0;
+}
+
+int32_t StandInCharDistance(int32_t, int32_t, const uint8_t *bitmap, float *scores, int32_t *candidateIndex,
+                            uint16_t *codes, const int16_t *) {
+    ++gCalls;
+    for (int i = 0; i < 102; ++i) {
+        scores[i] = 0.0f;
+        candidateIndex[i] = i;
+    }
+    for (int i = 0; i < 5; ++i) codes[i] = 0;
+    const auto it = gAnswers.find(bitmap);
+    if (it == gAnswers.end()) return 0;
+    const int32_t cls = ClassOf(it->second.code);
+    scores[cls] = it->second.score;
+    candidateIndex[0] = cls;
+    candidateIndex[cls] = 0;
+    codes[0] = static_cast<uint16_t>(it->second.code);
+    return 62;
+}
+
+// ---------------------------------------------------------------------------
+// One cell of a page: its size and kind, the blank columns before it (the
+// first cell of a line starts at column 10), its top below the line's top,
+// and what the recognizer reads in it.
+struct Spec {
+    int w;
+    int h;
+    uint8_t kind = L;
+    int gap = 3;
+    int top = 4;
+    char code = 0;
+    float score = 0.0f;
+    int line = 0;
+    int pieces = 1;
+};
+
+// A kept or dropped group of the table after a pass: its cells, and the name
+// of the refinement that dropped it ("" when kept).
+struct Outcome {
+    int32_t first;
+    int32_t count;
+    std::string dropped;
+};
+bool operator==(const Outcome &a, const Outcome &b) {
+    return a.first == b.first && a.count == b.count && a.dropped == b.dropped;
+}
+void PrintTo(const Outcome &o, std::ostream *out) {
+    *out << "{" << o.first << "+" << o.count << (o.dropped.empty() ? "" : " dropped by " + o.dropped) << "}";
+}
+
+struct Page {
+    std::vector<Cell> cells;
+    std::vector<Group> groups;
+    CellStore store;
+    std::vector<uint32_t> cellChanges, groupChanges, dropped;
+    std::vector<float> scores = std::vector<float>(102);
+    std::vector<int32_t> candidateIndex = std::vector<int32_t>(102);
+    std::vector<uint16_t> codes = std::vector<uint16_t>(5);
+    std::vector<float> cellScores;
+    std::vector<uint16_t> cellCodes;
+    RecognizerSession session;
+    PageStats stats = MakeStats(30.0f, 30.0f);
+
+    // The context of one pass: the refinements given, this page's trail, and
+    // the stand-in recognizer when asked for.
+    RefineContext Context(uint32_t refinements, bool recognizer) {
+        RefineContext context;
+        context.refinements = refinements;
+        context.stats = &stats;
+        context.trail.cells = cellChanges.data();
+        context.trail.groups = groupChanges.data();
+        context.trail.dropped = dropped.data();
+        context.store = store.data();
+        if (recognizer) {
+            session.charDistance = reinterpret_cast<FARPROC>(reinterpret_cast<void (*)(void)>(&StandInCharDistance));
+            session.scores = scores.data();
+            session.candidateIndex = candidateIndex.data();
+            session.codes = codes.data();
+            cellScores.assign(cells.size(), -1.0f);
+            cellCodes.assign(cells.size(), 0);
+            session.cellScores = cellScores.data();
+            session.cellCodes = cellCodes.data();
+            session.cellCount = static_cast<int32_t>(cells.size());
+            context.session = &session;
+        }
+        return context;
+    }
+
+    std::vector<Outcome> Outcomes() const {
+        std::vector<Outcome> out;
+        for (size_t g = 0; g < groups.size(); ++g) {
+            const char *name = RefinementName(dropped[g]);
+            out.push_back(Outcome{groups[g].first, groups[g].count, name != nullptr ? name : ""});
+        }
+        return out;
+    }
+    int32_t count() const { return static_cast<int32_t>(cells.size()); }
+    int32_t groupCount() const { return static_cast<int32_t>(groups.size()); }
+};
+
+// The cells laid out left to right, and the groups of partition (consecutive
+// runs of that many cells) with the exact boxes of the regrouping.
+Page Build(const std::vector<Spec> &specs, const std::vector<int> &partition) {
+    Page page;
+    gAnswers.clear();
+    gCalls = 0;
+    int left = 10;
+    int line = 0;
+    for (const Spec &s : specs) {
+        if (s.line != line) {
+            line = s.line;
+            left = 10;
+        } else if (!page.cells.empty()) {
+            left += s.gap;
+        }
+        const int lineTop = kLineTop + 100 * s.line;
+        Cell cell = MakeCell(left, lineTop + s.top, s.w, s.h, s.line, s.kind);
+        cell.lineTop = static_cast<uint16_t>(lineTop);
+        cell.lineHeight = kLineHeight;
+        cell.pieceCount = static_cast<uint8_t>(s.pieces);
+        cell.bitmapOffset = page.store.Add(CellBitmap(s.w, s.h));
+        page.cells.push_back(cell);
+        left += s.w;
+    }
+    for (size_t i = 0; i < specs.size(); ++i)
+        if (specs[i].code != 0) gAnswers[page.store.data() + page.cells[i].bitmapOffset] = {specs[i].code, specs[i].score};
+    int first = 0;
+    for (int n : partition) {
+        Group group = {};
+        group.first = first;
+        group.count = n;
+        group.left = page.cells[first].left;
+        group.right = CellRight(page.cells[first + n - 1]);
+        group.top = page.cells[first].top;
+        group.bottom = CellBottom(page.cells[first]);
+        for (int c = first; c < first + n; ++c) {
+            if (page.cells[c].top < group.top) group.top = page.cells[c].top;
+            if (CellBottom(page.cells[c]) > group.bottom) group.bottom = CellBottom(page.cells[c]);
+        }
+        page.groups.push_back(group);
+        first += n;
+    }
+    page.cellChanges.assign(page.cells.size(), 0);
+    page.groupChanges.assign(page.groups.size(), 0);
+    page.dropped.assign(page.groups.size(), 0);
+    return page;
+}
+
+// Stores rebuild the pointers the answers are keyed by, so a page is built
+// once per case and kept in place.
+Spec Letter(char code = 'a', float score = 0.96f, int gap = 3) { return Spec{15, 20, L, gap, 10, code, score}; }
+Spec Ideograph(int gap = 3) { return Spec{30, 30, F, gap, 2}; }
+
+std::vector<uint8_t> Kinds(const Page &page) { return KindsOf(page.cells); }
+
+// ---------------------------------------------------------------------------
+// height-tolerance (labelling)
+
+TEST(HeightTolerance, ExactIsThreeSpreadsAtLeastATenth) {
+    PageStats stats = MakeStats(30.0f, 30.0f);
+    stats.heightStd = 2.0f;  // 3 x 2 / 30 = 0.2
+    EXPECT_FLOAT_EQ(HeightTolerance(&stats, 0), 0.2f);
+    stats.heightStd = 0.5f;  // 0.05: the floor
+    EXPECT_FLOAT_EQ(HeightTolerance(&stats, 0), 0.1f);
+}
+
+TEST(HeightTolerance, CappedWithTheRefinement) {
+    PageStats stats = MakeStats(30.0f, 30.0f);
+    stats.heightStd = 2.0f;
+    EXPECT_FLOAT_EQ(HeightTolerance(&stats, kRefineHeightTolerance), kToleranceCap);
+    // A spread below the cap is left as it is, the floor too.
+    stats.heightStd = 1.1f;  // 0.11
+    EXPECT_FLOAT_EQ(HeightTolerance(&stats, kRefineHeightTolerance), HeightTolerance(&stats, 0));
+    stats.heightStd = 0.5f;
+    EXPECT_FLOAT_EQ(HeightTolerance(&stats, kRefineHeightTolerance), 0.1f);
+    // Other refinements leave it exact.
+    stats.heightStd = 2.0f;
+    EXPECT_FLOAT_EQ(HeightTolerance(&stats, kAllRefinements & ~kRefineHeightTolerance), 0.2f);
+}
+
+struct ToleranceCase {
+    const char *name;
+    float heightStd;
+    int probeHeight;
+    uint8_t exact;    // the probe's kind in the exact mode
+    uint8_t refined;  // and with height-tolerance
+    bool marked;      // the trail names height-tolerance for it
+};
+void PrintTo(const ToleranceCase &c, std::ostream *out) { *out << c.name; }
+
+class LabelToleranceTest : public ::testing::TestWithParam<ToleranceCase> {};
+
+// A capital between two ideographs of the mean size, labelled once in each mode.
+TEST_P(LabelToleranceTest, ProbeKind) {
+    const ToleranceCase &c = GetParam();
+    for (const bool refined : {false, true}) {
+        SCOPED_TRACE(refined ? "refined" : "exact");
+        Page page = Build({Spec{30, 30, 0, 0, 0}, Spec{18, c.probeHeight, 0, 10, 30 - c.probeHeight}, Spec{30, 30, 0, 10, 0}},
+                          {1, 1, 1});
+        for (Cell &cell : page.cells) cell.lineHeight = 30;
+        PageStats stats = MakeStats(30.0f, 30.0f);
+        stats.heightStd = c.heightStd;
+        EngineOptions options;
+        options.refinements = refined ? static_cast<uint32_t>(kRefineHeightTolerance) : 0u;
+        BlockFinder *finder = new BlockFinder(&options);
+        RefinementTrail trail;
+        trail.cells = page.cellChanges.data();
+        if (refined) finder->SetTrail(trail);
+        finder->LabelCells(page.count(), page.cells.data(), &stats, page.store.data(), page.store.used());
+        EXPECT_EQ(page.cells[1].firstKind, refined ? c.refined : c.exact);
+        EXPECT_EQ(page.cellChanges[1] == kRefineHeightTolerance, refined && c.marked);
+        EXPECT_EQ(page.cellChanges[0] | page.cellChanges[2], 0u);
+        delete finder;
+    }
+}
+
+const ToleranceCase kToleranceCases[] = {
+    // Tolerance 0.2 (kana spreading the heights): a capital at 0.87 of the
+    // ideograph height is within it in the exact mode, outside the cap.
+    {"CapitalWithinTheSpreadIsLatinUnderTheCap", 2.0f, 26, F, L, true},
+    // Leave alone: a glyph of about the mean height is Full either way.
+    {"GlyphOfMeanHeightStaysFull", 2.0f, 29, F, F, false},
+    // Leave alone: a page whose spread gives 0.1 labels alike.
+    {"NarrowSpreadLabelsAlike", 0.5f, 26, L, L, false},
+};
+INSTANTIATE_TEST_SUITE_P(Refined, LabelToleranceTest, ::testing::ValuesIn(kToleranceCases),
+                         [](const ::testing::TestParamInfo<ToleranceCase> &info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// letter-gap (regrouping)
+
+TEST(LetterGapCap, ScalesWithTheType) {
+    PageStats stats = MakeStats(48.0f, 48.0f);
+    EXPECT_EQ(LetterGapCap(&stats, 0), kExactLetterGapCap);
+    EXPECT_EQ(LetterGapCap(&stats, kRefineLetterGap), 12);  // 0.25 x 48
+    stats.meanHeight = 20.0f;                                 // 5: the exact 7 stays
+    EXPECT_EQ(LetterGapCap(&stats, kRefineLetterGap), 7);
+}
+
+struct GapCase {
+    const char *name;
+    int gap;
+    std::vector<Box> exact;
+    std::vector<Box> refined;
+    bool marked;
+};
+void PrintTo(const GapCase &c, std::ostream *out) { *out << c.name; }
+
+class LetterGapTest : public ::testing::TestWithParam<GapCase> {};
+
+// Two letters of 48 px type (mean height 48, cap 12); gapMixed 8, so a Latin
+// neighbour joins below 12 columns.
+TEST_P(LetterGapTest, Groups) {
+    const GapCase &c = GetParam();
+    const PageStats stats = MakeStats(40.0f, 48.0f, 4.0f, 8.0f, 6.0f);
+    for (const bool refined : {false, true}) {
+        SCOPED_TRACE(refined ? "refined" : "exact");
+        std::vector<Cell> cells = {MakeCell(0, 0, 20, 30, 0, L), MakeCell(20 + c.gap, 0, 20, 30, 0, L)};
+        std::vector<uint32_t> cellChanges(2, 0), groupChanges(GroupTableRoom(2), 0);
+        GroupTable table(2);
+        int32_t groupCount = 0;
+        RegroupTuning tuning;
+        tuning.letterGapCap = LetterGapCap(&stats, refined ? static_cast<uint32_t>(kRefineLetterGap) : 0u);
+        tuning.cellChanges = cellChanges.data();
+        tuning.groupChanges = groupChanges.data();
+        ASSERT_EQ(RegroupCellsTuned(table.data(), &groupCount, cells.data(), 2, &stats, tuning), 1);
+        EXPECT_EQ(BoxesOf(table.data(), groupCount), refined ? c.refined : c.exact);
+        EXPECT_EQ(cellChanges[1] == kRefineLetterGap, refined && c.marked);
+        EXPECT_EQ(groupChanges[0] == kRefineLetterGap, refined && c.marked);
+    }
+}
+
+const GapCase kGapCases[] = {
+    // 10 columns: counted as 30 by the exact cap, as itself under 12.
+    {"LetterGapOfLargeTypeJoins", 10, {{0, 1, 0, 0, 20, 30}, {1, 1, 30, 0, 50, 30}}, {{0, 2, 0, 0, 50, 30}}, true},
+    // Leave alone: 13 columns is over the scaled cap too.
+    {"GapOverTheScaledCapSplits", 13, {{0, 1, 0, 0, 20, 30}, {1, 1, 33, 0, 53, 30}},
+     {{0, 1, 0, 0, 20, 30}, {1, 1, 33, 0, 53, 30}}, false},
+    // Leave alone: 5 columns joins either way, and is not marked.
+    {"SmallGapJoinsAlike", 5, {{0, 2, 0, 0, 45, 30}}, {{0, 2, 0, 0, 45, 30}}, false},
+};
+INSTANTIATE_TEST_SUITE_P(Refined, LetterGapTest, ::testing::ValuesIn(kGapCases),
+                         [](const ::testing::TestParamInfo<GapCase> &info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// The passes over the regrouped table: one table each.
+
+struct PassCase {
+    const char *name;
+    std::vector<Spec> cells;
+    std::vector<int> partition;
+    bool recognizer;
+    std::vector<Outcome> outcome;
+    std::vector<uint8_t> kinds;  // empty: as given
+    int calls;                   // recognizer calls, -1: not checked
+};
+void PrintTo(const PassCase &c, std::ostream *out) { *out << c.name; }
+
+using Pass = void (*)(Group *, int32_t, Cell *, int32_t, const RefineContext &);
+
+void RunPass(const PassCase &c, uint32_t bit, Pass pass) {
+    Page page = Build(c.cells, c.partition);
+    const std::vector<uint8_t> before = Kinds(page);
+    // Off: nothing changes.
+    {
+        Page off = Build(c.cells, c.partition);
+        const RefineContext context = off.Context(kAllRefinements & ~bit, c.recognizer);
+        pass(off.groups.data(), off.groupCount(), off.cells.data(), off.count(), context);
+        for (const Outcome &o : off.Outcomes()) EXPECT_EQ(o.dropped, "") << "with the refinement off";
+        EXPECT_EQ(Kinds(off), before) << "with the refinement off";
+        EXPECT_EQ(gCalls, 0) << "with the refinement off";
+    }
+    page = Build(c.cells, c.partition);
+    const RefineContext context = page.Context(bit, c.recognizer);
+    pass(page.groups.data(), page.groupCount(), page.cells.data(), page.count(), context);
+    EXPECT_EQ(page.Outcomes(), c.outcome);
+    EXPECT_EQ(Kinds(page), c.kinds.empty() ? before : c.kinds);
+    if (c.calls >= 0) {
+        EXPECT_EQ(gCalls, c.calls);
+    }
+    // Every cell of a group joined into another is marked in the trail with
+    // the refinement that joined it.
+    for (int32_t g = 0; g < page.groupCount(); ++g) {
+        if (page.dropped[g] == 0 || page.dropped[g] == kRefineWideCells || page.dropped[g] == kRefineVerify) continue;
+        for (int32_t k = page.groups[g].first; k < page.groups[g].first + page.groups[g].count; ++k)
+            EXPECT_EQ(page.cellChanges[k], bit) << "cell " << k;
+    }
+}
+
+void ConstPass(void (*pass)(const Group *, int32_t, const Cell *, int32_t, const RefineContext &), Group *groups,
+               int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context) {
+    pass(groups, groupCount, cells, cellCount, context);
+}
+
+// join-pieces: limit 7.5 columns.
+class JoinPiecesTest : public ::testing::TestWithParam<PassCase> {};
+TEST_P(JoinPiecesTest, Table) { RunPass(GetParam(), kRefineJoinPieces, JoinPieces); }
+const PassCase kJoinPiecesCases[] = {
+    {"SplitWordJoins", {Letter(), Letter(), Letter('a', 0.96f, 6), Letter()}, {2, 2}, false,
+     {{0, 4, ""}, {2, 2, "join-pieces"}}, {}, 0},
+    {"UnsureLetterJoinsAndBecomesLatin", {Letter(), Letter(), Spec{15, 20, U}}, {2, 1}, false,
+     {{0, 3, ""}, {2, 1, "join-pieces"}}, {L, L, L}, 0},
+    {"PiecesJoinInTurn", {Letter(), Letter('a', 0.96f, 5), Letter('a', 0.96f, 5)}, {1, 1, 1}, false,
+     {{0, 3, ""}, {1, 1, "join-pieces"}, {2, 1, "join-pieces"}}, {}, 0},
+    // Leave alone: a word space, an ideograph, two doubtful groups, a new line.
+    {"WordSpaceStaysApart", {Letter(), Letter(), Letter('a', 0.96f, 8), Letter()}, {2, 2}, false,
+     {{0, 2, ""}, {2, 2, ""}}, {}, 0},
+    {"IdeographStaysApart", {Letter(), Letter(), Ideograph()}, {2, 1}, false, {{0, 2, ""}, {2, 1, ""}}, {}, 0},
+    {"TwoUnsureGroupsStayApart", {Spec{15, 20, U}, Spec{15, 20, U}}, {1, 1}, false, {{0, 1, ""}, {1, 1, ""}}, {}, 0},
+    {"NextLineStaysApart", {Letter(), Letter(), Spec{15, 20, L, 3, 10, 0, 0, 1}}, {2, 1}, false,
+     {{0, 2, ""}, {2, 1, ""}}, {}, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Refined, JoinPiecesTest, ::testing::ValuesIn(kJoinPiecesCases),
+                         [](const ::testing::TestParamInfo<PassCase> &info) { return std::string(info.param.name); });
+
+// marks: at most 10.5 columns from the letters; a mark is at most 13.5 wide
+// and 6 high, or 13.5 high in the lower half of the line (from row 117).
+Spec Point(int gap = 3) { return Spec{4, 4, S, gap, 26}; }
+class JoinMarksTest : public ::testing::TestWithParam<PassCase> {};
+TEST_P(JoinMarksTest, Table) { RunPass(GetParam(), kRefineMarks, JoinMarks); }
+const PassCase kJoinMarksCases[] = {
+    {"PointJoinsANumber", {Letter('3'), Point(), Letter('1'), Letter('1')}, {1, 1, 2}, false,
+     {{0, 4, ""}, {1, 1, "marks"}, {2, 2, "marks"}}, {L, L, L, L}, 0},
+    {"CommaJoinsThousands", {Letter('1'), Letter('2'), Spec{5, 9, S, 3, 24}, Letter('4'), Letter('8'), Letter('0')},
+     {2, 1, 3}, false, {{0, 6, ""}, {2, 1, "marks"}, {3, 3, "marks"}}, {L, L, L, L, L, L}, 0},
+    {"HyphenJoinsAndTheUnsureLetterBehindIt", {Letter('W'), Letter('i'), Spec{9, 3, U, 3, 16}, Spec{15, 20, U}},
+     {2, 1, 1}, false, {{0, 4, ""}, {2, 1, "marks"}, {3, 1, "marks"}}, {L, L, L, L}, 0},
+    {"SlashJoinsTwoWords", {Letter('T'), Letter('C'), Letter('P'), Spec{8, 32, F, 2, 3}, Letter('I', 0.96f, 2), Letter('P')},
+     {3, 1, 2}, false, {{0, 6, ""}, {3, 1, "marks"}, {4, 2, "marks"}}, {L, L, L, L, L, L}, 0},
+    // Leave alone: a mark too far, before an ideograph, high in the line;
+    // a stroke from the top of the line (a Hangul vowel bar); a slash
+    // beside a single letter.
+    {"FarPointStaysApart", {Letter('3'), Point(12), Letter('1')}, {1, 1, 1}, false,
+     {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}}, {}, 0},
+    {"PointBeforeAnIdeographStaysApart", {Letter('3'), Point(), Ideograph()}, {1, 1, 1}, false,
+     {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}}, {}, 0},
+    {"SmallPieceHighInTheLineIsNoMark", {Letter('3'), Spec{5, 9, S, 3, 4}, Letter('1')}, {1, 1, 1}, false,
+     {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}}, {}, 0},
+    {"StrokeFromTheLineTopIsNoSlash", {Letter('T'), Letter('C'), Spec{8, 32, F, 2, 0}, Letter('I', 0.96f, 2), Letter('P')},
+     {2, 1, 2}, false, {{0, 2, ""}, {2, 1, ""}, {3, 2, ""}}, {}, 0},
+    {"SlashBesideOneLetterStaysApart", {Letter('A'), Spec{8, 32, F, 2, 3}, Letter('B', 0.96f, 2), Letter('C')},
+     {1, 1, 2}, false, {{0, 1, ""}, {1, 1, ""}, {2, 2, ""}}, {}, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Refined, JoinMarksTest, ::testing::ValuesIn(kJoinMarksCases),
+                         [](const ::testing::TestParamInfo<PassCase> &info) { return std::string(info.param.name); });
+
+// wide-cells: glyph-wide from 27 columns; in a short word from 26.4; a
+// piece is lower than 12 rows.
+void WideCellsPass(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context) {
+    ConstPass(DropWideCells, groups, groupCount, cells, cellCount, context);
+}
+Spec WideLetter(char code, float score) { return Spec{28, 20, L, 3, 10, code, score}; }
+class WideCellsTest : public ::testing::TestWithParam<PassCase> {};
+TEST_P(WideCellsTest, Table) { RunPass(GetParam(), kRefineWideCells, WideCellsPass); }
+const PassCase kWideCellsCases[] = {
+    {"FlatSyllablesGo", {WideLetter(0, 0), WideLetter(0, 0)}, {2}, false, {{0, 2, "wide-cells"}}, {}, 0},
+    {"HeadingIdeographGoes", {Spec{40, 40, F, 3, 0}}, {1}, false, {{0, 1, "wide-cells"}}, {}, 0},
+    {"ShortWordWithAWideCellGoesWithoutARecognizer", {Letter(), WideLetter('M', 0.96f), Letter()}, {3}, false,
+     {{0, 3, "wide-cells"}}, {}, 0},
+    {"ShortWordWithAWideCellThatReadsPoorlyGoes", {Letter(), WideLetter('W', 0.4f), Letter()}, {3}, true,
+     {{0, 3, "wide-cells"}}, {}, 1},
+    {"ShortWordWithAPieceGoes", {Letter(), Spec{10, 10, L, 3, 8}, Letter()}, {3}, false, {{0, 3, "wide-cells"}}, {}, 0},
+    // Leave alone: a wide letter that reads as one, a percent sign after a
+    // digit, a long word, a point, a group of ideographs and a narrow piece.
+    {"WideLetterThatReadsWellStays", {Letter(), WideLetter('M', 0.96f), Letter()}, {3}, true, {{0, 3, ""}}, {}, 1},
+    {"PercentAfterADigitStays", {Letter('4'), Letter('2'), WideLetter(0, 0)}, {3}, true, {{0, 3, ""}}, {}, 1},
+    {"LongWordWithOneWideLetterStays", {Letter(), WideLetter(0, 0), Letter(), Letter(), Letter()}, {5}, false,
+     {{0, 5, ""}}, {}, 0},
+    {"PointIsNoPiece", {Letter('3'), Point(), Letter('1')}, {3}, false, {{0, 3, ""}}, {}, 0},
+    {"FullGroupWithAPieceIsNoShortWord", {Spec{20, 30, F, 3, 2}, Spec{10, 10, F, 1, 8}, Spec{20, 30, F, 1, 2}}, {3},
+     false, {{0, 3, ""}}, {}, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Refined, WideCellsTest, ::testing::ValuesIn(kWideCellsCases),
+                         [](const ::testing::TestParamInfo<PassCase> &info) { return std::string(info.param.name); });
+
+// verify: a word is 51 columns (output size); the bar is 0.7 x the page's level.
+void VerifyPass(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context) {
+    ConstPass(VerifyGroups, groups, groupCount, cells, cellCount, context);
+}
+std::vector<Spec> Word(int letters, float score, int gap = 10) {
+    std::vector<Spec> word;
+    for (int i = 0; i < letters; ++i) word.push_back(Letter('a', score, i == 0 ? gap : 3));
+    return word;
+}
+std::vector<Spec> Join(std::vector<Spec> a, const std::vector<Spec> &b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+class VerifyTest : public ::testing::TestWithParam<PassCase> {};
+TEST_P(VerifyTest, Table) { RunPass(GetParam(), kRefineVerify, VerifyPass); }
+const PassCase kVerifyCases[] = {
+    {"PoorlyReadShortWordGoes", Word(3, 0.3f), {3}, true, {{0, 3, "verify"}}, {}, 3},
+    // A page whose long words read at 0.95: the bar is 0.665.
+    {"ShortWordBelowAWellReadPageGoes", Join(Word(3, 0.55f), Word(6, 0.95f)), {3, 6}, true,
+     {{0, 3, "verify"}, {3, 6, ""}}, {}, 4},
+    // Leave alone: a word that reads well (one call: a first letter of 0.95
+    // or more is enough), a short word of a page whose words all read
+    // poorly (level 0.6, bar 0.42), a long word, a percent sign, a narrow
+    // group, no recognizer.
+    {"WellReadWordStaysAfterOneCall", Word(3, 0.96f), {3}, true, {{0, 3, ""}}, {}, 1},
+    {"ShortWordOfAPoorlyReadPageStays", Join(Word(3, 0.55f), Word(6, 0.6f)), {3, 6}, true,
+     {{0, 3, ""}, {3, 6, ""}}, {}, 7},
+    {"LongWordStaysUnread", Word(6, 0.0f), {6}, true, {{0, 6, ""}}, {}, 0},
+    {"PercentIsNotRead", {Letter('4', 0.96f), Letter('2', 0.96f), WideLetter(0, 0)}, {3}, true, {{0, 3, ""}}, {}, 2},
+    {"NarrowGroupCostsNoCall", Word(2, 0.0f), {2}, true, {{0, 2, ""}}, {}, 0},
+    {"WithoutARecognizerNothingGoes", Word(3, 0.0f), {3}, false, {{0, 3, ""}}, {}, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Refined, VerifyTest, ::testing::ValuesIn(kVerifyCases),
+                         [](const ::testing::TestParamInfo<PassCase> &info) { return std::string(info.param.name); });
+
+// A long word is read too when the capped tolerance made one of its letters
+// (here the third): beside a word that reads well it goes.
+TEST(Verify, LongWordThatTheToleranceMadeIsRead) {
+    Page page = Build(Join(Word(6, 0.2f), Word(6, 0.96f)), {6, 6});
+    page.cellChanges[2] = kRefineHeightTolerance;
+    const RefineContext context = page.Context(kRefineVerify, true);
+    VerifyGroups(page.groups.data(), page.groupCount(), page.cells.data(), page.count(), context);
+    EXPECT_EQ(page.Outcomes(), (std::vector<Outcome>{{0, 6, "verify"}, {6, 6, ""}}));
+}
+
+// narrow-full: a Full cell narrower than 30 columns, at most 7.5 from a word
+// of output size, joins it when it reads above 0.93.
+void GrowPass(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context) {
+    GrowWords(groups, groupCount, cells, cellCount, context);
+}
+Spec TallCapital(char code, float score, int width = 15, int top = 2) { return Spec{width, 28, F, 3, top, code, score}; }
+class NarrowFullTest : public ::testing::TestWithParam<PassCase> {};
+TEST_P(NarrowFullTest, Table) { RunPass(GetParam(), kRefineNarrowFull, GrowPass); }
+const PassCase kNarrowFullCases[] = {
+    {"CapitalLabelledFullJoinsTheWord", {Ideograph(), TallCapital('J', 0.96f), Letter(), Letter(), Letter()},
+     {1, 1, 3}, true, {{0, 1, ""}, {1, 4, ""}, {2, 3, "narrow-full"}}, {F, L, L, L, L}, 1},
+    {"LastCellOfAFullGroupIsTaken", {Ideograph(), TallCapital('Q', 0.96f), Letter(), Letter(), Letter()},
+     {2, 3}, true, {{0, 1, ""}, {1, 4, ""}}, {F, L, L, L, L}, 1},
+    {"DigitsOnBothSidesAndTheWordBeyond",
+     {Letter('3'), Letter('4'), Letter('5'), TallCapital('1', 0.96f), Letter('7'), Letter('8'), Letter('9')},
+     {3, 1, 3}, true, {{0, 7, ""}, {3, 1, "narrow-full"}, {4, 3, "narrow-full"}}, {L, L, L, L, L, L, L}, 1},
+    // Leave alone: a poor reading, an ideograph (as wide as the mean), a
+    // vowel bar from the top of the line, a narrow word (not output size),
+    // no recognizer.
+    {"PoorReadingStaysFull", {Ideograph(), TallCapital('J', 0.5f), Letter(), Letter(), Letter()}, {1, 1, 3}, true,
+     {{0, 1, ""}, {1, 1, ""}, {2, 3, ""}}, {}, 1},
+    {"IdeographBesideTheWordIsNotRead", {Ideograph(), Letter(), Letter(), Letter()}, {1, 3}, true,
+     {{0, 1, ""}, {1, 3, ""}}, {}, 0},
+    {"VowelBarIsNotRead", {Ideograph(), Spec{5, 31, F, 3, 0, 'l', 0.97f}, Letter(), Letter(), Letter()}, {1, 1, 3}, true,
+     {{0, 1, ""}, {1, 1, ""}, {2, 3, ""}}, {}, 0},
+    {"NoWordNoCall", {TallCapital('J', 0.96f), Letter(), Letter()}, {1, 2}, true, {{0, 1, ""}, {1, 2, ""}}, {}, 0},
+    {"WithoutARecognizerNothingGrows", {TallCapital('J', 0.96f), Letter(), Letter(), Letter()}, {1, 3}, false,
+     {{0, 1, ""}, {1, 3, ""}}, {}, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Refined, NarrowFullTest, ::testing::ValuesIn(kNarrowFullCases),
+                         [](const ::testing::TestParamInfo<PassCase> &info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// narrow-words (output selection)
+
+struct OutputCase {
+    const char *name;
+    std::vector<Spec> cells;
+    std::vector<int> partition;
+    int probe;  // the group asked about
+    bool recognizer;
+    bool exact;    // returned without narrow-words
+    bool refined;  // returned with it
+};
+void PrintTo(const OutputCase &c, std::ostream *out) { *out << c.name; }
+
+class NarrowWordsTest : public ::testing::TestWithParam<OutputCase> {};
+
+TEST_P(NarrowWordsTest, Returned) {
+    const OutputCase &c = GetParam();
+    Page page = Build(c.cells, c.partition);
+    uint32_t changedBy = 99;
+    const RefineContext off = page.Context(kAllRefinements & ~kRefineNarrowWords, c.recognizer);
+    EXPECT_EQ(OutputsGroup(page.groups.data(), page.groupCount(), c.probe, page.cells.data(), page.count(), off,
+                           &changedBy),
+              c.exact);
+    EXPECT_EQ(changedBy, 0u);
+    const RefineContext on = page.Context(kRefineNarrowWords, c.recognizer);
+    EXPECT_EQ(OutputsGroup(page.groups.data(), page.groupCount(), c.probe, page.cells.data(), page.count(), on,
+                           &changedBy),
+              c.refined);
+    EXPECT_EQ(changedBy, c.refined && !c.exact ? kRefineNarrowWords : 0u);
+}
+
+Spec Capital(char code, float score, int width = 15, int gap = 3) { return Spec{width, 22, L, gap, 6, code, score}; }
+const OutputCase kNarrowWordsCases[] = {
+    {"TwoLetterWordThatReadsWell", {Capital('A', 0.97f), Capital('I', 0.96f, 4)}, {2}, 0, true, false, true},
+    {"DigitOfAPhrase", Join(Word(3, 0.96f), {Capital('4', 0.92f, 15, 8)}), {3, 1}, 1, true, false, true},
+
+    // Leave alone: a wide group (returned either way), a poor reading, a
+    // lone letter with no word beside it, a digit a word space too far, a
+    // low group, no recognizer.
+    {"WideGroupIsReturnedAnyway", Word(3, 0.96f), {3}, 0, false, true, true},
+    {"TwoLettersThatReadPoorly", {Capital('A', 0.97f), Capital('I', 0.5f, 4)}, {2}, 0, true, false, false},
+    {"LoneLetter", {Capital('A', 0.99f)}, {1}, 0, true, false, false},
+    {"DigitTooFarFromTheWord", Join(Word(3, 0.96f), {Capital('4', 0.99f, 15, 19)}), {3, 1}, 1, true, false, false},
+    {"LowGroup", {Spec{15, 12, L, 3, 14, 'a', 0.99f}, Spec{15, 12, L, 3, 14, 'a', 0.99f}}, {2}, 0, true, false,
+     false},
+    {"TwoLettersWithoutARecognizer", {Capital('A', 0.97f), Capital('I', 0.96f, 4)}, {2}, 0, false, false, false},
+    {"DigitOfAPhraseWithoutARecognizer", Join(Word(3, 0.96f), {Capital('4', 0.96f, 15, 8)}), {3, 1}, 1, false, false,
+     false},
+};
+INSTANTIATE_TEST_SUITE_P(Refined, NarrowWordsTest, ::testing::ValuesIn(kNarrowWordsCases),
+                         [](const ::testing::TestParamInfo<OutputCase> &info) { return std::string(info.param.name); });
+
+TEST(NarrowWords, DroppedGroupIsNeverReturned) {
+    Page page = Build({Capital('A', 0.97f), Capital('I', 0.96f, 4)}, {2});
+    page.dropped[0] = kRefineVerify;
+    uint32_t changedBy = 0;
+    const RefineContext context = page.Context(kAllRefinements, true);
+    EXPECT_FALSE(OutputsGroup(page.groups.data(), page.groupCount(), 0, page.cells.data(), page.count(), context,
+                              &changedBy));
+}
+
+// ---------------------------------------------------------------------------
+// accept-one (acceptance): a word is wider than 45 columns; its height must
+// lie between 18 and 27 rows exactly, between 18 and 39 with accept-one.
+
+struct AcceptCase {
+    const char *name;
+    int words;
+    int height;
+    bool droppedFirst;
+    bool exact;
+    bool refined;
+};
+void PrintTo(const AcceptCase &c, std::ostream *out) { *out << c.name; }
+
+class AcceptOneTest : public ::testing::TestWithParam<AcceptCase> {};
+
+TEST_P(AcceptOneTest, Accepted) {
+    const AcceptCase &c = GetParam();
+    std::vector<Spec> specs;
+    std::vector<int> partition;
+    for (int w = 0; w < c.words; ++w) {
+        for (int i = 0; i < 3; ++i) specs.push_back(Spec{15, c.height, L, i == 0 ? 20 : 3, 2});
+        partition.push_back(3);
+    }
+    Page page = Build(specs, partition);
+    if (c.droppedFirst) page.dropped[0] = kRefineVerify;
+    EXPECT_EQ(AcceptRefined(page.groups.data(), page.groupCount(), page.cells.data(), page.count(),
+                            page.Context(kAllRefinements & ~kRefineAcceptOne, false)),
+              c.exact ? 1 : 0);
+    EXPECT_EQ(AcceptRefined(page.groups.data(), page.groupCount(), page.cells.data(), page.count(),
+                            page.Context(kRefineAcceptOne, false)),
+              c.refined ? 1 : 0);
+}
+
+const AcceptCase kAcceptCases[] = {
+    {"OneWordAcceptsThePage", 1, 22, false, false, true},
+    {"OneWordInAFaceLargerThanTheIdeographs", 1, 32, false, false, true},
+    // Leave alone: three words accept either way; no word, a dropped word,
+    // a group too tall for Latin do not.
+    {"ThreeWordsAcceptEitherWay", 3, 22, false, true, true},
+    {"DroppedWordDoesNotCount", 1, 22, true, false, false},
+    {"ThreeWordsOneDropped", 3, 22, true, false, true},
+    {"GroupTooTall", 1, 40, false, false, false},
+};
+INSTANTIATE_TEST_SUITE_P(Refined, AcceptOneTest, ::testing::ValuesIn(kAcceptCases),
+                         [](const ::testing::TestParamInfo<AcceptCase> &info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// The names.
+
+TEST(RefinementNames, EveryBitHasOneNameAndBack) {
+    uint32_t seen = 0;
+    for (const RefinementNameEntry &entry : kRefinementNames) {
+        EXPECT_EQ(entry.bit & (entry.bit - 1), 0u) << entry.name << " is one bit";
+        EXPECT_EQ(seen & entry.bit, 0u) << entry.name;
+        seen |= entry.bit;
+        EXPECT_STREQ(RefinementName(entry.bit), entry.name);
+        EXPECT_EQ(FindRefinement(entry.name, strlen(entry.name)), entry.bit);
+    }
+    EXPECT_EQ(seen, kAllRefinements);
+    EXPECT_EQ(kRefinementCount, 9);
+    EXPECT_EQ(FindRefinement("marks-", 6), 0u);
+    EXPECT_EQ(FindRefinement("mark", 4), 0u);
+    EXPECT_EQ(RefinementName(1u << 31), nullptr);
+}
+
+}  // namespace
