@@ -79,21 +79,23 @@ std::vector<std::string> CorpusPages(const std::string &folder) {
 int main(int argc, char **argv) {
     std::string folder = std::string(ENGBLOCK_SOURCE_DIR) + "/examples";
     std::vector<std::string> names = {"page-zh", "page-ja", "page-ko", "page-zh-nolatin"};
+    // Our own options come first; the rest are Google Benchmark's. Each one
+    // taken is dropped by moving the program's name over it.
     for (;;) {
+        int taken = 0;
         if (argc > 1 && strcmp(argv[1], "--no-recognizer") == 0) {
             gOptions.recognizerPath = "";
+            taken = 1;
         } else if (argc > 2 && strcmp(argv[1], "--corpus") == 0) {
             folder = argv[2];
             names = CorpusPages(folder);
-            argv[2] = argv[0];
-            ++argv;
-            --argc;
+            taken = 2;
         } else {
             break;
         }
-        argv[1] = argv[0];
-        ++argv;
-        --argc;
+        argv[taken] = argv[0];
+        argv += taken;
+        argc -= taken;
     }
     gRefined = gOptions;
     gRefined.refinements = kAllRefinements;
