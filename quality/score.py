@@ -482,6 +482,14 @@ def page_blocks(args, pages, tool, work, explain, extra=None):
     return scores, traces
 
 
+def page_kind_rows(only):
+    """Rows by page size, columns, Latin face and ideograph height."""
+    return (group_rows(only, lambda s: "size " + s.params.get("size", "?"))
+            + group_rows(only, lambda s: "%d column%s" % (s.params.get("columns", 0), "s" if s.params.get("columns") != 1 else ""))
+            + group_rows(only, lambda s: "latin " + ("none" if not s.words else ("own" if s.params.get("latin_font") == "own" else "separate")))
+            + group_rows(only, height_band))
+
+
 def language_rows(only):
     overall = Tally()
     for s in only:
@@ -511,11 +519,7 @@ def score_with(args, pages, tool, work, corpus=None):
     out.append(format_table(rows))
     out.append("")
     out.append("By page kind:")
-    kind_rows = (group_rows(only, lambda s: "size " + s.params.get("size", "?"))
-                 + group_rows(only, lambda s: "%d column%s" % (s.params.get("columns", 0), "s" if s.params.get("columns") != 1 else ""))
-                 + group_rows(only, lambda s: "latin " + ("none" if not s.words else ("own" if s.params.get("latin_font") == "own" else "separate")))
-                 + group_rows(only, height_band))
-    out.append(format_table(kind_rows))
+    out.append(format_table(page_kind_rows(only)))
     if args.per_page:
         out.append("")
         out.append(format_table([(s.name, single(s)) for s in only]))
@@ -720,6 +724,9 @@ def refined_report(args, pages, tool, work, rows, out):
     out.append(line("(none)", refined, plain))
     for name in switched:
         out.append(line(name.replace(",", " + "), off[name], off_plain[name]))
+    out.append("")
+    out.append("Refined mode (--refine) by page kind:")
+    out.append(format_table(page_kind_rows([s for s, _, _ in refined_scores])))
     if traced:
         out.append("")
         out.append("Refined mode (--refine), where the words it misses are lost:")

@@ -5,6 +5,8 @@
  *     FindEngBlocks                  one call: lock the page, extract cells, find blocks
  *     BlockFinder::FindBlocks        page stats, labels, groups, recognizer pass,
  *                                    regroups, acceptance, output selection
+ *     BlockFinder::FindBlocksRefined the same in the refined mode, with its trail
+ *                                    and the output refinements (refine.cpp)
  *
  * Both per-call objects live in fixed blocks of global memory like every other
  * buffer of a call, so an allocation failure anywhere ends the call cleanly.
@@ -231,10 +233,11 @@ void ReleaseTrail(RefinementTrail *trail) {
  * Notes
  *   1. The stages of the exact driver, in its order, each with the
  *      refinements of its stage: the capped height tolerance in labelling,
- *      narrow-full after the recognizer pass, the wider letter-gap cap in
- *      regrouping; then the output refinements (refine.cpp, reported as the
- *      Refined stage), acceptance and output selection over the groups they
- *      kept.
+ *      the wider letter-gap cap in regrouping; then the output refinements
+ *      (refine.cpp, reported as the Refined stage), acceptance and output
+ *      selection over the groups they kept. With verify the recognizer pass
+ *      does not run (its report still comes, with the kinds unchanged):
+ *      verify judges whole words before output instead of single cells.
  *   2. The trail (what each refinement changed, for the observer) is kept in
  *      three fixed global blocks; when one cannot be had the call gives no
  *      list, like any other buffer of a stage.
@@ -267,8 +270,6 @@ EngBlock *BlockFinder::FindBlocksRefined(Cell *cells, int32_t cellCount, uint8_t
         Report(EngineStage::Grouped, cells, cellCount, &stats, groups, groupCount, 0);
 
         OpenRecognizer(&session, cellCount, true);
-        // verify judges whole groups before output in place of the pass's
-        // judgement of single cells.
         if ((refinements_ & kRefineVerify) == 0)
             RelabelWithSession(session, groupCount, groups, cellCount, cells, &stats, store);
         Report(EngineStage::Relabelled, cells, cellCount, &stats, groups, groupCount, 0);

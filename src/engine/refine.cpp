@@ -133,6 +133,21 @@ bool PercentAfterDigit(const Group &group, int32_t c, const Cell *cells, const R
     return code >= '0' && code <= '9';
 }
 
+// Every cell of the group starts and ends within kNarrowAlign mean heights
+// of its first cell's top and bottom: capitals and digits, which stand on
+// the baseline at one height, as the pieces of a kana seldom do.
+bool CapitalsOrDigits(const Group &group, const Cell *cells, const PageStats *stats) {
+    const double align = kNarrowAlign * stats->meanHeight;
+    const Cell &head = cells[group.first];
+    for (int32_t c = group.first + 1; c <= LastCell(group); ++c) {
+        const int32_t top = static_cast<int32_t>(cells[c].top) - static_cast<int32_t>(head.top);
+        const int32_t bottom = CellBottom(cells[c]) - CellBottom(head);
+        if (static_cast<double>(top < 0 ? -top : top) > align || static_cast<double>(bottom < 0 ? -bottom : bottom) > align)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 /*
@@ -564,8 +579,9 @@ int32_t AcceptRefined(const Group *groups, int32_t groupCount, const Cell *cells
  *      kNarrowLow and kNarrowHigh mean heights tall, is returned when it is
  *      a phrase word (a returned-size all-Latin group of its line stands at
  *      most kPhraseGap mean heights away: Thunderbolt 4, Core i7), or when
- *      it holds two or more cells, all Latin (AI, 5G), and each of its
- *      letters reads above kPhraseScore (phrase) or kNarrowScore. Only with
+ *      it holds two or more cells, all Latin and standing at one height
+ *      (capitals and digits: AI, 5G, 17), and each of its letters reads
+ *      above kPhraseScore (phrase) or kNarrowScore. Only with
  *      a recognizer: by their size alone such groups are as often pieces of
  *      kana or Hangul.
  */
@@ -594,7 +610,7 @@ bool OutputsGroup(const Group *groups, int32_t groupCount, int32_t g, const Cell
         phrase = gap >= 0 && static_cast<double>(gap) <= kPhraseGap * stats->meanHeight &&
                  static_cast<double>(Width(other)) > static_cast<double>(limit) && AllLatin(other, cells);
     }
-    if (!phrase && (group.count < 2 || !AllLatin(group, cells))) return false;
+    if (!phrase && (group.count < 2 || !AllLatin(group, cells) || !CapitalsOrDigits(group, cells, stats))) return false;
     const double minScore = phrase ? kPhraseScore : kNarrowScore;
     int32_t letters = 0;
     for (int32_t c = group.first; c <= LastCell(group); ++c) {

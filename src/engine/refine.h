@@ -105,7 +105,8 @@ constexpr double kBarTop = 0.05;
 // narrow-words: a group of at most kNarrowCells cells, at least
 // kNarrowMinWidth mean widths wide and between kNarrowLow and kNarrowHigh
 // mean heights tall; a phrase word stands at most kPhraseGap mean heights
-// from a returned Latin word of its line. Its letters must read above
+// from a returned Latin word of its line; the cells of any other start and
+// end within kNarrowAlign mean heights of each other. Its letters must read above
 // kNarrowScore (kPhraseScore in a phrase); without a recognizer none is
 // returned.
 constexpr int32_t kNarrowCells = 3;
@@ -113,6 +114,7 @@ constexpr double kNarrowMinWidth = 0.3;
 constexpr double kNarrowLow = 0.6;
 constexpr double kNarrowHigh = 0.95;
 constexpr double kPhraseGap = 0.6;
+constexpr double kNarrowAlign = 0.07;
 constexpr double kNarrowScore = 0.95;
 constexpr double kPhraseScore = 0.9;
 

@@ -580,6 +580,8 @@ const OutputCase kNarrowWordsCases[] = {
     {"WideGroupIsReturnedAnyway", Word(3, 0.96f), {3}, 0, false, true, true},
     {"TwoLettersThatReadPoorly", {Capital('A', 0.97f), Capital('I', 0.5f, 4)}, {2}, 0, true, false, false},
     {"LoneLetter", {Capital('A', 0.99f)}, {1}, 0, true, false, false},
+    {"LettersAtTwoHeightsOutsideAPhrase", {Capital('G', 0.97f), Spec{15, 14, L, 3, 14, 'o', 0.97f}}, {2}, 0, true,
+     false, false},
     {"DigitTooFarFromTheWord", Join(Word(3, 0.96f), {Capital('4', 0.99f, 15, 19)}), {3, 1}, 1, true, false, false},
     {"LowGroup", {Spec{15, 12, L, 3, 14, 'a', 0.99f}, Spec{15, 12, L, 3, 14, 'a', 0.99f}}, {2}, 0, true, false,
      false},
