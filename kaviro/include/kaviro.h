@@ -49,9 +49,12 @@ extern "C" {
  *                    0-9 are '0'-'9', 10-35 'A'-'Z', 36-61 'a'-'z'; entries
  *                    62 to 101, and classes outside the candidate list, are 0.
  *   candidateIndex   102 int32, written: positions 0..101 of scores, best
- *                    first (candidates by falling score, ties by position,
- *                    then everything else by position). candidateIndex[0] is
- *                    the position of the best candidate's score.
+ *                    first: candidates by rising distance to their nearest
+ *                    template, which is the order of falling score (so
+ *                    candidates that all score 0 still come nearest first),
+ *                    equal distances by position, then everything else by
+ *                    position. candidateIndex[0] is the position of the best
+ *                    candidate's score.
  *   codes            5 uint16, written: the character codes (ASCII) of the
  *                    five best candidates; 0 where there is none.
  *   candidates       the candidate list, only read:
