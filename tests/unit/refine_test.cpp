@@ -69,7 +69,7 @@ int32_t StandInCharDistance(int32_t, int32_t, const uint8_t *bitmap, float *scor
 // One cell of a page: its size and kind, the blank columns before it (the
 // first cell of a line starts at column 10), its top below the line's top,
 // and what the recognizer reads in it.
-struct Spec {
+struct CellPlan {
     int w;
     int h;
     uint8_t kind = L;
@@ -147,13 +147,13 @@ struct Page {
 
 // The cells laid out left to right, and the groups of partition (consecutive
 // runs of that many cells) with the exact boxes of the regrouping.
-Page Build(const std::vector<Spec> &specs, const std::vector<int> &partition) {
+Page Build(const std::vector<CellPlan> &plans, const std::vector<int> &partition) {
     Page page;
     gAnswers.clear();
     gCalls = 0;
     int left = 10;
     int line = 0;
-    for (const Spec &s : specs) {
+    for (const CellPlan &s : plans) {
         if (s.line != line) {
             line = s.line;
             left = 10;
@@ -169,8 +169,8 @@ Page Build(const std::vector<Spec> &specs, const std::vector<int> &partition) {
         page.cells.push_back(cell);
         left += s.w;
     }
-    for (size_t i = 0; i < specs.size(); ++i)
-        if (specs[i].code != 0) gAnswers[page.store.data() + page.cells[i].bitmapOffset] = {specs[i].code, specs[i].score};
+    for (size_t i = 0; i < plans.size(); ++i)
+        if (plans[i].code != 0) gAnswers[page.store.data() + page.cells[i].bitmapOffset] = {plans[i].code, plans[i].score};
     int first = 0;
     for (int n : partition) {
         Group group = {};
@@ -195,8 +195,8 @@ Page Build(const std::vector<Spec> &specs, const std::vector<int> &partition) {
 
 // Stores rebuild the pointers the answers are keyed by, so a page is built
 // once per case and kept in place.
-Spec Letter(char code = 'a', float score = 0.96f, int gap = 3) { return Spec{15, 20, L, gap, 10, code, score}; }
-Spec Ideograph(int gap = 3) { return Spec{30, 30, F, gap, 2}; }
+CellPlan Letter(char code = 'a', float score = 0.96f, int gap = 3) { return CellPlan{15, 20, L, gap, 10, code, score}; }
+CellPlan Ideograph(int gap = 3) { return CellPlan{30, 30, F, gap, 2}; }
 
 std::vector<uint8_t> Kinds(const Page &page) { return KindsOf(page.cells); }
 
@@ -242,7 +242,7 @@ TEST_P(LabelToleranceTest, ProbeKind) {
     const ToleranceCase &c = GetParam();
     for (const bool refined : {false, true}) {
         SCOPED_TRACE(refined ? "refined" : "exact");
-        Page page = Build({Spec{30, 30, 0, 0, 0}, Spec{18, c.probeHeight, 0, 10, 30 - c.probeHeight}, Spec{30, 30, 0, 10, 0}},
+        Page page = Build({CellPlan{30, 30, 0, 0, 0}, CellPlan{18, c.probeHeight, 0, 10, 30 - c.probeHeight}, CellPlan{30, 30, 0, 10, 0}},
                           {1, 1, 1});
         for (Cell &cell : page.cells) cell.lineHeight = 30;
         PageStats stats = MakeStats(30.0f, 30.0f);
@@ -334,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(Refined, LetterGapTest, ::testing::ValuesIn(kGapCases),
 
 struct PassCase {
     const char *name;
-    std::vector<Spec> cells;
+    std::vector<CellPlan> cells;
     std::vector<int> partition;
     bool recognizer;
     std::vector<Outcome> outcome;
@@ -385,7 +385,7 @@ TEST_P(JoinPiecesTest, Table) { RunPass(GetParam(), kRefineJoinPieces, JoinPiece
 const PassCase kJoinPiecesCases[] = {
     {"SplitWordJoins", {Letter(), Letter(), Letter('a', 0.96f, 6), Letter()}, {2, 2}, false,
      {{0, 4, ""}, {2, 2, "join-pieces"}}, {}, 0},
-    {"UnsureLetterJoinsAndBecomesLatin", {Letter(), Letter(), Spec{15, 20, U}}, {2, 1}, false,
+    {"UnsureLetterJoinsAndBecomesLatin", {Letter(), Letter(), CellPlan{15, 20, U}}, {2, 1}, false,
      {{0, 3, ""}, {2, 1, "join-pieces"}}, {L, L, L}, 0},
     {"PiecesJoinInTurn", {Letter(), Letter('a', 0.96f, 5), Letter('a', 0.96f, 5)}, {1, 1, 1}, false,
      {{0, 3, ""}, {1, 1, "join-pieces"}, {2, 1, "join-pieces"}}, {}, 0},
@@ -393,8 +393,8 @@ const PassCase kJoinPiecesCases[] = {
     {"WordSpaceStaysApart", {Letter(), Letter(), Letter('a', 0.96f, 8), Letter()}, {2, 2}, false,
      {{0, 2, ""}, {2, 2, ""}}, {}, 0},
     {"IdeographStaysApart", {Letter(), Letter(), Ideograph()}, {2, 1}, false, {{0, 2, ""}, {2, 1, ""}}, {}, 0},
-    {"TwoUnsureGroupsStayApart", {Spec{15, 20, U}, Spec{15, 20, U}}, {1, 1}, false, {{0, 1, ""}, {1, 1, ""}}, {}, 0},
-    {"NextLineStaysApart", {Letter(), Letter(), Spec{15, 20, L, 3, 10, 0, 0, 1}}, {2, 1}, false,
+    {"TwoUnsureGroupsStayApart", {CellPlan{15, 20, U}, CellPlan{15, 20, U}}, {1, 1}, false, {{0, 1, ""}, {1, 1, ""}}, {}, 0},
+    {"NextLineStaysApart", {Letter(), Letter(), CellPlan{15, 20, L, 3, 10, 0, 0, 1}}, {2, 1}, false,
      {{0, 2, ""}, {2, 1, ""}}, {}, 0},
 };
 INSTANTIATE_TEST_SUITE_P(Refined, JoinPiecesTest, ::testing::ValuesIn(kJoinPiecesCases),
@@ -402,17 +402,17 @@ INSTANTIATE_TEST_SUITE_P(Refined, JoinPiecesTest, ::testing::ValuesIn(kJoinPiece
 
 // marks: at most 10.5 columns from the letters; a mark is at most 13.5 wide
 // and 6 high, or 13.5 high in the lower half of the line (from row 117).
-Spec Point(int gap = 3) { return Spec{4, 4, S, gap, 26}; }
+CellPlan Point(int gap = 3) { return CellPlan{4, 4, S, gap, 26}; }
 class JoinMarksTest : public ::testing::TestWithParam<PassCase> {};
 TEST_P(JoinMarksTest, Table) { RunPass(GetParam(), kRefineMarks, JoinMarks); }
 const PassCase kJoinMarksCases[] = {
     {"PointJoinsANumber", {Letter('3'), Point(), Letter('1'), Letter('1')}, {1, 1, 2}, false,
      {{0, 4, ""}, {1, 1, "marks"}, {2, 2, "marks"}}, {L, L, L, L}, 0},
-    {"CommaJoinsThousands", {Letter('1'), Letter('2'), Spec{5, 9, S, 3, 24}, Letter('4'), Letter('8'), Letter('0')},
+    {"CommaJoinsThousands", {Letter('1'), Letter('2'), CellPlan{5, 9, S, 3, 24}, Letter('4'), Letter('8'), Letter('0')},
      {2, 1, 3}, false, {{0, 6, ""}, {2, 1, "marks"}, {3, 3, "marks"}}, {L, L, L, L, L, L}, 0},
-    {"HyphenJoinsAndTheUnsureLetterBehindIt", {Letter('W'), Letter('i'), Spec{9, 3, U, 3, 16}, Spec{15, 20, U}},
+    {"HyphenJoinsAndTheUnsureLetterBehindIt", {Letter('W'), Letter('i'), CellPlan{9, 3, U, 3, 16}, CellPlan{15, 20, U}},
      {2, 1, 1}, false, {{0, 4, ""}, {2, 1, "marks"}, {3, 1, "marks"}}, {L, L, L, L}, 0},
-    {"SlashJoinsTwoWords", {Letter('T'), Letter('C'), Letter('P'), Spec{8, 32, F, 2, 3}, Letter('I', 0.96f, 2), Letter('P')},
+    {"SlashJoinsTwoWords", {Letter('T'), Letter('C'), Letter('P'), CellPlan{8, 32, F, 2, 3}, Letter('I', 0.96f, 2), Letter('P')},
      {3, 1, 2}, false, {{0, 6, ""}, {3, 1, "marks"}, {4, 2, "marks"}}, {L, L, L, L, L, L}, 0},
     // Leave alone: a mark too far, before an ideograph, high in the line;
     // a stroke from the top of the line (a Hangul vowel bar); a slash
@@ -421,11 +421,11 @@ const PassCase kJoinMarksCases[] = {
      {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}}, {}, 0},
     {"PointBeforeAnIdeographStaysApart", {Letter('3'), Point(), Ideograph()}, {1, 1, 1}, false,
      {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}}, {}, 0},
-    {"SmallPieceHighInTheLineIsNoMark", {Letter('3'), Spec{5, 9, S, 3, 4}, Letter('1')}, {1, 1, 1}, false,
+    {"SmallPieceHighInTheLineIsNoMark", {Letter('3'), CellPlan{5, 9, S, 3, 4}, Letter('1')}, {1, 1, 1}, false,
      {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}}, {}, 0},
-    {"StrokeFromTheLineTopIsNoSlash", {Letter('T'), Letter('C'), Spec{8, 32, F, 2, 0}, Letter('I', 0.96f, 2), Letter('P')},
+    {"StrokeFromTheLineTopIsNoSlash", {Letter('T'), Letter('C'), CellPlan{8, 32, F, 2, 0}, Letter('I', 0.96f, 2), Letter('P')},
      {2, 1, 2}, false, {{0, 2, ""}, {2, 1, ""}, {3, 2, ""}}, {}, 0},
-    {"SlashBesideOneLetterStaysApart", {Letter('A'), Spec{8, 32, F, 2, 3}, Letter('B', 0.96f, 2), Letter('C')},
+    {"SlashBesideOneLetterStaysApart", {Letter('A'), CellPlan{8, 32, F, 2, 3}, Letter('B', 0.96f, 2), Letter('C')},
      {1, 1, 2}, false, {{0, 1, ""}, {1, 1, ""}, {2, 2, ""}}, {}, 0},
 };
 INSTANTIATE_TEST_SUITE_P(Refined, JoinMarksTest, ::testing::ValuesIn(kJoinMarksCases),
@@ -436,17 +436,17 @@ INSTANTIATE_TEST_SUITE_P(Refined, JoinMarksTest, ::testing::ValuesIn(kJoinMarksC
 void WideCellsPass(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context) {
     ConstPass(DropWideCells, groups, groupCount, cells, cellCount, context);
 }
-Spec WideLetter(char code, float score) { return Spec{28, 20, L, 3, 10, code, score}; }
+CellPlan WideLetter(char code, float score) { return CellPlan{28, 20, L, 3, 10, code, score}; }
 class WideCellsTest : public ::testing::TestWithParam<PassCase> {};
 TEST_P(WideCellsTest, Table) { RunPass(GetParam(), kRefineWideCells, WideCellsPass); }
 const PassCase kWideCellsCases[] = {
     {"FlatSyllablesGo", {WideLetter(0, 0), WideLetter(0, 0)}, {2}, false, {{0, 2, "wide-cells"}}, {}, 0},
-    {"HeadingIdeographGoes", {Spec{40, 40, F, 3, 0}}, {1}, false, {{0, 1, "wide-cells"}}, {}, 0},
+    {"HeadingIdeographGoes", {CellPlan{40, 40, F, 3, 0}}, {1}, false, {{0, 1, "wide-cells"}}, {}, 0},
     {"ShortWordWithAWideCellGoesWithoutARecognizer", {Letter(), WideLetter('M', 0.96f), Letter()}, {3}, false,
      {{0, 3, "wide-cells"}}, {}, 0},
     {"ShortWordWithAWideCellThatReadsPoorlyGoes", {Letter(), WideLetter('W', 0.4f), Letter()}, {3}, true,
      {{0, 3, "wide-cells"}}, {}, 1},
-    {"ShortWordWithAPieceGoes", {Letter(), Spec{10, 10, L, 3, 8}, Letter()}, {3}, false, {{0, 3, "wide-cells"}}, {}, 0},
+    {"ShortWordWithAPieceGoes", {Letter(), CellPlan{10, 10, L, 3, 8}, Letter()}, {3}, false, {{0, 3, "wide-cells"}}, {}, 0},
     // Leave alone: a wide letter that reads as one, a percent sign after a
     // digit, a long word, a point, a group of ideographs and a narrow piece.
     {"WideLetterThatReadsWellStays", {Letter(), WideLetter('M', 0.96f), Letter()}, {3}, true, {{0, 3, ""}}, {}, 1},
@@ -454,7 +454,7 @@ const PassCase kWideCellsCases[] = {
     {"LongWordWithOneWideLetterStays", {Letter(), WideLetter(0, 0), Letter(), Letter(), Letter()}, {5}, false,
      {{0, 5, ""}}, {}, 0},
     {"PointIsNoPiece", {Letter('3'), Point(), Letter('1')}, {3}, false, {{0, 3, ""}}, {}, 0},
-    {"FullGroupWithAPieceIsNoShortWord", {Spec{20, 30, F, 3, 2}, Spec{10, 10, F, 1, 8}, Spec{20, 30, F, 1, 2}}, {3},
+    {"FullGroupWithAPieceIsNoShortWord", {CellPlan{20, 30, F, 3, 2}, CellPlan{10, 10, F, 1, 8}, CellPlan{20, 30, F, 1, 2}}, {3},
      false, {{0, 3, ""}}, {}, 0},
 };
 INSTANTIATE_TEST_SUITE_P(Refined, WideCellsTest, ::testing::ValuesIn(kWideCellsCases),
@@ -464,12 +464,12 @@ INSTANTIATE_TEST_SUITE_P(Refined, WideCellsTest, ::testing::ValuesIn(kWideCellsC
 void VerifyPass(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context) {
     ConstPass(VerifyGroups, groups, groupCount, cells, cellCount, context);
 }
-std::vector<Spec> Word(int letters, float score, int gap = 10) {
-    std::vector<Spec> word;
+std::vector<CellPlan> Word(int letters, float score, int gap = 10) {
+    std::vector<CellPlan> word;
     for (int i = 0; i < letters; ++i) word.push_back(Letter('a', score, i == 0 ? gap : 3));
     return word;
 }
-std::vector<Spec> Join(std::vector<Spec> a, const std::vector<Spec> &b) {
+std::vector<CellPlan> Join(std::vector<CellPlan> a, const std::vector<CellPlan> &b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
@@ -510,7 +510,7 @@ TEST(Verify, LongWordThatTheToleranceMadeIsRead) {
 void GrowPass(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context) {
     GrowWords(groups, groupCount, cells, cellCount, context);
 }
-Spec TallCapital(char code, float score, int width = 15, int top = 2) { return Spec{width, 28, F, 3, top, code, score}; }
+CellPlan TallCapital(char code, float score, int width = 15, int top = 2) { return CellPlan{width, 28, F, 3, top, code, score}; }
 class NarrowFullTest : public ::testing::TestWithParam<PassCase> {};
 TEST_P(NarrowFullTest, Table) { RunPass(GetParam(), kRefineNarrowFull, GrowPass); }
 const PassCase kNarrowFullCases[] = {
@@ -528,7 +528,7 @@ const PassCase kNarrowFullCases[] = {
      {{0, 1, ""}, {1, 1, ""}, {2, 3, ""}}, {}, 1},
     {"IdeographBesideTheWordIsNotRead", {Ideograph(), Letter(), Letter(), Letter()}, {1, 3}, true,
      {{0, 1, ""}, {1, 3, ""}}, {}, 0},
-    {"VowelBarIsNotRead", {Ideograph(), Spec{5, 31, F, 3, 0, 'l', 0.97f}, Letter(), Letter(), Letter()}, {1, 1, 3}, true,
+    {"VowelBarIsNotRead", {Ideograph(), CellPlan{5, 31, F, 3, 0, 'l', 0.97f}, Letter(), Letter(), Letter()}, {1, 1, 3}, true,
      {{0, 1, ""}, {1, 1, ""}, {2, 3, ""}}, {}, 0},
     {"NoWordNoCall", {TallCapital('J', 0.96f), Letter(), Letter()}, {1, 2}, true, {{0, 1, ""}, {1, 2, ""}}, {}, 0},
     {"WithoutARecognizerNothingGrows", {TallCapital('J', 0.96f), Letter(), Letter(), Letter()}, {1, 3}, false,
@@ -542,7 +542,7 @@ INSTANTIATE_TEST_SUITE_P(Refined, NarrowFullTest, ::testing::ValuesIn(kNarrowFul
 
 struct OutputCase {
     const char *name;
-    std::vector<Spec> cells;
+    std::vector<CellPlan> cells;
     std::vector<int> partition;
     int probe;  // the group asked about
     bool recognizer;
@@ -569,7 +569,7 @@ TEST_P(NarrowWordsTest, Returned) {
     EXPECT_EQ(changedBy, c.refined && !c.exact ? kRefineNarrowWords : 0u);
 }
 
-Spec Capital(char code, float score, int width = 15, int gap = 3) { return Spec{width, 22, L, gap, 6, code, score}; }
+CellPlan Capital(char code, float score, int width = 15, int gap = 3) { return CellPlan{width, 22, L, gap, 6, code, score}; }
 const OutputCase kNarrowWordsCases[] = {
     {"TwoLetterWordThatReadsWell", {Capital('A', 0.97f), Capital('I', 0.96f, 4)}, {2}, 0, true, false, true},
     {"DigitOfAPhrase", Join(Word(3, 0.96f), {Capital('4', 0.92f, 15, 8)}), {3, 1}, 1, true, false, true},
@@ -580,10 +580,10 @@ const OutputCase kNarrowWordsCases[] = {
     {"WideGroupIsReturnedAnyway", Word(3, 0.96f), {3}, 0, false, true, true},
     {"TwoLettersThatReadPoorly", {Capital('A', 0.97f), Capital('I', 0.5f, 4)}, {2}, 0, true, false, false},
     {"LoneLetter", {Capital('A', 0.99f)}, {1}, 0, true, false, false},
-    {"LettersAtTwoHeightsOutsideAPhrase", {Capital('G', 0.97f), Spec{15, 14, L, 3, 14, 'o', 0.97f}}, {2}, 0, true,
+    {"LettersAtTwoHeightsOutsideAPhrase", {Capital('G', 0.97f), CellPlan{15, 14, L, 3, 14, 'o', 0.97f}}, {2}, 0, true,
      false, false},
     {"DigitTooFarFromTheWord", Join(Word(3, 0.96f), {Capital('4', 0.99f, 15, 19)}), {3, 1}, 1, true, false, false},
-    {"LowGroup", {Spec{15, 12, L, 3, 14, 'a', 0.99f}, Spec{15, 12, L, 3, 14, 'a', 0.99f}}, {2}, 0, true, false,
+    {"LowGroup", {CellPlan{15, 12, L, 3, 14, 'a', 0.99f}, CellPlan{15, 12, L, 3, 14, 'a', 0.99f}}, {2}, 0, true, false,
      false},
     {"TwoLettersWithoutARecognizer", {Capital('A', 0.97f), Capital('I', 0.96f, 4)}, {2}, 0, false, false, false},
     {"DigitOfAPhraseWithoutARecognizer", Join(Word(3, 0.96f), {Capital('4', 0.96f, 15, 8)}), {3, 1}, 1, false, false,
@@ -619,13 +619,13 @@ class AcceptOneTest : public ::testing::TestWithParam<AcceptCase> {};
 
 TEST_P(AcceptOneTest, Accepted) {
     const AcceptCase &c = GetParam();
-    std::vector<Spec> specs;
+    std::vector<CellPlan> plans;
     std::vector<int> partition;
     for (int w = 0; w < c.words; ++w) {
-        for (int i = 0; i < 3; ++i) specs.push_back(Spec{15, c.height, L, i == 0 ? 20 : 3, 2});
+        for (int i = 0; i < 3; ++i) plans.push_back(CellPlan{15, c.height, L, i == 0 ? 20 : 3, 2});
         partition.push_back(3);
     }
-    Page page = Build(specs, partition);
+    Page page = Build(plans, partition);
     if (c.droppedFirst) page.dropped[0] = kRefineVerify;
     EXPECT_EQ(AcceptRefined(page.groups.data(), page.groupCount(), page.cells.data(), page.count(),
                             page.Context(kAllRefinements & ~kRefineAcceptOne, false)),
