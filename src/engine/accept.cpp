@@ -15,15 +15,21 @@
 
 namespace engblock {
 
-namespace {
-
-bool AllLatin(const Group &group, const Cell *cells) {
-    for (int32_t c = group.first; c < group.first + group.count; ++c)
-        if (cells[c].kind != Latin) return false;
-    return true;
+/*
+ * CountsAsWord: the group is wider than widthLimit, all Latin, and taller
+ * than lowHeight and lower than highHeight.
+ * Notes
+ *   1. Widths and heights are taken in 64 bits: the boxes are read as given.
+ *   2. The kinds are scanned only for a group wide enough; a width equal to
+ *      the limit, or a height equal to either bound, does not count.
+ */
+bool CountsAsWord(const Group &group, const Cell *cells, int32_t widthLimit, float lowHeight, float highHeight) {
+    const int64_t width = static_cast<int64_t>(group.right) - group.left;
+    if (width <= widthLimit) return false;
+    if (!AllLatin(group, cells)) return false;
+    const double height = static_cast<double>(static_cast<int64_t>(group.bottom) - group.top);
+    return height > static_cast<double>(lowHeight) && height < static_cast<double>(highHeight);
 }
-
-}  // namespace
 
 /*
  * AcceptBlocks: 1 when at least three groups look like Latin words, else 0.
@@ -33,9 +39,8 @@ bool AllLatin(const Group &group, const Cell *cells) {
  *   2. lowHeight and highHeight use the single-precision constants 0.6 and 0.9,
  *      the products rounded to single precision; a height equal to either bound
  *      does not count, so a mean height of 0 rejects every page.
- *   3. Widths and heights are taken in 64 bits: the boxes are read as given.
- *   4. The kinds are scanned only for groups wide enough, and the scan stops at
- *      the first cell that is not Latin.
+ *   3. Each group is judged by CountsAsWord (the refined acceptance uses the
+ *      same test with its own bounds).
  */
 int32_t AcceptBlocks(const Group *groups, int32_t groupCount, const Cell *cells, const PageStats *stats) {
     if (groupCount <= 0) return 0;
@@ -45,14 +50,8 @@ int32_t AcceptBlocks(const Group *groups, int32_t groupCount, const Cell *cells,
     const float highHeight = static_cast<float>(static_cast<double>(stats->meanHeight) * static_cast<double>(0.9f));
 
     int32_t words = 0;
-    for (int32_t g = 0; g < groupCount; ++g) {
-        const Group &group = groups[g];
-        const int64_t width = static_cast<int64_t>(group.right) - group.left;
-        if (width <= widthLimit) continue;
-        if (!AllLatin(group, cells)) continue;
-        const double height = static_cast<double>(static_cast<int64_t>(group.bottom) - group.top);
-        if (height > static_cast<double>(lowHeight) && height < static_cast<double>(highHeight)) words += 1;
-    }
+    for (int32_t g = 0; g < groupCount; ++g)
+        if (CountsAsWord(groups[g], cells, widthLimit, lowHeight, highHeight)) words += 1;
     return words >= 3 ? 1 : 0;
 }
 

@@ -75,6 +75,7 @@ private:
     void Report(EngineStage stage, const Cell *cells, int32_t cellCount, const PageStats *stats,
                 const Group *groups, int32_t groupCount, int32_t accepted) const;
     void ReleaseOutput();
+    bool AppendOutput(const Group &group);
     // The refined mode's driver and output selection (image.cpp).
     EngBlock *FindBlocksRefined(Cell *cells, int32_t cellCount, uint8_t *store, int32_t storeUsed);
     int32_t SelectRefinedBlocks(const Group *groups, int32_t groupCount, const Cell *cells, int32_t cellCount,

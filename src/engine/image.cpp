@@ -174,6 +174,31 @@ EngBlock *BlockFinder::FindBlocks(int32_t width, int32_t height, Cell *cells, in
 }
 
 /*
+ * AppendOutput: one node with the group's box at the end of the output list.
+ * Returns false, with the user told and the list released, when the node
+ * cannot be had.
+ */
+bool BlockFinder::AppendOutput(const Group &group) {
+    EngBlock *node = static_cast<EngBlock *>(GlobalAlloc(GMEM_FIXED, sizeof(EngBlock)));
+    if (node == nullptr) {
+        MessageBoxA(nullptr, kMessageOutputMemory, "", MB_OK);
+        ReleaseOutput();
+        return false;
+    }
+    node->left = group.left;
+    node->top = group.top;
+    node->right = group.right;
+    node->bottom = group.bottom;
+    node->next = nullptr;
+    if (outputTail_ == nullptr)
+        outputHead_ = node;
+    else
+        outputTail_->next = node;
+    outputTail_ = node;
+    return true;
+}
+
+/*
  * SelectBlocks: every group wider than meanWidth x 1.2 becomes a node, in table
  * order; only the group's box is consulted.
  * Notes
@@ -187,22 +212,7 @@ int32_t BlockFinder::SelectBlocks(const Group *groups, int32_t groupCount, const
     for (int32_t g = 0; g < groupCount; ++g) {
         const int32_t width = static_cast<int32_t>(static_cast<int64_t>(groups[g].right) - groups[g].left);
         if (!(static_cast<double>(width) > static_cast<double>(limit))) continue;
-        EngBlock *node = static_cast<EngBlock *>(GlobalAlloc(GMEM_FIXED, sizeof(EngBlock)));
-        if (node == nullptr) {
-            MessageBoxA(nullptr, kMessageOutputMemory, "", MB_OK);
-            ReleaseOutput();
-            return 0;
-        }
-        node->left = groups[g].left;
-        node->top = groups[g].top;
-        node->right = groups[g].right;
-        node->bottom = groups[g].bottom;
-        node->next = nullptr;
-        if (outputTail_ == nullptr)
-            outputHead_ = node;
-        else
-            outputTail_->next = node;
-        outputTail_ = node;
+        if (!AppendOutput(groups[g])) return 0;
     }
     return 1;
 }
@@ -321,22 +331,7 @@ int32_t BlockFinder::SelectRefinedBlocks(const Group *groups, int32_t groupCount
         uint32_t changedBy = 0;
         if (!OutputsGroup(groups, groupCount, g, cells, cellCount, context, &changedBy)) continue;
         MarkChange(trail_.groups, g, changedBy);
-        EngBlock *node = static_cast<EngBlock *>(GlobalAlloc(GMEM_FIXED, sizeof(EngBlock)));
-        if (node == nullptr) {
-            MessageBoxA(nullptr, kMessageOutputMemory, "", MB_OK);
-            ReleaseOutput();
-            return 0;
-        }
-        node->left = groups[g].left;
-        node->top = groups[g].top;
-        node->right = groups[g].right;
-        node->bottom = groups[g].bottom;
-        node->next = nullptr;
-        if (outputTail_ == nullptr)
-            outputHead_ = node;
-        else
-            outputTail_->next = node;
-        outputTail_ = node;
+        if (!AppendOutput(groups[g])) return 0;
     }
     return 1;
 }

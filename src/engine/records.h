@@ -6,6 +6,7 @@
  *     Group       a run of consecutive cells and its box
  *     PageStats   the page's ordinary glyph and its mean gaps
  *     CellRight, CellBottom, GapBetween   cell geometry
+ *     GroupWidth, GroupHeight, AllLatin     group geometry and kinds
  *
  * None of them crosses the exported interface. Fields keep the widths they
  * have here: values wider than a field are stored as their low bits.
@@ -69,6 +70,18 @@ struct PageStats {
     float gapMixed;   // mean gap between a Full and a Latin neighbour
     float gapFull;    // mean gap between neighbouring Full cells
 };
+
+// A group's box, for groups built from cells (16-bit positions, so the
+// differences fit in 32 bits).
+inline int32_t GroupWidth(const Group &group) { return group.right - group.left; }
+inline int32_t GroupHeight(const Group &group) { return group.bottom - group.top; }
+
+// Every cell of the group is Latin (the scan stops at the first that is not).
+inline bool AllLatin(const Group &group, const Cell *cells) {
+    for (int32_t c = group.first; c < group.first + group.count; ++c)
+        if (cells[c].kind != Latin) return false;
+    return true;
+}
 
 // Room of the group table for a page of cellCount cells.
 inline int64_t GroupTableRoom(int32_t cellCount) { return 2 * static_cast<int64_t>(cellCount) + 100; }

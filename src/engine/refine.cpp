@@ -25,7 +25,6 @@ namespace engblock {
 
 namespace {
 
-inline int32_t Width(const Group &group) { return group.right - group.left; }
 
 bool Kept(const RefineContext &context, int32_t g) { return context.trail.dropped[g] == 0; }
 
@@ -40,12 +39,6 @@ bool ValidGroup(const Group &group, int32_t cellCount) {
 }
 
 int32_t LastCell(const Group &group) { return group.first + group.count - 1; }
-
-bool AllLatin(const Group &group, const Cell *cells) {
-    for (int32_t c = group.first; c <= LastCell(group); ++c)
-        if (cells[c].kind != Latin) return false;
-    return true;
-}
 
 // Every cell Latin or Unsure.
 bool LatinOrUnsure(const Group &group, const Cell *cells) {
@@ -559,12 +552,8 @@ int32_t AcceptRefined(const Group *groups, int32_t groupCount, const Cell *cells
     const int32_t needed = one ? 1 : 3;
     int32_t words = 0;
     for (int32_t g = 0; g < groupCount; ++g) {
-        const Group &group = groups[g];
-        if (!Kept(context, g) || !ValidGroup(group, cellCount)) continue;
-        const int64_t width = static_cast<int64_t>(group.right) - group.left;
-        if (width <= widthLimit || !AllLatin(group, cells)) continue;
-        const double height = static_cast<double>(static_cast<int64_t>(group.bottom) - group.top);
-        if (height > static_cast<double>(lowHeight) && height < static_cast<double>(highHeight)) words += 1;
+        if (!Kept(context, g) || !ValidGroup(groups[g], cellCount)) continue;
+        if (CountsAsWord(groups[g], cells, widthLimit, lowHeight, highHeight)) words += 1;
     }
     return words >= needed ? 1 : 0;
 }
@@ -608,7 +597,7 @@ bool OutputsGroup(const Group *groups, int32_t groupCount, int32_t g, const Cell
         if (!SameLine(cells, side < 0 ? LastCell(other) : other.first, group.first)) continue;
         const int32_t gap = side < 0 ? group.left - other.right : other.left - group.right;
         phrase = gap >= 0 && static_cast<double>(gap) <= kPhraseGap * stats->meanHeight &&
-                 static_cast<double>(Width(other)) > static_cast<double>(limit) && AllLatin(other, cells);
+                 static_cast<double>(GroupWidth(other)) > static_cast<double>(limit) && AllLatin(other, cells);
     }
     if (!phrase && (group.count < 2 || !AllLatin(group, cells) || !CapitalsOrDigits(group, cells, stats))) return false;
     const double minScore = phrase ? kPhraseScore : kNarrowScore;

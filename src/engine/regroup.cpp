@@ -24,10 +24,6 @@ namespace engblock {
 
 namespace {
 
-// Cell coordinates are 16-bit, so every box edge and difference fits in 32 bits.
-inline int32_t Width(const Group &group) { return group.right - group.left; }
-inline int32_t Height(const Group &group) { return group.bottom - group.top; }
-
 // The walk's state between cells.
 struct Walk {
     Group *groups;
@@ -196,7 +192,7 @@ int32_t RegroupCellsTuned(Group *groups, int32_t *groupCount, Cell *cells, int32
         const bool sameLine = cell.lineIndex == cells[j - 1].lineIndex;
 
         // Step 1: a narrow piece of an ideograph.
-        if (walk.state == Full && static_cast<double>(Width(groups[walk.i])) < static_cast<double>(lower)) {
+        if (walk.state == Full && static_cast<double>(GroupWidth(groups[walk.i])) < static_cast<double>(lower)) {
             Group &current = groups[walk.i];
             const int32_t firstCell = current.first;
             const int32_t before = firstCell - 1;  // the cell before the group
@@ -204,9 +200,9 @@ int32_t RegroupCellsTuned(Group *groups, int32_t *groupCount, Cell *cells, int32
                                          ? current.right - static_cast<int32_t>(cells[before].left)
                                          : twoMeanWidths;
             if (walk.i > 0 && static_cast<double>(withLeft) < static_cast<double>(upper) &&
-                0.8 * Height(current) < static_cast<double>(cells[before].height)) {
+                0.8 * GroupHeight(current) < static_cast<double>(cells[before].height)) {
                 Group &previous = groups[walk.i - 1];
-                if (static_cast<double>(Width(previous)) < static_cast<double>(lower) && previous.count == 1) {
+                if (static_cast<double>(GroupWidth(previous)) < static_cast<double>(lower) && previous.count == 1) {
                     const Cell &piece = cells[before];
                     previous.count = current.count + 1;
                     previous.left = piece.left;
@@ -220,7 +216,7 @@ int32_t RegroupCellsTuned(Group *groups, int32_t *groupCount, Cell *cells, int32
                 const int32_t withCell = sameLine ? CellRight(cell) - current.left : twoMeanWidths;
                 if (static_cast<double>(withCell) < static_cast<double>(upper) &&
                     static_cast<double>(cell.width) < static_cast<double>(lower) &&
-                    0.8 * Height(current) < static_cast<double>(cell.height)) {
+                    0.8 * GroupHeight(current) < static_cast<double>(cell.height)) {
                     AppendCell(&current, cell);
                     cell.kind = Full;
                     continue;
@@ -256,7 +252,7 @@ int32_t RegroupCellsTuned(Group *groups, int32_t *groupCount, Cell *cells, int32
             } else if (static_cast<double>(withCell) < static_cast<double>(upper)) {
                 AppendCell(&current, cell);
             } else {
-                if (static_cast<double>(Width(current)) < static_cast<double>(lower))
+                if (static_cast<double>(GroupWidth(current)) < static_cast<double>(lower))
                     RepairFragment(&walk, j, upper, stats);
                 OpenGroup(&walk, j);
             }
@@ -294,7 +290,7 @@ int32_t RegroupCellsTuned(Group *groups, int32_t *groupCount, Cell *cells, int32
     const float wide = static_cast<float>(meanWidth * 1.5);
     for (int32_t g = 0; g <= walk.i; ++g) {
         const Group &group = groups[g];
-        if (!(static_cast<double>(Width(group)) > static_cast<double>(wide)) || group.count <= 1) continue;
+        if (!(static_cast<double>(GroupWidth(group)) > static_cast<double>(wide)) || group.count <= 1) continue;
         for (int32_t c = group.first; c < group.first + group.count; ++c) cells[c].kind = Latin;
     }
 

@@ -37,6 +37,8 @@ struct RegroupTuning {
 int32_t RegroupCellsTuned(Group *groups, int32_t *groupCount, Cell *cells, int32_t cellCount,
                           const PageStats *stats, const RegroupTuning &tuning);
 int32_t AcceptBlocks(const Group *groups, int32_t groupCount, const Cell *cells, const PageStats *stats);
+// One group of the acceptance: wide enough, all Latin, of a word's height (accept.cpp).
+bool CountsAsWord(const Group &group, const Cell *cells, int32_t widthLimit, float lowHeight, float highHeight);
 
 }  // namespace engblock
 
