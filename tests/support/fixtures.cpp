@@ -1,5 +1,7 @@
 #include "support/fixtures.h"
 
+#include <gtest/gtest.h>
+
 #include <string.h>
 
 #include <stdexcept>
@@ -100,6 +102,16 @@ Cell MakeCell(int left, int top, int width, int height, int lineIndex, uint8_t k
     cell.firstKind = kind;
     cell.bitmapOffset = 0;
     return cell;
+}
+
+ExamplePage::ExamplePage(const std::string &name) {
+    const std::string base = std::string(ENGBLOCK_SOURCE_DIR) + "/examples/" + name;
+    std::string error;
+    PageLayout layout;
+    loaded = ReadPbmFile(base + ".pbm", &image, &error) && ReadLayoutFile(base + ".layout.json", &layout, &error);
+    EXPECT_TRUE(loaded) << error;
+    records.Link(layout);
+    page.reset(new MoveablePage(image));
 }
 
 }  // namespace engblock

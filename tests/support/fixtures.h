@@ -4,6 +4,7 @@
  *     TestPage     a page bitmap in a moveable global-memory handle
  *     TestLayout   blocks and lines as the host hands them in
  *     MakeCell     one cell record with the fields a stage reads
+ *     ExamplePage  a page of examples/ with its layout, in a moveable block
  */
 #ifndef ENGBLOCK_TEST_FIXTURES_H
 #define ENGBLOCK_TEST_FIXTURES_H
@@ -11,11 +12,15 @@
 #include <stdint.h>
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engblock.h"
 #include "engine/records.h"
+#include "host/page_handle.h"
+#include "host/page_image.h"
+#include "host/page_layout.h"
 #include "platform/platform.h"
 
 namespace engblock {
@@ -67,6 +72,23 @@ private:
 // A cell with the geometry fields set and the line fields made consistent
 // (one line per lineIndex, of top lineTop and height lineHeight).
 Cell MakeCell(int left, int top, int width, int height, int lineIndex = 0, uint8_t kind = Unsure);
+
+// A page of examples/ (page-ko unless named) read with its layout; the page
+// in a moveable block, as a host hands it in. loaded is false (and the test
+// told) when either file cannot be read.
+struct ExamplePage {
+    explicit ExamplePage(const std::string &name = "page-ko");
+    HGLOBAL handle() const { return page->handle(); }
+    int32_t width() const { return image.width; }
+    int32_t height() const { return image.height; }
+    const BlockRecord *blocks() const { return records.first(); }
+    unsigned LockCount() const { return page->LockCount(); }
+
+    bool loaded = false;
+    PageImage image;
+    LinkedLayout records;
+    std::unique_ptr<MoveablePage> page;
+};
 
 }  // namespace engblock
 

@@ -81,28 +81,6 @@ struct SyntheticPage {
     TestLayout layout;
 };
 
-// examples/page-ko: Hangul with Latin words, accepted with a list of blocks.
-struct ExamplePage {
-    ExamplePage() {
-        const std::string base = std::string(ENGBLOCK_SOURCE_DIR) + "/examples/page-ko";
-        std::string error;
-        PageLayout layout;
-        loaded = ReadPbmFile(base + ".pbm", &image, &error) && ReadLayoutFile(base + ".layout.json", &layout, &error);
-        EXPECT_TRUE(loaded) << error;
-        records.Link(layout);
-        page.reset(new MoveablePage(image));
-    }
-    HGLOBAL handle() const { return page->handle(); }
-    int32_t width() const { return image.width; }
-    int32_t height() const { return image.height; }
-    const BlockRecord *blocks() const { return records.first(); }
-    unsigned LockCount() const { return page->LockCount(); }
-
-    bool loaded = false;
-    PageImage image;
-    LinkedLayout records;
-    std::unique_ptr<MoveablePage> page;
-};
 
 // One whole call on a page: GetEngBlock, or FindEngBlocks without a recognizer.
 template <typename Page>

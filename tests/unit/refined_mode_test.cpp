@@ -12,6 +12,7 @@
 #include "engine/entry.h"
 #include "engine/refinements.h"
 #include "host/page_handle.h"
+#include "support/fixtures.h"
 #include "host/page_image.h"
 #include "host/page_layout.h"
 
@@ -22,21 +23,6 @@ using namespace engblock;
 const char *const kExamples[] = {"page-zh", "page-zh-2col", "page-zh-nolatin", "page-ja", "page-ja-2col", "page-ko",
                                  "page-ko-2"};
 
-struct ExamplePage {
-    explicit ExamplePage(const std::string &name) {
-        const std::string base = std::string(ENGBLOCK_SOURCE_DIR) + "/examples/" + name;
-        std::string error;
-        PageLayout layout;
-        loaded = ReadPbmFile(base + ".pbm", &image, &error) && ReadLayoutFile(base + ".layout.json", &layout, &error);
-        EXPECT_TRUE(loaded) << error;
-        records.Link(layout);
-        page.reset(new MoveablePage(image));
-    }
-    bool loaded = false;
-    PageImage image;
-    LinkedLayout records;
-    std::unique_ptr<MoveablePage> page;
-};
 
 struct Box {
     int32_t left, top, right, bottom;
