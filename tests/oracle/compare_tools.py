@@ -27,9 +27,10 @@ def pairs_of(log, work, examples):
         match = re.match(r'ok\s+(\S+) \+ (\S+)', line)
         if not match:
             continue
-        page, layout = match.group(1), match.group(2)
-        base = examples if page.startswith('page-') and os.path.exists(os.path.join(examples, page)) else work
-        pairs.append((os.path.join(base, page), os.path.join(base, layout)))
+        # Generated inputs are in the work folder, the example pages and
+        # their layouts in the examples folder.
+        pairs.append(tuple(os.path.join(work, name) if os.path.exists(os.path.join(work, name))
+                           else os.path.join(examples, name) for name in (match.group(1), match.group(2))))
     return pairs
 
 
@@ -60,7 +61,10 @@ def main(argv):
         for extra in choices:
             old = run(args.old, page, layout, extra, os.path.join(folder, 'old.json'))
             new = run(args.new, page, layout, extra, os.path.join(folder, 'new.json'))
-            if new[0] != 0 and b'65535' in new[3]:
+            if new[0] != 0 and b'cannot open' in new[3]:
+                print('MISSING %s %s' % (page, layout))
+                differ += 1
+            elif new[0] != 0 and b'65535' in new[3]:
                 refused += 1
             elif old[:3] == new[:3]:
                 same += 1
