@@ -129,15 +129,43 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
     int32_t rows = 0;
     int32_t pieces = 0;
     cachedRowCount = 0;
-    if (narrow && end - first <= kCachedRunRows) {
-        // One word a row, kept for the bitmap copy, and one bit a row in
-        // inked: the pieces are its runs of set bits, found with bit scans.
-        // A piece's ink is counted from the kept words when its test needs it.
-        // Away from the right edge every row reads nine whole bytes at the
-        // same place (RowBits' inner case); the run's own columns lie inside
-        // the page, so keep masks everything past them.
+    const int32_t shift = start & 7;
+    if (narrow && end - first <= kCachedRunRows && shift + columns <= 64 && (start >> 3) + 8 <= stride) {
+        // The run's columns lie in the eight bytes from its first one: each
+        // row is one load, masked to the run in the order the bytes lie and
+        // kept so (the bitmap copy puts the bits in place). A row's mark is a
+        // byte, eight of them gathered into eight bits by one multiply, so no
+        // row waits on the one before.
         const int64_t rowStride = stride;
-        const int32_t shift = start & 7;
+        const uint8_t *at = bits + static_cast<int64_t>(first) * rowStride + (start >> 3);
+        const uint64_t mask = BytesInMemoryOrder(keep >> shift);
+        uint64_t *cache = cachedRows;
+        rows = end > first ? end - first : 0;
+        uint8_t marked[kCachedRunRows + 64];
+        for (int32_t r = 0; r < rows; ++r, at += rowStride) {
+            const uint64_t word = LoadBytes(at) & mask;
+            cache[r] = word;
+            marked[r] = static_cast<uint8_t>(word != 0);
+        }
+        uint64_t inked[kCachedRunRows / 64];
+        const int32_t blocks = (rows + 63) / 64;
+        memset(marked + rows, 0, static_cast<size_t>(blocks * 64 - rows));
+        for (int32_t block = 0; block < blocks; ++block) {
+            uint64_t marks = 0;
+            for (int32_t k = 0; k < 8; ++k) marks = marks << 8 | GatherMarks(LoadBytes(marked + 64 * block + 8 * k));
+            inked[block] = marks;  // row 64 x block + i in bit 63 - i
+        }
+        pieces = FindSetRuns(inked, rows, runBuffer);
+        cachedStart = start;
+        firstCachedRow = first;
+        cachedRowCount = rows;
+        cachedWordsPerRow = 1;
+        cachedInPlace = false;
+    } else if (narrow && end - first <= kCachedRunRows) {
+        // A narrow run that needs a ninth byte, or one near the right edge:
+        // one word a row, read into place with RowBits' inner case when the
+        // row has nine whole bytes from the run's first one.
+        const int64_t rowStride = stride;
         const uint8_t *at = bits + static_cast<int64_t>(first) * rowStride + (start >> 3);
         uint64_t *cache = cachedRows;
         rows = end > first ? end - first : 0;
@@ -169,6 +197,7 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
         firstCachedRow = first;
         cachedRowCount = rows;
         cachedWordsPerRow = 1;
+        cachedInPlace = true;
     } else if (!pixelByPixel && end - first <= kCachedRunRows &&
                static_cast<int64_t>(end - first) * ((columns + 63) / 64) <= kCachedRunWords) {
         // A wider run: its words of each row kept the same way, row r at
@@ -199,6 +228,7 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
         firstCachedRow = first;
         cachedRowCount = rows;
         cachedWordsPerRow = wordsPerRow;
+        cachedInPlace = true;
     } else {
         for (int32_t y = first; y < end; ++y) profile[rows++] = RunRowInk(start, y, columns);
         profile[rows] = 0;
@@ -217,10 +247,16 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
         if (length > shortPiece && !outside) continue;
         int64_t ink = 0;
         if (cachedRowCount > 0) {
+            // Counted only until it reaches lightPiece + 5: from there on
+            // neither test below can remove the piece, so the rest of its
+            // ink changes nothing.
+            const int64_t enough = lightPiece + 5;
             const int32_t wordsPerRow = cachedWordsPerRow;
             const uint64_t *word = cachedRows + static_cast<int64_t>(runBuffer[p].start) * wordsPerRow;
             const uint64_t *wordEnd = cachedRows + static_cast<int64_t>(runBuffer[p].end) * wordsPerRow;
-            for (; word < wordEnd; ++word) ink += InkBits(*word);
+            for (; word + 4 <= wordEnd && ink < enough; word += 4)
+                ink += InkBits(word[0]) + InkBits(word[1]) + InkBits(word[2]) + InkBits(word[3]);
+            for (; word < wordEnd && ink < enough; ++word) ink += InkBits(*word);
         } else {
             for (int32_t r = runBuffer[p].start; r < runBuffer[p].end; ++r) ink += profile[r];
         }

@@ -61,6 +61,35 @@ constexpr int32_t kCachedRunWords = 16384;
 // A word whose first count bits (1 and up; 64 or more: all) are set.
 inline uint64_t KeepLeadingBits(int64_t count) { return count >= 64 ? ~0ull : ~(~0ull >> count); }
 
+// Eight bytes as one word in the processor's own order (which byte lands
+// where only matters to BytesInMemoryOrder's masks).
+inline uint64_t LoadBytes(const uint8_t *bytes) {
+    uint64_t word;
+    memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+// A big-endian word turned into the word LoadBytes gives for its eight bytes
+// (and back again): a mask made for big-endian words masks a LoadBytes word.
+inline uint64_t BytesInMemoryOrder(uint64_t word) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    return __builtin_bswap64(word);
+#else
+    return word;
+#endif
+}
+
+// Eight bytes of 0 or 1 read by LoadBytes, as eight bits, the first byte's in
+// bit 7: each byte's 1 lands on its own bit of the top byte, and no two
+// products share a bit, so nothing carries.
+inline uint64_t GatherMarks(uint64_t bytes) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    return (bytes * 0x8040201008040201ull) >> 56;
+#else
+    return (__builtin_bswap64(bytes) * 0x8040201008040201ull) >> 56;
+#endif
+}
+
 // Eight bytes as one word, the first byte most significant.
 inline uint64_t LoadBigEndian(const uint8_t *bytes) {
     uint64_t word;
@@ -182,6 +211,9 @@ private:
     mutable int32_t firstCachedRow;
     mutable int32_t cachedRowCount;
     mutable int32_t cachedWordsPerRow;
+    // The narrow run's words as loaded from its first byte, masked to its
+    // columns but not yet shifted into place (else each word is in place).
+    mutable bool cachedInPlace;
 };
 
 }  // namespace engblock

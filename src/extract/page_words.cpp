@@ -28,13 +28,6 @@ namespace engblock {
 
 namespace {
 
-// Eight bytes in any order, for OR-ing: which byte lands where does not matter.
-inline uint64_t LoadWord(const uint8_t *bytes) {
-    uint64_t word;
-    memcpy(&word, bytes, sizeof word);
-    return word;
-}
-
 inline void StoreWord(uint8_t *bytes, uint64_t word) { memcpy(bytes, &word, sizeof word); }
 
 // The word as eight bytes, the most significant first.
@@ -136,10 +129,10 @@ int32_t CellExtractor::ProjectLineWords(int32_t b, uint8_t *columnMask) {
         uint64_t or0 = 0, or1 = 0, or2 = 0, or3 = 0;
         const uint8_t *at = boxStart + 8 * w;
         for (int32_t r = 0; r < rowCount; ++r, at += rowStride) {
-            or0 |= LoadWord(at);
-            or1 |= LoadWord(at + 8);
-            or2 |= LoadWord(at + 16);
-            or3 |= LoadWord(at + 24);
+            or0 |= LoadBytes(at);
+            or1 |= LoadBytes(at + 8);
+            or2 |= LoadBytes(at + 16);
+            or3 |= LoadBytes(at + 24);
         }
         StoreWord(columnMask + 8 * w, or0);
         StoreWord(columnMask + 8 * w + 8, or1);
@@ -149,7 +142,7 @@ int32_t CellExtractor::ProjectLineWords(int32_t b, uint8_t *columnMask) {
     for (; w < wholeWords; ++w) {
         uint64_t or0 = 0;
         const uint8_t *at = boxStart + 8 * w;
-        for (int32_t r = 0; r < rowCount; ++r, at += rowStride) or0 |= LoadWord(at);
+        for (int32_t r = 0; r < rowCount; ++r, at += rowStride) or0 |= LoadBytes(at);
         StoreWord(columnMask + 8 * w, or0);
     }
     for (int32_t i = 8 * wholeWords; i < byteCount; ++i) {
@@ -216,6 +209,22 @@ void CellExtractor::CopyCellBitmapWords(const Cell &cell, int32_t cellLeft, int3
         static_cast<int64_t>(cellTop) + cell.height <= static_cast<int64_t>(firstCachedRow) + cachedRowCount) {
         const uint64_t *word = cachedRows + (cellTop - firstCachedRow);
         const uint64_t keep = KeepLeading(~0ull, cell.width);
+        if (!cachedInPlace) {
+            // Words as loaded from the run's first byte, already masked: each
+            // is turned round and shifted to the cell's first column.
+            const int32_t shift = cellLeft & 7;
+            const int64_t total = static_cast<int64_t>(cell.height) * rowBytes;
+            const int64_t wholeRows = total >= 8 ? (total - 8) / rowBytes + 1 : 0;
+            const int32_t fast = static_cast<int32_t>(wholeRows < cell.height ? wholeRows : cell.height);
+            uint8_t *out = destination;
+            int32_t r = 0;
+            for (; r < fast; ++r, out += rowBytes) StoreBigEndian(out, BytesInMemoryOrder(word[r]) << shift);
+            for (; r < cell.height; ++r, out += rowBytes) {
+                const uint64_t bits64 = BytesInMemoryOrder(word[r]) << shift;
+                for (int32_t k = 0; k < rowBytes; ++k) out[k] = static_cast<uint8_t>(bits64 >> (56 - 8 * k));
+            }
+            return;
+        }
         // Eight bytes at a time while they stay inside the cell's bitmap (the
         // bytes past a row are the next row's, written right after).
         const int64_t total = static_cast<int64_t>(cell.height) * rowBytes;
