@@ -23,42 +23,6 @@ namespace {
 // Only the first pieces of a cell, top to bottom, are candidates for removal.
 constexpr int32_t kRemovablePieces = 15;
 
-/*
- * FindSetRuns: the maximal runs of set bits among the first count bits of
- * words (bit i is bit 63 - i % 64 of word i / 64), written to runs as
- * half-open ranges in increasing order, exactly as FindRuns writes the runs
- * of a 0/1 profile with its closing 0. Returns how many there are.
- */
-int32_t FindSetRuns(const uint64_t *words, int32_t count, RowRun *runs) {
-    int32_t found = 0;
-    int32_t at = 0;
-    while (at < count) {
-        // The next set bit at or after at.
-        uint64_t word = words[at >> 6] & (~0ull >> (at & 63));
-        while (word == 0) {
-            at = (at | 63) + 1;
-            if (at >= count) return found;
-            word = words[at >> 6];
-        }
-        const int32_t runStart = (at & ~63) + __builtin_clzll(word);
-        if (runStart >= count) return found;
-        // The next clear bit after it; bits past count are clear.
-        at = runStart;
-        word = ~words[at >> 6] & (~0ull >> (at & 63));
-        while (word == 0) {
-            at = (at | 63) + 1;
-            word = at < count ? ~words[at >> 6] : ~0ull;
-        }
-        int32_t runEnd = (at & ~63) + __builtin_clzll(word);
-        if (runEnd > count) runEnd = count;
-        runs[found].start = runStart;
-        runs[found].end = runEnd;
-        ++found;
-        at = runEnd;
-    }
-    return found;
-}
-
 // Bytes of a cell's bitmap from its stored width and height; a stored value
 // of 0 or less (possible only through 16-bit wrap) takes no bytes.
 int64_t BitmapBytes(const Cell &cell) {

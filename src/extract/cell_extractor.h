@@ -114,6 +114,11 @@ inline int32_t InkBits(uint64_t word) {
 // closing entry below the threshold. runs needs room for (n + 1) / 2 records.
 int32_t FindRuns(const int32_t *values, RowRun *runs, int32_t n, int32_t threshold);
 
+// The runs of set bits among the first count bits of words, bit i being bit
+// 63 - i % 64 of word i / 64: what FindRuns gives for the 0/1 profile of
+// those bits with its closing 0 (page_words.cpp).
+int32_t FindSetRuns(const uint64_t *words, int32_t count, RowRun *runs);
+
 class CellExtractor {
 public:
     explicit CellExtractor(bool pixelByPixel = false);
@@ -169,7 +174,7 @@ private:
     // Projects line box b and keeps its column runs; returns the runs kept.
     int32_t ProjectLine(int32_t b, int32_t *profile, RowRun *runBuffer);
     // The same, by OR-ing whole words of the box's rows (page_words.cpp).
-    int32_t ProjectLineWords(int32_t b, uint8_t *columnMask);
+    int32_t ProjectLineWords(int32_t b, uint64_t *columnWords, RowRun *runBuffer);
     // Keeps the runs found in line box b while the page has room; false when full.
     bool KeepRun(int32_t b, int32_t start, int32_t end, int32_t *kept);
     // Fills *cell from one column run (all but bitmapOffset) and its true

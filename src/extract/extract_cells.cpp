@@ -176,9 +176,10 @@ int32_t CellExtractor::ExtractCells(const uint8_t *pageBits, int32_t pageWidth, 
     cellCount = 0;
     for (int32_t b = 0; b < lineBoxCount && cellCount < kMaxColumnRuns; ++b) {
         // The word-wide projection keeps its column mask in the profile
-        // buffer, which holds more than a row's bytes and a word beyond.
+        // buffer (a block of global memory, aligned for any type), which
+        // holds more than a row's bytes and a word beyond.
         lineRunCounts[b] = pixelByPixel ? ProjectLine(b, profile, runBuffer)
-                                        : ProjectLineWords(b, reinterpret_cast<uint8_t *>(profile));
+                                        : ProjectLineWords(b, reinterpret_cast<uint64_t *>(profile), runBuffer);
         cellCount += lineRunCounts[b];
     }
 

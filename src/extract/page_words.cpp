@@ -6,6 +6,7 @@
  *                           the rows' inner words)
  *     RowHasInk             any ink in a stretch of a row
  *     RowInkCount           the ink pixels of a stretch of a row
+ *     FindSetRuns           the runs of set bits of big-endian words
  *     ProjectLineWords      a line box's column runs from its rows OR-ed together
  *     CopyCellBitmapWords   a cell's bitmap, 64 pixels at a time
  *
@@ -95,19 +96,58 @@ int32_t CellExtractor::RowInkCount(int32_t x, int32_t y, int32_t n) const {
 }
 
 /*
+ * FindSetRuns: the maximal runs of set bits among the first count bits of
+ * words (bit i is bit 63 - i % 64 of word i / 64), written to runs as
+ * half-open ranges in increasing order, exactly as FindRuns writes the runs
+ * of a 0/1 profile with its closing 0. Returns how many there are.
+ * Notes
+ *   1. Each word is compared with itself moved on by one bit (the last bit of
+ *      the word before coming in): the set bits of the difference are where
+ *      runs start and end, taken in turn, left to right.
+ *   2. Bits from count on are cleared first, so a run still open there ends
+ *      at count.
+ */
+int32_t FindSetRuns(const uint64_t *words, int32_t count, RowRun *runs) {
+    int32_t found = 0;
+    bool inRun = false;
+    uint64_t carry = 0;  // the previous word's last bit, in the top bit
+    const int32_t wordCount = count > 0 ? (count + 63) / 64 : 0;
+    for (int32_t k = 0; k < wordCount; ++k) {
+        uint64_t word = words[k];
+        if (k == wordCount - 1) word = KeepLeading(word, count - 64 * static_cast<int64_t>(k));
+        uint64_t edges = word ^ (word >> 1 | carry);
+        carry = word << 63;
+        while (edges != 0) {
+            const int32_t at = LeadingZeros(edges);
+            if (inRun)
+                runs[found++].end = 64 * k + at;
+            else
+                runs[found].start = 64 * k + at;
+            inRun = !inRun;
+            edges &= (~0ull >> at) >> 1;
+        }
+    }
+    if (inRun) runs[found++].end = count;
+    return found;
+}
+
+/*
  * ProjectLineWords: the column runs of line box b, as ProjectLine finds them.
  * Notes
  *   1. The box is cut to the page as ProjectLine cuts it. The bytes that hold
- *      its columns are OR-ed together over its rows, eight at a time, into
- *      columnMask; a column holds ink exactly when its bit is set there,
- *      which is all the runs ask of a column (threshold 1).
- *   2. columnMask needs room for the bytes of one row and eight more; every
- *      load from the page stays inside the box's bytes of its row.
- *   3. The runs are read off the mask as big-endian words with bit scans;
- *      the bits of columns before the box's first and from its end on are
- *      cleared first, so padding bits past the width never count.
+ *      its columns are OR-ed together over its rows into columnWords; a
+ *      column holds ink exactly when its bit is set there, which is all the
+ *      runs ask of a column (threshold 1).
+ *   2. Rows are read in the order they lie, four at a time, eight bytes at a
+ *      time while eight are left in the box's bytes of the row, the last
+ *      ones byte by byte: no load leaves those bytes.
+ *   3. columnWords needs a word for every eight bytes of a row and one more;
+ *      runBuffer room for half a row's columns and one more run. The mask is
+ *      turned into big-endian words, the bits of columns before the box's
+ *      first cleared; the runs stop at its end, so padding bits past the
+ *      width never count.
  */
-int32_t CellExtractor::ProjectLineWords(int32_t b, uint8_t *columnMask) {
+int32_t CellExtractor::ProjectLineWords(int32_t b, uint64_t *columnWords, RowRun *runBuffer) {
     const LineBox &box = lineBoxes[b];
     const int32_t firstColumn = box.left > 0 ? box.left : 0;
     const int32_t endColumn = box.right < width ? box.right : width;
@@ -119,73 +159,36 @@ int32_t CellExtractor::ProjectLineWords(int32_t b, uint8_t *columnMask) {
     const int32_t firstByte = firstColumn / 8;
     const int32_t byteCount = (endColumn - 1) / 8 - firstByte + 1;
     const int32_t wholeWords = byteCount / 8;
-    memset(columnMask, 0, static_cast<size_t>(byteCount) + 8);
-    const uint8_t *boxStart = bits + static_cast<int64_t>(firstRow) * stride + firstByte;
     const int64_t rowStride = stride;
     const int32_t rowCount = lastRow - firstRow + 1;
-    // Four words at a time down all the rows, the ORs kept in registers.
-    int32_t w = 0;
-    for (; w + 4 <= wholeWords; w += 4) {
-        uint64_t or0 = 0, or1 = 0, or2 = 0, or3 = 0;
-        const uint8_t *at = boxStart + 8 * w;
-        for (int32_t r = 0; r < rowCount; ++r, at += rowStride) {
-            or0 |= LoadBytes(at);
-            or1 |= LoadBytes(at + 8);
-            or2 |= LoadBytes(at + 16);
-            or3 |= LoadBytes(at + 24);
-        }
-        StoreWord(columnMask + 8 * w, or0);
-        StoreWord(columnMask + 8 * w + 8, or1);
-        StoreWord(columnMask + 8 * w + 16, or2);
-        StoreWord(columnMask + 8 * w + 24, or3);
+    uint64_t *mask = columnWords;
+    for (int32_t w = 0; w < wholeWords; ++w) mask[w] = 0;
+    uint8_t tail[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    const uint8_t *row = bits + static_cast<int64_t>(firstRow) * rowStride + firstByte;
+    int32_t r = 0;
+    for (; r + 4 <= rowCount; r += 4, row += 4 * rowStride) {
+        const uint8_t *row1 = row + rowStride, *row2 = row1 + rowStride, *row3 = row2 + rowStride;
+        for (int32_t w = 0; w < wholeWords; ++w)
+            mask[w] |= LoadBytes(row + 8 * w) | LoadBytes(row1 + 8 * w) | LoadBytes(row2 + 8 * w) |
+                       LoadBytes(row3 + 8 * w);
+        for (int32_t i = 8 * wholeWords; i < byteCount; ++i)
+            tail[i - 8 * wholeWords] |= static_cast<uint8_t>(row[i] | row1[i] | row2[i] | row3[i]);
     }
-    for (; w < wholeWords; ++w) {
-        uint64_t or0 = 0;
-        const uint8_t *at = boxStart + 8 * w;
-        for (int32_t r = 0; r < rowCount; ++r, at += rowStride) or0 |= LoadBytes(at);
-        StoreWord(columnMask + 8 * w, or0);
+    for (; r < rowCount; ++r, row += rowStride) {
+        for (int32_t w = 0; w < wholeWords; ++w) mask[w] |= LoadBytes(row + 8 * w);
+        for (int32_t i = 8 * wholeWords; i < byteCount; ++i) tail[i - 8 * wholeWords] |= row[i];
     }
-    for (int32_t i = 8 * wholeWords; i < byteCount; ++i) {
-        uint8_t or0 = 0;
-        const uint8_t *at = boxStart + i;
-        for (int32_t r = 0; r < rowCount; ++r, at += rowStride) or0 |= *at;
-        columnMask[i] = or0;
-    }
+    for (int32_t w = 0; w < wholeWords; ++w) mask[w] = BytesInMemoryOrder(mask[w]);
+    if (byteCount > 8 * wholeWords) mask[wholeWords] = LoadBigEndian(tail);
 
     // Bit t of the mask is column 8 x firstByte + t; the box is bits begin .. end - 1.
-    const int64_t origin = static_cast<int64_t>(firstByte) * 8;
-    const int64_t begin = firstColumn - origin;
-    const int64_t end = endColumn - origin;
-    auto wordAt = [&](int64_t t) -> uint64_t {  // bits t - t % 64 .. + 63, outside the box cleared
-        const int64_t start = t - t % 64;
-        uint64_t word = LoadBigEndian(columnMask + start / 8);
-        if (start < begin) word &= ~0ull >> (begin - start);
-        return KeepLeading(word, end - start);
-    };
+    const int32_t origin = firstByte * 8;
+    const int32_t begin = firstColumn - origin;
+    mask[0] &= ~0ull >> begin;
+    const int32_t runs = FindSetRuns(mask, endColumn - origin, runBuffer);
     int32_t kept = 0;
-    int64_t t = begin;
-    while (t < end) {
-        // The next ink column at or after t.
-        uint64_t word = wordAt(t) & (~0ull >> (t % 64));
-        while (word == 0) {
-            t = t - t % 64 + 64;
-            if (t >= end) return kept;
-            word = wordAt(t);
-        }
-        const int64_t runStart = t - t % 64 + LeadingZeros(word);
-        // The next blank column after it (the end of the box closes the run).
-        t = runStart;
-        word = ~wordAt(t) & (~0ull >> (t % 64));
-        while (word == 0 && t - t % 64 + 64 < end) {
-            t = t - t % 64 + 64;
-            word = ~wordAt(t);
-        }
-        const int64_t runEnd = word == 0 ? end : t - t % 64 + LeadingZeros(word);
-        const int64_t closed = runEnd < end ? runEnd : end;
-        if (!KeepRun(b, static_cast<int32_t>(origin + runStart), static_cast<int32_t>(origin + closed), &kept))
-            return kept;
-        t = closed;
-    }
+    for (int32_t i = 0; i < runs; ++i)
+        if (!KeepRun(b, origin + runBuffer[i].start, origin + runBuffer[i].end, &kept)) break;
     return kept;
 }
 
