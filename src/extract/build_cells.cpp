@@ -59,7 +59,7 @@ int64_t BitmapBytes(const Cell &cell) {
  *      of lines 256 apart read as one line); *cellTop is the true first row.
  */
 bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *runBuffer, Cell *cell,
-                                int32_t *cellTop) const {
+                                int32_t *cellTop, uint8_t *destination, int64_t room) const {
     const LineBox &box = lineBoxes[run.lineIndex];
     const int64_t lineHeight = static_cast<int64_t>(box.bottom) - box.top;
     const int64_t reach = lineHeight / 10;
@@ -93,6 +93,7 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
     int32_t rows = 0;
     int32_t pieces = 0;
     cachedRowCount = 0;
+    writtenRows = nullptr;
     const int32_t shift = start & 7;
     if (narrow && end - first <= kCachedRunRows && shift + columns <= 64 && (start >> 3) + 8 <= stride) {
         // The run's columns lie in the eight bytes from its first one: each
@@ -103,28 +104,46 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
         const int64_t rowStride = stride;
         const uint8_t *at = bits + static_cast<int64_t>(first) * rowStride + (start >> 3);
         const uint64_t mask = BytesInMemoryOrder(keep >> shift);
-        uint64_t *cache = cachedRows;
         rows = end > first ? end - first : 0;
         uint8_t marked[kCachedRunRows + 64];
-        for (int32_t r = 0; r < rows; ++r, at += rowStride) {
-            const uint64_t word = LoadBytes(at) & mask;
-            cache[r] = word;
-            marked[r] = static_cast<uint8_t>(word != 0);
+        const int32_t rowBytes = (columns + 7) / 8;
+        if (destination != nullptr && static_cast<int64_t>(rows) * rowBytes + 8 <= room) {
+            // Room for every examined row and a word beyond: the rows go
+            // straight to the cell's bitmap, each as a whole word (the bytes
+            // past its row are the next row's, written right after). The
+            // rows of the cell are moved up once its pieces are known.
+            uint8_t *out = destination;
+            for (int32_t r = 0; r < rows; ++r, at += rowStride, out += rowBytes) {
+                const uint64_t word = LoadBytes(at) & mask;
+                marked[r] = static_cast<uint8_t>(word != 0);
+                StoreBigEndian(out, BytesInMemoryOrder(word) << shift);
+            }
+            writtenRows = destination;
+        } else {
+            uint64_t *cache = cachedRows;
+            for (int32_t r = 0; r < rows; ++r, at += rowStride) {
+                const uint64_t word = LoadBytes(at) & mask;
+                cache[r] = word;
+                marked[r] = static_cast<uint8_t>(word != 0);
+            }
+            cachedStart = start;
+            firstCachedRow = first;
+            cachedRowCount = rows;
+            cachedWordsPerRow = 1;
+            cachedInPlace = false;
         }
+        // Row 64 x w + i in bit 63 - i of inked[w]; the marks of eight rows at
+        // a time, as many as the rows need (the bytes past the last row 0).
         uint64_t inked[kCachedRunRows / 64];
-        const int32_t blocks = (rows + 63) / 64;
-        memset(marked + rows, 0, static_cast<size_t>(blocks * 64 - rows));
-        for (int32_t block = 0; block < blocks; ++block) {
+        const int32_t groups = (rows + 7) / 8;
+        for (int32_t r = rows; r < 8 * groups; ++r) marked[r] = 0;
+        for (int32_t g = 0; g < groups; g += 8) {
             uint64_t marks = 0;
-            for (int32_t k = 0; k < 8; ++k) marks = marks << 8 | GatherMarks(LoadBytes(marked + 64 * block + 8 * k));
-            inked[block] = marks;  // row 64 x block + i in bit 63 - i
+            const int32_t last = groups - g < 8 ? groups - g : 8;
+            for (int32_t k = 0; k < last; ++k) marks = marks << 8 | GatherMarks(LoadBytes(marked + 8 * (g + k)));
+            inked[g / 8] = marks << (8 * (8 - last));
         }
         pieces = FindSetRuns(inked, rows, runBuffer);
-        cachedStart = start;
-        firstCachedRow = first;
-        cachedRowCount = rows;
-        cachedWordsPerRow = 1;
-        cachedInPlace = false;
     } else if (narrow && end - first <= kCachedRunRows) {
         // A narrow run that needs a ninth byte, or one near the right edge:
         // one word a row, read into place with RowBits' inner case when the
@@ -210,11 +229,16 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
         // Only a short piece or one reaching outside the line is weighed.
         if (length > shortPiece && !outside) continue;
         int64_t ink = 0;
-        if (cachedRowCount > 0) {
-            // Counted only until it reaches lightPiece + 5: from there on
-            // neither test below can remove the piece, so the rest of its
-            // ink changes nothing.
-            const int64_t enough = lightPiece + 5;
+        // Counted only until it reaches lightPiece + 5: from there on neither
+        // test below can remove the piece, so the rest of its ink changes
+        // nothing.
+        const int64_t enough = lightPiece + 5;
+        if (writtenRows != nullptr) {
+            const int32_t rowBytes = (columns + 7) / 8;
+            const uint8_t *row = writtenRows + static_cast<int64_t>(runBuffer[p].start) * rowBytes;
+            for (int32_t r = runBuffer[p].start; r < runBuffer[p].end && ink < enough; ++r, row += rowBytes)
+                ink += InkBits(LoadBigEndian(row) & keep);
+        } else if (cachedRowCount > 0) {
             const int32_t wordsPerRow = cachedWordsPerRow;
             const uint64_t *word = cachedRows + static_cast<int64_t>(runBuffer[p].start) * wordsPerRow;
             const uint64_t *wordEnd = cachedRows + static_cast<int64_t>(runBuffer[p].end) * wordsPerRow;
@@ -241,6 +265,10 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
         if (runBuffer[p].end > keptEnd) keptEnd = runBuffer[p].end;
     }
 
+    if (writtenRows != nullptr && keptFirst > 0) {
+        const int64_t rowBytes = (columns + 7) / 8;
+        memmove(writtenRows, writtenRows + keptFirst * rowBytes, static_cast<size_t>((keptEnd - keptFirst) * rowBytes));
+    }
     *cellTop = first + keptFirst;
     cell->lineTop = static_cast<uint16_t>(box.top);
     cell->lineHeight = static_cast<uint16_t>(lineHeight);
@@ -323,7 +351,9 @@ int32_t CellExtractor::BuildCells(Cell *cellTable, uint8_t *cellStore) {
     for (int32_t i = 0; i < runs; ++i) {
         Cell &cell = cells[i - skipped];
         int32_t cellTop = 0;
-        if (!MeasureCell(columnRuns[i], profile, runBuffer, &cell, &cellTop)) {
+        // The word-wide measuring may write a narrow cell's bitmap in place.
+        uint8_t *next = pixelByPixel ? nullptr : store + used;
+        if (!MeasureCell(columnRuns[i], profile, runBuffer, &cell, &cellTop, next, storeCapacity - used)) {
             ++skipped;
             continue;
         }
@@ -342,7 +372,7 @@ int32_t CellExtractor::BuildCells(Cell *cellTable, uint8_t *cellStore) {
         }
         if (pixelByPixel)
             CopyCellBitmap(cell, columnRuns[i].start, cellTop, store + cell.bitmapOffset);
-        else
+        else if (writtenRows == nullptr)
             CopyCellBitmapWords(cell, columnRuns[i].start, cellTop, store + cell.bitmapOffset);
     }
     if (result < 0) {

@@ -100,6 +100,12 @@ inline uint64_t LoadBigEndian(const uint8_t *bytes) {
     return word;
 }
 
+// The word as eight bytes, the most significant first.
+inline void StoreBigEndian(uint8_t *bytes, uint64_t word) {
+    word = BytesInMemoryOrder(word);
+    memcpy(bytes, &word, sizeof word);
+}
+
 // Set bits of a word, folded in halves (the same on every processor, and no
 // instruction that a plain SSE2 machine lacks).
 inline int32_t InkBits(uint64_t word) {
@@ -114,10 +120,43 @@ inline int32_t InkBits(uint64_t word) {
 // closing entry below the threshold. runs needs room for (n + 1) / 2 records.
 int32_t FindRuns(const int32_t *values, RowRun *runs, int32_t n, int32_t threshold);
 
-// The runs of set bits among the first count bits of words, bit i being bit
-// 63 - i % 64 of word i / 64: what FindRuns gives for the 0/1 profile of
-// those bits with its closing 0 (page_words.cpp).
-int32_t FindSetRuns(const uint64_t *words, int32_t count, RowRun *runs);
+
+
+/*
+ * FindSetRuns: the maximal runs of set bits among the first count bits of
+ * words (bit i is bit 63 - i % 64 of word i / 64), written to runs as
+ * half-open ranges in increasing order, exactly as FindRuns writes the runs
+ * of a 0/1 profile with its closing 0. Returns how many there are.
+ * Notes
+ *   1. Each word is compared with itself moved on by one bit (the last bit of
+ *      the word before coming in): the set bits of the difference are where
+ *      runs start and end, taken in turn, left to right.
+ *   2. Bits from count on are cleared first, so a run still open there ends
+ *      at count.
+ */
+inline int32_t FindSetRuns(const uint64_t *words, int32_t count, RowRun *runs) {
+    int32_t found = 0;
+    bool inRun = false;
+    uint64_t carry = 0;  // the previous word's last bit, in the top bit
+    const int32_t wordCount = count > 0 ? (count + 63) / 64 : 0;
+    for (int32_t k = 0; k < wordCount; ++k) {
+        uint64_t word = words[k];
+        if (k == wordCount - 1) word &= KeepLeadingBits(count - 64 * static_cast<int64_t>(k));
+        uint64_t edges = word ^ (word >> 1 | carry);
+        carry = word << 63;
+        while (edges != 0) {
+            const int32_t at = __builtin_clzll(edges);
+            if (inRun)
+                runs[found++].end = 64 * k + at;
+            else
+                runs[found].start = 64 * k + at;
+            inRun = !inRun;
+            edges &= (~0ull >> at) >> 1;
+        }
+    }
+    if (inRun) runs[found++].end = count;
+    return found;
+}
 
 class CellExtractor {
 public:
@@ -179,7 +218,12 @@ private:
     bool KeepRun(int32_t b, int32_t start, int32_t end, int32_t *kept);
     // Fills *cell from one column run (all but bitmapOffset) and its true
     // first row; false when every piece is removed and the run gives no cell.
-    bool MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *runBuffer, Cell *cell, int32_t *cellTop) const;
+    // destination, when not null, is where the cell's bitmap goes, with room
+    // bytes of the store from there; a narrow run with room for its examined
+    // rows and a word more gets its bitmap written there (writtenRows is then
+    // set), any other is left to the copy.
+    bool MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *runBuffer, Cell *cell, int32_t *cellTop,
+                     uint8_t *destination, int64_t room) const;
     // Copies the cell's pixels, from page column cellLeft and row cellTop on,
     // into its bitmap at destination.
     void CopyCellBitmap(const Cell &cell, int32_t cellLeft, int32_t cellTop, uint8_t *destination) const;
@@ -219,6 +263,8 @@ private:
     // The narrow run's words as loaded from its first byte, masked to its
     // columns but not yet shifted into place (else each word is in place).
     mutable bool cachedInPlace;
+    // Where the last measured cell's bitmap was written in place, or null.
+    mutable uint8_t *writtenRows;
 };
 
 }  // namespace engblock

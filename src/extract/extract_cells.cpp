@@ -30,7 +30,7 @@ CellExtractor::CellExtractor(bool readPixelByPixel)
       width(0), height(0), stride(0), storeCapacity(0), bits(nullptr), lineBoxCount(0), cellCount(0),
       lineBoxes(nullptr), lineRunCounts(nullptr), columnRuns(), cells(nullptr), store(nullptr), cachedStart(0),
       firstCachedRow(0), cachedRowCount(0), cachedWordsPerRow(1),
-      cachedInPlace(true) {}
+      cachedInPlace(true), writtenRows(nullptr) {}
 
 // Releases nothing: the cell table and the store go with FreeCells.
 CellExtractor::~CellExtractor() {}

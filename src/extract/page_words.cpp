@@ -6,7 +6,6 @@
  *                           the rows' inner words)
  *     RowHasInk             any ink in a stretch of a row
  *     RowInkCount           the ink pixels of a stretch of a row
- *     FindSetRuns           the runs of set bits of big-endian words
  *     ProjectLineWords      a line box's column runs from its rows OR-ed together
  *     CopyCellBitmapWords   a cell's bitmap, 64 pixels at a time
  *
@@ -30,14 +29,6 @@ namespace engblock {
 namespace {
 
 inline void StoreWord(uint8_t *bytes, uint64_t word) { memcpy(bytes, &word, sizeof word); }
-
-// The word as eight bytes, the most significant first.
-inline void StoreBigEndian(uint8_t *bytes, uint64_t word) {
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    word = __builtin_bswap64(word);
-#endif
-    memcpy(bytes, &word, sizeof word);
-}
 
 // The word's first `count` bits (1 to 64) kept, the rest cleared.
 inline uint64_t KeepLeading(uint64_t word, int64_t count) {
@@ -93,42 +84,6 @@ int32_t CellExtractor::RowInkCount(int32_t x, int32_t y, int32_t n) const {
     int32_t ink = 0;
     for (int64_t at = first; at < end; at += 64) ink += InkBits(KeepLeading(RowBits(y, at), end - at));
     return ink;
-}
-
-/*
- * FindSetRuns: the maximal runs of set bits among the first count bits of
- * words (bit i is bit 63 - i % 64 of word i / 64), written to runs as
- * half-open ranges in increasing order, exactly as FindRuns writes the runs
- * of a 0/1 profile with its closing 0. Returns how many there are.
- * Notes
- *   1. Each word is compared with itself moved on by one bit (the last bit of
- *      the word before coming in): the set bits of the difference are where
- *      runs start and end, taken in turn, left to right.
- *   2. Bits from count on are cleared first, so a run still open there ends
- *      at count.
- */
-int32_t FindSetRuns(const uint64_t *words, int32_t count, RowRun *runs) {
-    int32_t found = 0;
-    bool inRun = false;
-    uint64_t carry = 0;  // the previous word's last bit, in the top bit
-    const int32_t wordCount = count > 0 ? (count + 63) / 64 : 0;
-    for (int32_t k = 0; k < wordCount; ++k) {
-        uint64_t word = words[k];
-        if (k == wordCount - 1) word = KeepLeading(word, count - 64 * static_cast<int64_t>(k));
-        uint64_t edges = word ^ (word >> 1 | carry);
-        carry = word << 63;
-        while (edges != 0) {
-            const int32_t at = LeadingZeros(edges);
-            if (inRun)
-                runs[found++].end = 64 * k + at;
-            else
-                runs[found].start = 64 * k + at;
-            inRun = !inRun;
-            edges &= (~0ull >> at) >> 1;
-        }
-    }
-    if (inRun) runs[found++].end = count;
-    return found;
 }
 
 /*
