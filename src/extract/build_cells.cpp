@@ -74,15 +74,33 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
         return narrow ? (RowBits(y, start) & keep) != 0 : RunRowHasInk(start, y, columns);
     };
 
+    // The run's columns lie in the eight bytes from its first one: a row is
+    // then one load, masked where the run's bits lie in memory order.
+    const int32_t shift = start & 7;
+    const bool oneLoad = narrow && shift + columns <= 64 && (start >> 3) + 8 <= stride;
+    const uint64_t loadMask = BytesInMemoryOrder(keep >> shift);
     int64_t up = 0;
-    for (int32_t y = box.top; up < reach; --y) {
-        if (y <= 0 || !rowHasInk(y)) break;
-        ++up;
-    }
     int64_t down = 0;
-    for (int32_t y = box.bottom; down < reach; ++y) {
-        if (y >= height || !rowHasInk(y)) break;
-        ++down;
+    if (oneLoad) {
+        const uint8_t *column = bits + (start >> 3);
+        const int64_t rowStride = stride;
+        for (int32_t y = box.top; up < reach; --y) {
+            if (y <= 0 || y >= height || (LoadBytes(column + y * rowStride) & loadMask) == 0) break;
+            ++up;
+        }
+        for (int32_t y = box.bottom; down < reach; ++y) {
+            if (y < 0 || y >= height || (LoadBytes(column + y * rowStride) & loadMask) == 0) break;
+            ++down;
+        }
+    } else {
+        for (int32_t y = box.top; up < reach; --y) {
+            if (y <= 0 || !rowHasInk(y)) break;
+            ++up;
+        }
+        for (int32_t y = box.bottom; down < reach; ++y) {
+            if (y >= height || !rowHasInk(y)) break;
+            ++down;
+        }
     }
     const int64_t extendedTop = box.top - up;
     const int64_t extendedBottom = box.bottom + down;
@@ -94,8 +112,7 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
     int32_t pieces = 0;
     cachedRowCount = 0;
     writtenRows = nullptr;
-    const int32_t shift = start & 7;
-    if (narrow && end - first <= kCachedRunRows && shift + columns <= 64 && (start >> 3) + 8 <= stride) {
+    if (oneLoad && end - first <= kCachedRunRows) {
         // The run's columns lie in the eight bytes from its first one: each
         // row is one load, masked to the run in the order the bytes lie and
         // kept so (the bitmap copy puts the bits in place). A row's mark is a
@@ -103,7 +120,7 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
         // row waits on the one before.
         const int64_t rowStride = stride;
         const uint8_t *at = bits + static_cast<int64_t>(first) * rowStride + (start >> 3);
-        const uint64_t mask = BytesInMemoryOrder(keep >> shift);
+        const uint64_t mask = loadMask;
         rows = end > first ? end - first : 0;
         uint8_t marked[kCachedRunRows + 64];
         const int32_t rowBytes = (columns + 7) / 8;
