@@ -222,33 +222,6 @@ inline int32_t FineDistance(const uint8_t *a, const uint8_t *b) {
 #endif
 }
 
-/*
- * Measure: the distance of prototype p when neither its coarse bound nor its
- * fine one reaches best; INT32_MAX when one does (p cannot be nearer than best).
- */
-inline int32_t Measure(const Index &index, const SearchQuery &query, int32_t p, int32_t coarse, int32_t best) {
-    const uint8_t *grids = reinterpret_cast<const uint8_t *>(kPrototypeGrid);
-    const int32_t pa = index.aspect[p];
-    const int32_t aspectPart = kAspectWeight * (pa > query.aspect ? pa - query.aspect : query.aspect - pa);
-    const int32_t fine = kFineDivisor * FineDistance(index.fine + static_cast<size_t>(p) * kFineBytes, query.fine);
-    const int32_t fineBound = aspectPart + fine - kFineSlack;
-    if ((coarse > fineBound ? coarse : fineBound) >= best) return INT32_MAX;
-    return aspectPart + GridDistance(query.grid, grids + static_cast<size_t>(p) * kGridCells);
-}
-
-inline int32_t LowestBit(uint32_t bits) {
-#if defined(__GNUC__)
-    return __builtin_ctz(bits);
-#else
-    int32_t n = 0;
-    while ((bits & 1u) == 0) {
-        bits >>= 1;
-        ++n;
-    }
-    return n;
-#endif
-}
-
 // Appends to list the prototypes of group g whose bits are set in mask (at most 8 entries written past count).
 inline int32_t AppendSlots(const Index &index, int32_t g, uint32_t mask, uint16_t *list, int32_t count) {
 #if defined(__SSE2__)
@@ -260,6 +233,39 @@ inline int32_t AppendSlots(const Index &index, int32_t g, uint32_t mask, uint16_
     for (int32_t j = 0; j < kGroup; ++j) list[count + j] = static_cast<uint16_t>(g * kGroup + index.slotOf[mask][j]);
 #endif
     return count + index.slotCount[mask];
+}
+
+/*
+ * KeepFine: keeps, in order, the prototypes of list whose coarse and fine
+ * bounds are both below limit[class]; returns how many.
+ */
+int32_t KeepFine(const Index &index, const SearchQuery &query, const int16_t *bound, const int32_t *limit,
+                 uint16_t *list, int32_t count) {
+    int32_t kept = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t p = list[i];
+        const int32_t pa = index.aspect[p];
+        const int32_t aspectPart = kAspectWeight * (pa > query.aspect ? pa - query.aspect : query.aspect - pa);
+        const int32_t fine = aspectPart - kFineSlack +
+                             kFineDivisor * FineDistance(index.fine + static_cast<size_t>(p) * kFineBytes, query.fine);
+        const int32_t lower = fine > bound[p] ? fine : bound[p];
+        list[kept] = static_cast<uint16_t>(p);
+        kept += lower < limit[index.classOf[p]];
+    }
+    return kept;
+}
+
+// best[class] becomes the least of itself and the distances of the prototypes of list.
+void MeasureAll(const Index &index, const SearchQuery &query, const uint16_t *list, int32_t count, int32_t *best) {
+    const uint8_t *grids = reinterpret_cast<const uint8_t *>(kPrototypeGrid);
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t p = list[i];
+        const int32_t c = index.classOf[p];
+        const int32_t pa = index.aspect[p];
+        const int32_t d = kAspectWeight * (pa > query.aspect ? pa - query.aspect : query.aspect - pa) +
+                          GridDistance(query.grid, grids + static_cast<size_t>(p) * kGridCells);
+        best[c] = d < best[c] ? d : best[c];
+    }
 }
 
 /*
@@ -278,8 +284,7 @@ inline int32_t AppendSlots(const Index &index, int32_t g, uint32_t mask, uint16_
  *      prototype: lists grow by a count, minima by a comparison.
  */
 void ExactNearest(const Index &index, const SearchQuery &query, const uint8_t *allowed, const int16_t *bound,
-                  int32_t *distance) {
-    const uint8_t *grids = reinterpret_cast<const uint8_t *>(kPrototypeGrid);
+                  const int32_t *seed, int32_t *distance) {
     const ClassGroup *parts = index.parts.data();
     const int32_t partCount = static_cast<int32_t>(index.parts.size());
     // The start of each class: key (bound, capped, times 8 plus slot) << 12 | group, lowest wins.
@@ -310,18 +315,17 @@ void ExactNearest(const Index &index, const SearchQuery &query, const uint8_t *a
         start[part.cls] = full < start[part.cls] ? full : start[part.cls];
     }
     int32_t best[kClassCount];
-    for (int32_t c = 0; c < kClassCount; ++c) {
-        best[c] = INT32_MAX;
-        if (!allowed[c] || start[c] == UINT32_MAX) continue;
-        const int32_t p = static_cast<int32_t>((start[c] & 0xFFFu) * kGroup + ((start[c] >> 12) & 7u));
-        const int32_t pa = index.aspect[p];
-        best[c] = kAspectWeight * (pa > query.aspect ? pa - query.aspect : query.aspect - pa) +
-                  GridDistance(query.grid, grids + static_cast<size_t>(p) * kGridCells);
-    }
-
-    // Prototypes whose coarse bound is below their class's start.
     uint16_t listed[kMaxPrototypeCount + kGroup];
     int32_t count = 0;
+    for (int32_t c = 0; c < kClassCount; ++c) {
+        best[c] = seed[c];
+        if (!allowed[c] || start[c] == UINT32_MAX) continue;
+        listed[count++] = static_cast<uint16_t>((start[c] & 0xFFFu) * kGroup + ((start[c] >> 12) & 7u));
+    }
+    MeasureAll(index, query, listed, count, best);
+
+    // Prototypes whose coarse bound is below their class's start.
+    count = 0;
     for (int32_t i = 0; i < partCount; ++i) {
         const ClassGroup part = parts[i];
         if (!allowed[part.cls]) continue;
@@ -339,26 +343,8 @@ void ExactNearest(const Index &index, const SearchQuery &query, const uint8_t *a
         count = AppendSlots(index, part.group, mask, listed, count);
     }
     // Of those, the ones whose fine bound is below it too.
-    int32_t kept = 0;
-    for (int32_t i = 0; i < count; ++i) {
-        const int32_t p = listed[i];
-        const int32_t c = index.classOf[p];
-        const int32_t pa = index.aspect[p];
-        const int32_t aspectPart = kAspectWeight * (pa > query.aspect ? pa - query.aspect : query.aspect - pa);
-        const int32_t fine = aspectPart - kFineSlack +
-                             kFineDivisor * FineDistance(index.fine + static_cast<size_t>(p) * kFineBytes, query.fine);
-        const int32_t lower = fine > bound[p] ? fine : bound[p];
-        listed[kept] = static_cast<uint16_t>(p);
-        kept += lower < best[c];
-    }
-    for (int32_t i = 0; i < kept; ++i) {
-        const int32_t p = listed[i];
-        const int32_t c = index.classOf[p];
-        const int32_t pa = index.aspect[p];
-        const int32_t d = kAspectWeight * (pa > query.aspect ? pa - query.aspect : query.aspect - pa) +
-                          GridDistance(query.grid, grids + static_cast<size_t>(p) * kGridCells);
-        best[c] = d < best[c] ? d : best[c];
-    }
+    count = KeepFine(index, query, bound, best, listed, count);
+    MeasureAll(index, query, listed, count, best);
     for (int32_t c = 0; c < kClassCount; ++c) {
         if (allowed[c]) distance[c] = best[c];
     }
@@ -414,28 +400,25 @@ int32_t ClassDistances(const SearchQuery &query, const uint8_t *allowed, int32_t
         }
     }
 
+    // The prototypes of the listed groups whose bounds are below far, measured.
+    uint16_t protos[kMaxGroups * kGroup + kGroup];
+    int32_t n = 0;
+    for (int32_t i = 0; i < count; ++i) n = AppendSlots(index, listed[i], live[listed[i]], protos, n);
     int32_t best[kClassCount];
     for (int32_t c = 0; c < kClassCount; ++c) best[c] = far;
-    for (int32_t i = 0; i < count; ++i) {
-        const int32_t g = listed[i];
-        uint32_t bits = live[g];
-        while (bits != 0) {
-            const int32_t p = g * kGroup + LowestBit(bits);
-            bits &= bits - 1;
-            const int32_t c = index.classOf[p];
-            const int32_t d = Measure(index, query, p, bound[p], best[c]);
-            if (d < best[c]) best[c] = d;
-        }
-    }
+    n = KeepFine(index, query, bound, best, protos, n);
+    int32_t measured[kClassCount];
+    for (int32_t c = 0; c < kClassCount; ++c) measured[c] = INT32_MAX;
+    MeasureAll(index, query, protos, n, measured);
     int32_t near = 0;
     for (int32_t c = 0; c < kClassCount; ++c) {
         if (!allowed[c]) continue;
-        distance[c] = best[c];
-        near += best[c] < far;
+        distance[c] = measured[c] < far ? measured[c] : far;
+        near += measured[c] < far;
     }
     if (near > 0) return near;
 
-    ExactNearest(index, query, allowed, bound, distance);
+    ExactNearest(index, query, allowed, bound, measured, distance);
     return 0;
 }
 
