@@ -148,36 +148,29 @@ void CopyBox(int32_t width, const uint8_t *bitmap, const InkBox &ink, uint8_t *c
     *sh = static_cast<int32_t>(h);
 }
 
-// Integer square root: the largest r with r * r <= v.
-uint64_t IntegerSqrt(uint64_t v) {
-    uint64_t r = 0;
-    uint64_t bit = uint64_t(1) << 62;
-    while (bit > v) bit >>= 2;
-    while (bit != 0) {
-        if (v >= r + bit) {
-            v -= r + bit;
-            r = (r >> 1) + bit;
-        } else {
-            r >>= 1;
-        }
-        bit >>= 2;
+// Integer square root of v < 2^24: the largest r with r * r <= v, a bit at a
+// time from the top (the result has at most 12 bits), without a branch.
+uint32_t IntegerSqrt(uint32_t v) {
+    uint32_t r = 0;
+    for (uint32_t bit = 1u << 11; bit != 0; bit >>= 1) {
+        const uint32_t t = r | bit;
+        r = t * t <= v ? t : r;
     }
     return r;
 }
 
-// edges[i] = offset + i * span / n, truncated, for i = 0..n, by exact stepping (no division per entry).
+// edges[i] = offset + i * span / n, truncated, for i = 0..n, by exact stepping
+// (no division and no branch per entry).
 void SpreadEdges(int32_t n, int32_t span, int32_t offset, int32_t *edges) {
     const int32_t step = span / n;
     const int32_t rest = span % n;
     int32_t at = offset, carry = 0;
     for (int32_t i = 0; i <= n; ++i) {
         edges[i] = at;
-        at += step;
         carry += rest;
-        if (carry >= n) {
-            carry -= n;
-            ++at;
-        }
+        const int32_t over = carry >= n;
+        at += step + over;
+        carry -= n & -over;
     }
 }
 
@@ -257,11 +250,13 @@ inline int32_t LeadingZeros(uint64_t v) {
  */
 void FillCoverage(const uint8_t *copy, int32_t sw, int32_t sh, int64_t bw, int64_t bh, int32_t *coverage) {
     const uint64_t full = kGridTicks;
+    static_assert(kGridTicks * kGridTicks < (1 << 24), "the squared grid side fits IntegerSqrt");
     int64_t tw = kGridTicks, th = kGridTicks;
+    // full * full * shorter / longer is at most full * full.
     if (bw >= bh) {
-        th = static_cast<int64_t>(IntegerSqrt(full * full * static_cast<uint64_t>(bh) / static_cast<uint64_t>(bw)));
+        th = IntegerSqrt(static_cast<uint32_t>(full * full * static_cast<uint64_t>(bh) / static_cast<uint64_t>(bw)));
     } else {
-        tw = static_cast<int64_t>(IntegerSqrt(full * full * static_cast<uint64_t>(bw) / static_cast<uint64_t>(bh)));
+        tw = IntegerSqrt(static_cast<uint32_t>(full * full * static_cast<uint64_t>(bw) / static_cast<uint64_t>(bh)));
     }
     if (tw < 1) tw = 1;
     if (th < 1) th = 1;
