@@ -174,36 +174,25 @@ void SpreadEdges(int32_t n, int32_t span, int32_t offset, int32_t *edges) {
     }
 }
 
-// The grid rows a source row overlaps, with the ticks of each overlap.
-struct RowSpan {
-    int32_t count;
-    int32_t rows[kGrid];
-    int32_t ticks[kGrid];
-};
-
 /*
  * Ramps: the ink of every grid row as a function of the tick t across:
  * C(t), the ink area left of t, is slope * t + base between grid column
  * edges, and slope[gy][k], base[gy][k] hold its changes at edge k (t = k *
  * kTicks). A run [a, b) adds nothing before a, t - a up to b, and b - a
- * after: four changes, at the first edge after a and the first edge from b on.
+ * after: a change at each end, at the first edge after it (at an edge on
+ * the end itself, t - a and b - a agree, so either side gives the same
+ * cells). Column kGrid + 1, after the last edge, takes changes that never
+ * count, so that no update needs a test.
  */
 struct Ramps {
-    int32_t slope[kGrid][kGrid + 1];
-    int32_t base[kGrid][kGrid + 1];
+    int32_t slope[kGrid][kGrid + 2];
+    int32_t base[kGrid][kGrid + 2];
 };
 
-// Adds the ink run over ticks [a, b) of a source row, weighted by its overlap with each grid row.
-inline void AddRun(int32_t a, int32_t b, const RowSpan &span, Ramps *ramps) {
-    if (b <= a) return;
-    const int32_t ka = a / kTicks + 1, kb = (b + kTicks - 1) / kTicks;
-    for (int32_t k = 0; k < span.count; ++k) {
-        const int32_t gy = span.rows[k], w = span.ticks[k];
-        ramps->slope[gy][ka] += w;
-        ramps->base[gy][ka] -= a * w;
-        ramps->slope[gy][kb] -= w;
-        ramps->base[gy][kb] += b * w;
-    }
+// Adds, weighted by w, the ink change of sign s (1: a run starts, -1: one ends) at tick e, changing at edge k.
+inline void AddEdge(int32_t gy, int32_t w, int32_t s, int32_t e, int32_t k, Ramps *ramps) {
+    ramps->slope[gy][k] += s * w;
+    ramps->base[gy][k] -= s * e * w;
 }
 
 // Eight bytes of a row as a word, the first byte's leftmost pixel in the top bit.
@@ -233,6 +222,56 @@ inline int32_t LeadingZeros(uint64_t v) {
 #endif
 }
 
+// The grid rows a source row overlaps, and the weight (ticks of overlap) of each.
+struct OneRow {
+    int32_t gy, w;
+    void Add(int32_t sign, int32_t e, int32_t k, Ramps *ramps) const { AddEdge(gy, w, sign, e, k, ramps); }
+};
+struct TwoRows {
+    int32_t gy, w0, w1;
+    void Add(int32_t sign, int32_t e, int32_t k, Ramps *ramps) const {
+        AddEdge(gy, w0, sign, e, k, ramps);
+        AddEdge(gy + 1, w1, sign, e, k, ramps);
+    }
+};
+struct ManyRows {
+    int32_t gy, top, bottom;
+    void Add(int32_t sign, int32_t e, int32_t k, Ramps *ramps) const {
+        for (int32_t g = gy; g < kGrid && g * kTicks < bottom; ++g) {
+            const int32_t lo = top > g * kTicks ? top : g * kTicks;
+            const int32_t hi = bottom < (g + 1) * kTicks ? bottom : (g + 1) * kTicks;
+            AddEdge(g, hi - lo, sign, e, k, ramps);
+        }
+    }
+};
+
+/*
+ * AddRow: every start and end of a run of ink of one copied row (words
+ * 64-pixel words, sw pixels), added to the grid rows it overlaps.
+ * Notes
+ *   1. Runs are found 64 pixels at a time: a pixel unlike its left neighbour
+ *      starts (ink) or ends (blank) one, so a row costs its runs, not its pixels.
+ *   2. Bits past sw are clear: only a full last word ends inked, and its run ends at sw.
+ */
+template <typename Rows>
+inline void AddRow(const uint8_t *row, int32_t words, int32_t sw, const int32_t *colEdge, const int32_t *colStep,
+                   const Rows &rows, Ramps *ramps) {
+    uint64_t carry = 0;  // the last pixel of the previous word
+    for (int32_t w = 0; w < words; ++w) {
+        const uint64_t v = RowWord(row + 8 * w);
+        uint64_t edges = v ^ ((v >> 1) | (carry << 63));
+        while (edges != 0) {
+            const int32_t b = LeadingZeros(edges);
+            const uint64_t bit = uint64_t(1) << (63 - b);
+            const int32_t x = 64 * w + b;
+            rows.Add((v & bit) ? 1 : -1, colEdge[x], colStep[x], ramps);
+            edges ^= bit;
+        }
+        carry = v & 1u;
+    }
+    if (carry) rows.Add(-1, colEdge[sw], colStep[sw], ramps);
+}
+
 /*
  * FillCoverage: the ink area of the copy falling into each grid cell.
  * coverage[c] ends between 0 and kTicks * kTicks (a fully inked cell).
@@ -241,12 +280,14 @@ inline int32_t LeadingZeros(uint64_t v) {
  *      neighbouring columns meet exactly, so a run of ink is one interval.
  *   2. The longer side of the original box spans the whole grid; the shorter
  *      one spans kGridTicks * sqrt(shorter / longer) ticks, centred.
- *   3. Runs are found 64 pixels at a time: a pixel unlike its left neighbour
- *      starts or ends one, so a row costs its runs, not its pixels. Each run
- *      changes four entries of Ramps, whatever its length; the cells are
- *      read off the ramps once at the end. All integers, exact: the sums are
- *      those of adding every overlap cell by cell (each term is at most
- *      kTicks * kTicks * kGrid per grid row, far within 32 bits).
+ *   3. Each end of a run changes two entries of Ramps per grid row the
+ *      source row overlaps, whatever its length; the cells are read off the
+ *      ramps once at the end. All integers, exact: the sums are those of
+ *      adding every overlap cell by cell (each term is at most kTicks *
+ *      kTicks * kGrid per grid row, far within 32 bits).
+ *   4. A source row overlaps one or two grid rows, each handled without a
+ *      loop over rows; only rows of very short boxes, taller than a grid row,
+ *      take one.
  */
 void FillCoverage(const uint8_t *copy, int32_t sw, int32_t sh, int64_t bw, int64_t bh, int32_t *coverage) {
     const uint64_t full = kGridTicks;
@@ -264,42 +305,24 @@ void FillCoverage(const uint8_t *copy, int32_t sw, int32_t sh, int64_t bw, int64
     int32_t rowEdge[kMaxSampledSide + 1];
     SpreadEdges(sw, static_cast<int32_t>(tw), static_cast<int32_t>((kGridTicks - tw) / 2), colEdge);
     SpreadEdges(sh, static_cast<int32_t>(th), static_cast<int32_t>((kGridTicks - th) / 2), rowEdge);
+    int32_t colStep[kMaxSampledSide + 1];  // the edge after each column edge: 1 to kGrid + 1
+    for (int32_t i = 0; i <= sw; ++i) colStep[i] = colEdge[i] / kTicks + 1;
 
     Ramps ramps;
     memset(&ramps, 0, sizeof ramps);
     const int32_t words = (sw + 63) / 64;
     for (int32_t j = 0; j < sh; ++j) {
         const uint8_t *row = copy + j * kBoxBytes;
-        RowSpan span;
-        span.count = 0;
         const int32_t top = rowEdge[j], bottom = rowEdge[j + 1];
-        for (int32_t gy = top / kTicks; gy < kGrid && gy * kTicks < bottom; ++gy) {
-            const int32_t lo = top > gy * kTicks ? top : gy * kTicks;
-            const int32_t hi = bottom < (gy + 1) * kTicks ? bottom : (gy + 1) * kTicks;
-            if (hi <= lo) continue;
-            span.rows[span.count] = gy;
-            span.ticks[span.count++] = hi - lo;
+        if (bottom <= top) continue;
+        const int32_t gy = top / kTicks, split = (gy + 1) * kTicks;
+        if (bottom <= split) {
+            AddRow(row, words, sw, colEdge, colStep, OneRow{gy, bottom - top}, &ramps);
+        } else if (bottom <= split + kTicks) {
+            AddRow(row, words, sw, colEdge, colStep, TwoRows{gy, split - top, bottom - split}, &ramps);
+        } else {
+            AddRow(row, words, sw, colEdge, colStep, ManyRows{gy, top, bottom}, &ramps);
         }
-        if (span.count == 0) continue;
-        uint64_t carry = 0;     // the last pixel of the previous word
-        int32_t runStart = 0;   // first column of the open run of ink
-        for (int32_t w = 0; w < words; ++w) {
-            const uint64_t v = RowWord(row + 8 * w);
-            // A bit where a pixel differs from its left neighbour: a run starts (ink) or ends (blank) there.
-            uint64_t edges = v ^ ((v >> 1) | (carry << 63));
-            while (edges != 0) {
-                const int32_t b = LeadingZeros(edges);
-                const int32_t x = 64 * w + b;
-                if ((v >> (63 - b)) & 1u) {
-                    runStart = x;
-                } else {
-                    AddRun(colEdge[runStart], colEdge[x], span, &ramps);
-                }
-                edges &= ~(uint64_t(1) << (63 - b));
-            }
-            carry = v & 1u;
-        }
-        if (carry) AddRun(colEdge[runStart], colEdge[sw], span, &ramps);  // bits past sw are clear: only a full last word ends inked
     }
     // Each cell: C at its right edge less C at its left edge (C is 0 at edge 0).
     for (int32_t gy = 0; gy < kGrid; ++gy) {
