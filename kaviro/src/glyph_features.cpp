@@ -159,18 +159,22 @@ uint32_t IntegerSqrt(uint32_t v) {
     return r;
 }
 
-// edges[i] = offset + i * span / n, truncated, for i = 0..n, by exact stepping
-// (no division and no branch per entry).
+/*
+ * SpreadEdges: edges[i] = offset + i * span / n, truncated, for i = 0..n
+ * (n at most kMaxSampledSide, span at most kGridTicks).
+ * Notes
+ *   1. The division is a multiplication by magic = 2^32 / n + 1, shifted:
+ *      for x = i * span < 2^20 the product overshoots x / n by less than
+ *      2^-12, less than the 1 / n that x / n stays below the next whole
+ *      number, so the truncated result is exact. The entries do not depend
+ *      on each other.
+ */
 void SpreadEdges(int32_t n, int32_t span, int32_t offset, int32_t *edges) {
-    const int32_t step = span / n;
-    const int32_t rest = span % n;
-    int32_t at = offset, carry = 0;
+    static_assert(kMaxSampledSide * kGridTicks < (1 << 20), "i * span stays below 2^20");
+    const uint64_t magic = (uint64_t(1) << 32) / static_cast<uint32_t>(n) + 1;
     for (int32_t i = 0; i <= n; ++i) {
-        edges[i] = at;
-        carry += rest;
-        const int32_t over = carry >= n;
-        at += step + over;
-        carry -= n & -over;
+        const uint64_t x = static_cast<uint64_t>(i) * static_cast<uint32_t>(span);
+        edges[i] = offset + static_cast<int32_t>((x * magic) >> 32);
     }
 }
 
