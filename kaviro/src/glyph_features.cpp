@@ -22,7 +22,7 @@ namespace {
 
 constexpr int32_t kTicks = 256;                  // sub-cell units per grid cell
 constexpr int32_t kGridTicks = kGrid * kTicks;   // 3072: the grid side in ticks
-constexpr int32_t kBoxBytes = kMaxSampledSide / 8;
+constexpr int32_t kBoxWords = kMaxSampledSide / 64;
 
 struct InkBox {
     int32_t left, top, right, bottom;  // inclusive
@@ -93,37 +93,64 @@ inline uint32_t BitAt(const uint8_t *row, int64_t x) {
     return (row[x >> 3] >> (7 - (x & 7))) & 1u;
 }
 
+// Eight bytes of a row as a word, the first byte's leftmost pixel in the top bit.
+inline uint64_t RowWord(const uint8_t *bytes) {
+#if defined(__GNUC__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    uint64_t v;
+    memcpy(&v, bytes, sizeof v);
+    return __builtin_bswap64(v);
+#else
+    uint64_t v = 0;
+    for (int32_t i = 0; i < 8; ++i) v = (v << 8) | bytes[i];
+    return v;
+#endif
+}
+
 /*
- * CopyBox: the ink box into a local bitmap of sw x sh pixels (rows of
- * kBoxBytes bytes, of which the first (sw + 63) / 64 * 8 are written: the
- * pixels, then clear padding bits and bytes up to a whole 64-bit word).
+ * CopyBox: the ink box into a local bitmap of sw x sh pixels, rows of
+ * kBoxWords 64-bit words, the leftmost pixel in the top bit, of which the
+ * first (sw + 63) / 64 are written: the pixels, then clear bits.
  * Notes
- *   1. A box up to kMaxSampledSide on both sides is copied whole, a byte at
- *      a time: each copied byte joins two source bytes shifted by the box's
- *      bit offset; the second is read only while it is within the row.
+ *   1. A box up to kMaxSampledSide on both sides is copied whole, a word at
+ *      a time: nine source bytes from the box's first byte, shifted by its
+ *      bit offset. While nine bytes from there lie within the bitmap they
+ *      are read at once (those past the row hold pixels right of the box,
+ *      cleared with the rest); near its end, byte by byte, only those within
+ *      the row. No byte past the last row is read.
  *   2. A larger box is sampled on a lattice that keeps its side ratio: pixel
  *      (i, j) of the copy is the box pixel (i * bw / sw, j * bh / sh), truncated.
  */
-void CopyBox(int32_t width, const uint8_t *bitmap, const InkBox &ink, uint8_t *copy, int32_t *sw, int32_t *sh) {
+void CopyBox(int32_t width, int32_t height, const uint8_t *bitmap, const InkBox &ink, uint64_t *copy, int32_t *sw,
+             int32_t *sh) {
     const size_t stride = (static_cast<size_t>(width) + 7) / 8;
+    const size_t total = stride * static_cast<size_t>(height);
     const int64_t bw = ink.right - ink.left + 1;
     const int64_t bh = ink.bottom - ink.top + 1;
     if (bw <= kMaxSampledSide && bh <= kMaxSampledSide) {
         const size_t first = static_cast<size_t>(ink.left) >> 3;
         const uint32_t shift = static_cast<uint32_t>(ink.left) & 7u;
-        const int32_t bytes = static_cast<int32_t>((bw + 7) / 8);
-        const uint32_t lastMask = (bw % 8) ? (0xFFu << (8 - bw % 8)) & 0xFFu : 0xFFu;
+        const int32_t words = static_cast<int32_t>((bw + 63) / 64);
+        const int32_t tail = static_cast<int32_t>(bw - 64 * (words - 1));  // pixels of the last word, 1..64
+        const uint64_t lastMask = tail == 64 ? ~uint64_t(0) : ~(~uint64_t(0) >> tail);
         for (int64_t j = 0; j < bh; ++j) {
-            const uint8_t *row = bitmap + static_cast<size_t>(ink.top + j) * stride;
-            uint8_t *out = copy + j * kBoxBytes;
-            for (int32_t k = 0; k < bytes; ++k) {
-                const size_t at = first + static_cast<size_t>(k);
-                uint32_t v = static_cast<uint32_t>(row[at]) << shift;
-                if (shift != 0 && at + 1 < stride) v |= static_cast<uint32_t>(row[at + 1]) >> (8 - shift);
-                out[k] = static_cast<uint8_t>(v & 0xFFu);
+            const size_t rowStart = static_cast<size_t>(ink.top + j) * stride;
+            uint64_t *out = copy + j * kBoxWords;
+            for (int32_t w = 0; w < words; ++w) {
+                const size_t at = first + 8 * static_cast<size_t>(w);  // within the row
+                uint64_t v;
+                uint32_t next;
+                if (rowStart + at + 9 <= total) {
+                    v = RowWord(bitmap + rowStart + at);
+                    next = bitmap[rowStart + at + 8];
+                } else {
+                    uint8_t bytes[9];
+                    for (size_t k = 0; k < 9; ++k) bytes[k] = at + k < stride ? bitmap[rowStart + at + k] : 0;
+                    v = RowWord(bytes);
+                    next = bytes[8];
+                }
+                out[w] = (v << shift) | (next >> (8 - shift));
             }
-            out[bytes - 1] = static_cast<uint8_t>(out[bytes - 1] & lastMask);
-            for (int32_t k = bytes; k % 8 != 0; ++k) out[k] = 0;
+            out[words - 1] &= lastMask;
         }
         *sw = static_cast<int32_t>(bw);
         *sh = static_cast<int32_t>(bh);
@@ -137,11 +164,11 @@ void CopyBox(int32_t width, const uint8_t *bitmap, const InkBox &ink, uint8_t *c
     for (int64_t j = 0; j < h; ++j) {
         const int64_t y = ink.top + j * bh / h;
         const uint8_t *row = bitmap + static_cast<size_t>(y) * stride;
-        uint8_t *out = copy + j * kBoxBytes;
-        memset(out, 0, kBoxBytes);
+        uint64_t *out = copy + j * kBoxWords;
+        for (int32_t k = 0; k < kBoxWords; ++k) out[k] = 0;
         for (int64_t i = 0; i < w; ++i) {
             const int64_t x = ink.left + i * bw / w;
-            if (BitAt(row, x)) out[i >> 3] = static_cast<uint8_t>(out[i >> 3] | (0x80u >> (i & 7)));
+            out[i >> 6] |= static_cast<uint64_t>(BitAt(row, x)) << (63 - (i & 63));
         }
     }
     *sw = static_cast<int32_t>(w);
@@ -199,19 +226,6 @@ inline void AddEdge(int32_t gy, int32_t w, int32_t s, int32_t e, int32_t k, Ramp
     ramps->base[gy][k] -= s * e * w;
 }
 
-// Eight bytes of a row as a word, the first byte's leftmost pixel in the top bit.
-inline uint64_t RowWord(const uint8_t *bytes) {
-#if defined(__GNUC__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    uint64_t v;
-    memcpy(&v, bytes, sizeof v);
-    return __builtin_bswap64(v);
-#else
-    uint64_t v = 0;
-    for (int32_t i = 0; i < 8; ++i) v = (v << 8) | bytes[i];
-    return v;
-#endif
-}
-
 // Position of the leftmost (most significant) set bit of a non-zero word, 0..63.
 inline int32_t LeadingZeros(uint64_t v) {
 #if defined(__GNUC__)
@@ -258,11 +272,11 @@ struct ManyRows {
  *   2. Bits past sw are clear: only a full last word ends inked, and its run ends at sw.
  */
 template <typename Rows>
-inline void AddRow(const uint8_t *row, int32_t words, int32_t sw, const int32_t *colEdge, const int32_t *colStep,
+inline void AddRow(const uint64_t *row, int32_t words, int32_t sw, const int32_t *colEdge, const int32_t *colStep,
                    const Rows &rows, Ramps *ramps) {
     uint64_t carry = 0;  // the last pixel of the previous word
     for (int32_t w = 0; w < words; ++w) {
-        const uint64_t v = RowWord(row + 8 * w);
+        const uint64_t v = row[w];
         uint64_t edges = v ^ ((v >> 1) | (carry << 63));
         while (edges != 0) {
             const int32_t b = LeadingZeros(edges);
@@ -293,7 +307,7 @@ inline void AddRow(const uint8_t *row, int32_t words, int32_t sw, const int32_t 
  *      loop over rows; only rows of very short boxes, taller than a grid row,
  *      take one.
  */
-void FillCoverage(const uint8_t *copy, int32_t sw, int32_t sh, int64_t bw, int64_t bh, int32_t *coverage) {
+void FillCoverage(const uint64_t *copy, int32_t sw, int32_t sh, int64_t bw, int64_t bh, int32_t *coverage) {
     const uint64_t full = kGridTicks;
     static_assert(kGridTicks * kGridTicks < (1 << 24), "the squared grid side fits IntegerSqrt");
     int64_t tw = kGridTicks, th = kGridTicks;
@@ -316,7 +330,7 @@ void FillCoverage(const uint8_t *copy, int32_t sw, int32_t sh, int64_t bw, int64
     memset(&ramps, 0, sizeof ramps);
     const int32_t words = (sw + 63) / 64;
     for (int32_t j = 0; j < sh; ++j) {
-        const uint8_t *row = copy + j * kBoxBytes;
+        const uint64_t *row = copy + j * kBoxWords;
         const int32_t top = rowEdge[j], bottom = rowEdge[j + 1];
         if (bottom <= top) continue;
         const int32_t gy = top / kTicks, split = (gy + 1) * kTicks;
@@ -375,9 +389,9 @@ int32_t ComputeFeatures(int32_t width, int32_t height, const uint8_t *bitmap, Gl
     InkBox ink;
     if (!FindInkBox(width, height, bitmap, &ink)) return 0;
 
-    uint8_t copy[kBoxBytes * kMaxSampledSide];  // rows past sh are never read
+    uint64_t copy[kBoxWords * kMaxSampledSide];  // rows past sh are never read
     int32_t sw = 0, sh = 0;
-    CopyBox(width, bitmap, ink, copy, &sw, &sh);
+    CopyBox(width, height, bitmap, ink, copy, &sw, &sh);
 
     const int64_t bw = ink.right - ink.left + 1;
     const int64_t bh = ink.bottom - ink.top + 1;
