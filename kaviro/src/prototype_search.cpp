@@ -50,8 +50,14 @@ static_assert(4 * kFullCell / kFineDivisor <= 0xFF, "fine sums fit a byte");
 // The coarse bound of a padding prototype, the largest there is, fits int16.
 static_assert(kCoarseDivisor * kBlocks * 0xFF + kAspectWeight * 0xFF < 0x8000, "coarse bounds fit int16");
 
-// 3x3 block sums and halved 2x2 sums of a grid of values 0..kFullCell.
-void Summaries(const uint8_t *grid, uint8_t *coarse, uint8_t *fine) {
+// The aspect code rides in the fine summary after the 2x2 sums: its weight
+// kAspectWeight is kFineDivisor, so one byte-difference sum gives both parts.
+constexpr int32_t kFineAspect = kFineCells;
+static_assert(kAspectWeight == kFineDivisor, "the aspect difference counts as a fine difference");
+static_assert(kFineAspect < kFineBytes, "the aspect code fits the fine summary");
+
+// 3x3 block sums and halved 2x2 sums of a grid of values 0..kFullCell, then aspect.
+void Summaries(const uint8_t *grid, uint8_t aspect, uint8_t *coarse, uint8_t *fine) {
     uint16_t blocks[kBlocks];
     BlockSums(grid, blocks);
     for (int32_t b = 0; b < kBlocks; ++b) coarse[b] = static_cast<uint8_t>(blocks[b] / kCoarseDivisor);
@@ -64,6 +70,7 @@ void Summaries(const uint8_t *grid, uint8_t *coarse, uint8_t *fine) {
         }
     }
     for (int32_t i = kFineCells; i < kFineBytes; ++i) fine[i] = 0;
+    fine[kFineAspect] = aspect;
 }
 
 // The slots of group g (of first to end - 1) that hold prototypes of the range first..end - 1.
@@ -120,7 +127,7 @@ struct Index {
             for (int32_t i = 0; i < kGridCells; ++i) {
                 grid[i] = static_cast<uint8_t>(grids[static_cast<size_t>(p) * kGridCells + i] - kTextOffset);
             }
-            Summaries(grid, sums, f + static_cast<size_t>(p) * kFineBytes);
+            Summaries(grid, static_cast<uint8_t>(aspects[p] - kTextOffset), sums, f + static_cast<size_t>(p) * kFineBytes);
             uint8_t *pair = c + static_cast<size_t>(p / 2) * 2 * kCoarseBytes + (p % 2) * 8;
             memcpy(pair, sums, 8);
             memcpy(pair + 16, sums + 8, 8);
@@ -244,10 +251,8 @@ int32_t KeepFine(const Index &index, const SearchQuery &query, const int16_t *bo
     int32_t kept = 0;
     for (int32_t i = 0; i < count; ++i) {
         const int32_t p = list[i];
-        const int32_t pa = index.aspect[p];
-        const int32_t aspectPart = kAspectWeight * (pa > query.aspect ? pa - query.aspect : query.aspect - pa);
-        const int32_t fine = aspectPart - kFineSlack +
-                             kFineDivisor * FineDistance(index.fine + static_cast<size_t>(p) * kFineBytes, query.fine);
+        // kFineDivisor * (fine sums' and aspect's difference) = fine part + aspect part.
+        const int32_t fine = kFineDivisor * FineDistance(index.fine + static_cast<size_t>(p) * kFineBytes, query.fine) - kFineSlack;
         const int32_t lower = fine > bound[p] ? fine : bound[p];
         list[kept] = static_cast<uint16_t>(p);
         kept += lower < limit[index.classOf[p]];
@@ -355,7 +360,7 @@ void ExactNearest(const Index &index, const SearchQuery &query, const uint8_t *a
 void MakeSearchQuery(const GlyphFeatures &glyph, SearchQuery *query) {
     for (int32_t i = 0; i < kGridCells; ++i) query->grid[i] = static_cast<uint8_t>(glyph.grid[i] + kTextOffset);
     query->aspect = glyph.aspect + kTextOffset;
-    Summaries(glyph.grid, query->coarse, query->fine);
+    Summaries(glyph.grid, glyph.aspect, query->coarse, query->fine);
 }
 
 /*
