@@ -6,18 +6,22 @@
  *     TheIndex           the prototypes' summaries, built once (static)
  *     CoarseBounds       lower bounds of eight prototypes at a time (static)
  *     FineDistance       city-block distance of two fine summaries (static)
- *     Measure            the distance of a prototype that survives both bounds (static)
- *     NearestBelow       the nearest prototype of one class below a limit (static)
+ *     AppendSlots        the prototypes of a group's mask onto a list (static)
+ *     KeepFine           the listed prototypes whose fine bound is below their class's limit (static)
+ *     MeasureAll         the distances of listed prototypes, least per class (static)
+ *     ExactNearest       the nearest prototype of every class, however far (static)
  *
  * Every prototype of an allowed class gets a coarse lower bound of its
  * distance (block sums cut to bytes, eight prototypes per step); the few
- * whose bound is below the best distance of their class so far get a finer
- * one (2x2 sums), and only those still below are measured. A lower bound
- * never exceeds the distance, so a prototype it rules out cannot be nearer
- * than the best one measured: the minimum is that of measuring them all.
- * When no class comes near at all, every prototype is measured, in a
- * straight run. The summaries are derived from the constant tables of model.cpp on first
- * use (thread-safe, never written again); per call everything is on the stack.
+ * whose bound is below far get a finer one (2x2 sums), and only those still
+ * below are measured. A lower bound never exceeds the distance, so a
+ * prototype it rules out is not nearer than far. When no class comes near at
+ * all, each class measures its prototype of the lowest coarse bound and then
+ * those whose bounds are below that distance: the minimum is that of
+ * measuring them all. Each step is a straight run over a list, without a
+ * branch per prototype. The summaries are derived from the constant tables
+ * of model.cpp on first use (thread-safe, never written again); per call
+ * everything is on the stack.
  */
 #include "prototype_search.h"
 
@@ -279,7 +283,8 @@ void MeasureAll(const Index &index, const SearchQuery &query, const uint16_t *li
  * prototypes); bound holds the coarse bounds of all their prototypes.
  * Notes
  *   1. Each class first measures its prototype of the lowest coarse bound
- *      (ties and bounds beyond 4095 may pick another: any prototype will do).
+ *      (bounds are taken within 0 to kStartCap, so ties and bounds beyond may
+ *      pick another: any prototype of the class will do).
  *      That distance is mostly close to the class's minimum and rules out
  *      most other prototypes by their coarse bounds; of the rest, those whose
  *      fine bound is below it are measured, and the class keeps the least.
@@ -292,7 +297,11 @@ void ExactNearest(const Index &index, const SearchQuery &query, const uint8_t *a
                   const int32_t *seed, int32_t *distance) {
     const ClassGroup *parts = index.parts.data();
     const int32_t partCount = static_cast<int32_t>(index.parts.size());
-    // The start of each class: key (bound, capped, times 8 plus slot) << 12 | group, lowest wins.
+    // The start of each class: key (bound within 0..kStartCap, times 8, plus slot) << 12 | group, lowest
+    // wins; slots of other classes get 0x7FFF, above every key of the class's own.
+    constexpr int32_t kStartCap = 4094;
+    static_assert(kStartCap * kGroup + kGroup - 1 < 0x7FFF, "keys of the class's own slots stay below 0x7FFF");
+    static_assert((kMaxPrototypeCount + kGroup - 1) / kGroup <= 0x1000, "a group number fits 12 bits");
     uint32_t start[kClassCount];
     for (int32_t c = 0; c < kClassCount; ++c) start[c] = UINT32_MAX;
     for (int32_t i = 0; i < partCount; ++i) {
@@ -303,7 +312,8 @@ void ExactNearest(const Index &index, const SearchQuery &query, const uint8_t *a
         const __m128i lanes = _mm_set_epi16(7, 6, 5, 4, 3, 2, 1, 0);
         const __m128i in = _mm_cmpeq_epi16(_mm_and_si128(_mm_set1_epi16(part.mask), bits), bits);
         __m128i k = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b));
-        k = _mm_or_si128(_mm_slli_epi16(_mm_min_epi16(k, _mm_set1_epi16(4095)), 3), lanes);
+        k = _mm_min_epi16(_mm_max_epi16(k, _mm_setzero_si128()), _mm_set1_epi16(kStartCap));
+        k = _mm_or_si128(_mm_slli_epi16(k, 3), lanes);
         k = _mm_or_si128(_mm_and_si128(in, k), _mm_andnot_si128(in, _mm_set1_epi16(0x7FFF)));
         k = _mm_min_epi16(k, _mm_shuffle_epi32(k, _MM_SHUFFLE(1, 0, 3, 2)));
         k = _mm_min_epi16(k, _mm_shuffle_epi32(k, _MM_SHUFFLE(2, 3, 0, 1)));
@@ -312,7 +322,8 @@ void ExactNearest(const Index &index, const SearchQuery &query, const uint8_t *a
 #else
         uint32_t key = 0x7FFF;
         for (int32_t j = 0; j < kGroup; ++j) {
-            const uint32_t v = static_cast<uint32_t>(b[j] < 4095 ? b[j] : 4095) * 8u + static_cast<uint32_t>(j);
+            const int32_t capped = b[j] < 0 ? 0 : b[j] < kStartCap ? b[j] : kStartCap;
+            const uint32_t v = static_cast<uint32_t>(capped) * 8u + static_cast<uint32_t>(j);
             if ((part.mask >> j) & 1u) key = v < key ? v : key;
         }
 #endif
@@ -367,10 +378,10 @@ void MakeSearchQuery(const GlyphFeatures &glyph, SearchQuery *query) {
  * Notes
  *   1. The first pass bounds every prototype of the allowed classes against
  *      far, eight at a time, and lists the groups where some bound is below
- *      it; the prototypes of those are taken in one run, each against the best
- *      distance of its class so far.
- *   2. When no class comes below far, each class's nearest prototype is
- *      found exactly, by the same bounds against that class's best distance.
+ *      it; the prototypes of those whose fine bound is below far too are
+ *      measured. The nearest of a class below far is among them.
+ *   2. When no class comes below far, ExactNearest finds each class's
+ *      nearest prototype, starting from the distances measured here.
  */
 int32_t ClassDistances(const SearchQuery &query, const uint8_t *allowed, int32_t far, int32_t *distance) {
     const Index &index = TheIndex();
