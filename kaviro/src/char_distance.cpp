@@ -21,6 +21,10 @@
 #include "model.h"
 #include "prototype_search.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace kaviro {
 namespace {
 
@@ -111,23 +115,62 @@ float ScoreOf(int32_t distance, int32_t scale) {
 
 /*
  * RankCandidates: candidateIndex gets every position 0..kSlots - 1: allowed
- * classes by rising distance (ties by position), then the other positions in order.
+ * classes by rising distance (ties by position), then the other positions in
+ * order. far is the limit of ClassDistances; near says some class came below it.
  * Notes
  *   1. The score falls as the distance grows, so this is the order of falling
  *      scores; the distance also orders classes that all score 0.
- *   2. Insertion into a list of at most 62 entries: cheap beside the template
- *      search, and the order is total, so the result never depends on the sort.
+ *   2. When some class is near, every other distance is exactly far: the few
+ *      near classes are sorted by insertion and the rest follow in class order.
+ *   3. Otherwise each allowed class is placed at its rank, the number of
+ *      allowed classes before it in the order; the key distance * 64 + class
+ *      (distances capped at 2^24 - 1, beyond any real one) is unique, so the
+ *      ranks are a permutation and the order is total.
  */
-void RankCandidates(const int32_t *distance, const uint8_t *allowed, int32_t *candidateIndex) {
+void RankCandidates(const int32_t *distance, const uint8_t *allowed, int32_t far, int32_t near,
+                    int32_t *candidateIndex) {
     int32_t n = 0;
-    for (int32_t c = 0; c < kClassCount; ++c) {
-        if (!allowed[c]) continue;
-        int32_t k = n++;
-        while (k > 0 && distance[candidateIndex[k - 1]] > distance[c]) {
-            candidateIndex[k] = candidateIndex[k - 1];
-            --k;
+    if (near > 0) {
+        for (int32_t c = 0; c < kClassCount; ++c) {
+            if (!allowed[c] || distance[c] >= far) continue;
+            int32_t k = n++;
+            while (k > 0 && distance[candidateIndex[k - 1]] > distance[c]) {
+                candidateIndex[k] = candidateIndex[k - 1];
+                --k;
+            }
+            candidateIndex[k] = c;
         }
-        candidateIndex[k] = c;
+        for (int32_t c = 0; c < kClassCount; ++c) {
+            candidateIndex[n] = c;
+            n += allowed[c] != 0 && distance[c] >= far;
+        }
+    } else {
+        constexpr int32_t kKeys = (kClassCount + 3) / 4 * 4;
+        constexpr int32_t kMaxKeyDistance = (1 << 24) - 1;
+        static_assert(kClassCount <= 64, "a class fits six bits of the key");
+        alignas(16) int32_t key[kKeys];
+        for (int32_t c = 0; c < kKeys; ++c) {
+            const int32_t d = c < kClassCount && distance[c] < kMaxKeyDistance ? distance[c] : kMaxKeyDistance;
+            key[c] = c < kClassCount && allowed[c] ? d << 6 | c : INT32_MAX;
+        }
+        for (int32_t c = 0; c < kClassCount; ++c) {
+            if (!allowed[c]) continue;
+#if defined(__SSE2__)
+            const __m128i own = _mm_set1_epi32(key[c]);
+            __m128i before = _mm_setzero_si128();
+            for (int32_t i = 0; i < kKeys; i += 4) {
+                before = _mm_sub_epi32(before, _mm_cmplt_epi32(_mm_load_si128(reinterpret_cast<const __m128i *>(key + i)), own));
+            }
+            before = _mm_add_epi32(before, _mm_srli_si128(before, 8));
+            before = _mm_add_epi32(before, _mm_srli_si128(before, 4));
+            const int32_t rank = _mm_cvtsi128_si32(before);
+#else
+            int32_t rank = 0;
+            for (int32_t i = 0; i < kKeys; ++i) rank += key[i] < key[c];
+#endif
+            candidateIndex[rank] = c;
+            ++n;
+        }
     }
     for (int32_t i = 0; i < kSlots; ++i) {
         if (i >= kClassCount || !allowed[i]) candidateIndex[n++] = i;
@@ -158,11 +201,11 @@ extern "C" KAVIRO_API int32_t KAVIRO_CALL CharDistance(int32_t width, int32_t he
     // Distances up to far decide the scores. When no class comes that near,
     // every score is 0 and the exact distances (no limit) still rank the classes.
     int32_t distance[kClassCount];
-    ClassDistances(query, allowed, far, distance);
+    const int32_t near = ClassDistances(query, allowed, far, distance);
     for (int32_t c = 0; c < kClassCount; ++c) {
         if (allowed[c]) scores[c] = ScoreOf(distance[c], scale);
     }
-    RankCandidates(distance, allowed, candidateIndex);
+    RankCandidates(distance, allowed, far, near, candidateIndex);
     for (int32_t i = 0; i < kCodes && i < count; ++i) {
         codes[i] = static_cast<uint16_t>(kClassCodes[candidateIndex[i]]);
     }

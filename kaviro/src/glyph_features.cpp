@@ -22,7 +22,7 @@ namespace {
 
 constexpr int32_t kTicks = 256;                  // sub-cell units per grid cell
 constexpr int32_t kGridTicks = kGrid * kTicks;   // 3072: the grid side in ticks
-constexpr int32_t kBoxBytes = kMaxSampledSide / 8;
+constexpr int32_t kBoxWords = kMaxSampledSide / 64;
 
 struct InkBox {
     int32_t left, top, right, bottom;  // inclusive
@@ -93,37 +93,64 @@ inline uint32_t BitAt(const uint8_t *row, int64_t x) {
     return (row[x >> 3] >> (7 - (x & 7))) & 1u;
 }
 
+// Eight bytes of a row as a word, the first byte's leftmost pixel in the top bit.
+inline uint64_t RowWord(const uint8_t *bytes) {
+#if defined(__GNUC__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    uint64_t v;
+    memcpy(&v, bytes, sizeof v);
+    return __builtin_bswap64(v);
+#else
+    uint64_t v = 0;
+    for (int32_t i = 0; i < 8; ++i) v = (v << 8) | bytes[i];
+    return v;
+#endif
+}
+
 /*
- * CopyBox: the ink box into a local bitmap of sw x sh pixels (rows of
- * kBoxBytes bytes, of which the first (sw + 63) / 64 * 8 are written: the
- * pixels, then clear padding bits and bytes up to a whole 64-bit word).
+ * CopyBox: the ink box into a local bitmap of sw x sh pixels, rows of
+ * kBoxWords 64-bit words, the leftmost pixel in the top bit, of which the
+ * first (sw + 63) / 64 are written: the pixels, then clear bits.
  * Notes
- *   1. A box up to kMaxSampledSide on both sides is copied whole, a byte at
- *      a time: each copied byte joins two source bytes shifted by the box's
- *      bit offset; the second is read only while it is within the row.
+ *   1. A box up to kMaxSampledSide on both sides is copied whole, a word at
+ *      a time: nine source bytes from the box's first byte, shifted by its
+ *      bit offset. While nine bytes from there lie within the bitmap they
+ *      are read at once (those past the row hold pixels right of the box,
+ *      cleared with the rest); near its end, byte by byte, only those within
+ *      the row. No byte past the last row is read.
  *   2. A larger box is sampled on a lattice that keeps its side ratio: pixel
  *      (i, j) of the copy is the box pixel (i * bw / sw, j * bh / sh), truncated.
  */
-void CopyBox(int32_t width, const uint8_t *bitmap, const InkBox &ink, uint8_t *copy, int32_t *sw, int32_t *sh) {
+void CopyBox(int32_t width, int32_t height, const uint8_t *bitmap, const InkBox &ink, uint64_t *copy, int32_t *sw,
+             int32_t *sh) {
     const size_t stride = (static_cast<size_t>(width) + 7) / 8;
+    const size_t total = stride * static_cast<size_t>(height);
     const int64_t bw = ink.right - ink.left + 1;
     const int64_t bh = ink.bottom - ink.top + 1;
     if (bw <= kMaxSampledSide && bh <= kMaxSampledSide) {
         const size_t first = static_cast<size_t>(ink.left) >> 3;
         const uint32_t shift = static_cast<uint32_t>(ink.left) & 7u;
-        const int32_t bytes = static_cast<int32_t>((bw + 7) / 8);
-        const uint32_t lastMask = (bw % 8) ? (0xFFu << (8 - bw % 8)) & 0xFFu : 0xFFu;
+        const int32_t words = static_cast<int32_t>((bw + 63) / 64);
+        const int32_t tail = static_cast<int32_t>(bw - 64 * (words - 1));  // pixels of the last word, 1..64
+        const uint64_t lastMask = tail == 64 ? ~uint64_t(0) : ~(~uint64_t(0) >> tail);
         for (int64_t j = 0; j < bh; ++j) {
-            const uint8_t *row = bitmap + static_cast<size_t>(ink.top + j) * stride;
-            uint8_t *out = copy + j * kBoxBytes;
-            for (int32_t k = 0; k < bytes; ++k) {
-                const size_t at = first + static_cast<size_t>(k);
-                uint32_t v = static_cast<uint32_t>(row[at]) << shift;
-                if (shift != 0 && at + 1 < stride) v |= static_cast<uint32_t>(row[at + 1]) >> (8 - shift);
-                out[k] = static_cast<uint8_t>(v & 0xFFu);
+            const size_t rowStart = static_cast<size_t>(ink.top + j) * stride;
+            uint64_t *out = copy + j * kBoxWords;
+            for (int32_t w = 0; w < words; ++w) {
+                const size_t at = first + 8 * static_cast<size_t>(w);  // within the row
+                uint64_t v;
+                uint32_t next;
+                if (rowStart + at + 9 <= total) {
+                    v = RowWord(bitmap + rowStart + at);
+                    next = bitmap[rowStart + at + 8];
+                } else {
+                    uint8_t bytes[9];
+                    for (size_t k = 0; k < 9; ++k) bytes[k] = at + k < stride ? bitmap[rowStart + at + k] : 0;
+                    v = RowWord(bytes);
+                    next = bytes[8];
+                }
+                out[w] = (v << shift) | (next >> (8 - shift));
             }
-            out[bytes - 1] = static_cast<uint8_t>(out[bytes - 1] & lastMask);
-            for (int32_t k = bytes; k % 8 != 0; ++k) out[k] = 0;
+            out[words - 1] &= lastMask;
         }
         *sw = static_cast<int32_t>(bw);
         *sh = static_cast<int32_t>(bh);
@@ -137,93 +164,66 @@ void CopyBox(int32_t width, const uint8_t *bitmap, const InkBox &ink, uint8_t *c
     for (int64_t j = 0; j < h; ++j) {
         const int64_t y = ink.top + j * bh / h;
         const uint8_t *row = bitmap + static_cast<size_t>(y) * stride;
-        uint8_t *out = copy + j * kBoxBytes;
-        memset(out, 0, kBoxBytes);
+        uint64_t *out = copy + j * kBoxWords;
+        for (int32_t k = 0; k < kBoxWords; ++k) out[k] = 0;
         for (int64_t i = 0; i < w; ++i) {
             const int64_t x = ink.left + i * bw / w;
-            if (BitAt(row, x)) out[i >> 3] = static_cast<uint8_t>(out[i >> 3] | (0x80u >> (i & 7)));
+            out[i >> 6] |= static_cast<uint64_t>(BitAt(row, x)) << (63 - (i & 63));
         }
     }
     *sw = static_cast<int32_t>(w);
     *sh = static_cast<int32_t>(h);
 }
 
-// Integer square root: the largest r with r * r <= v.
-uint64_t IntegerSqrt(uint64_t v) {
-    uint64_t r = 0;
-    uint64_t bit = uint64_t(1) << 62;
-    while (bit > v) bit >>= 2;
-    while (bit != 0) {
-        if (v >= r + bit) {
-            v -= r + bit;
-            r = (r >> 1) + bit;
-        } else {
-            r >>= 1;
-        }
-        bit >>= 2;
+// Integer square root of v < 2^24: the largest r with r * r <= v, a bit at a
+// time from the top (the result has at most 12 bits), without a branch.
+uint32_t IntegerSqrt(uint32_t v) {
+    uint32_t r = 0;
+    for (uint32_t bit = 1u << 11; bit != 0; bit >>= 1) {
+        const uint32_t t = r | bit;
+        r = t * t <= v ? t : r;
     }
     return r;
 }
 
-// edges[i] = offset + i * span / n, truncated, for i = 0..n, by exact stepping (no division per entry).
+/*
+ * SpreadEdges: edges[i] = offset + i * span / n, truncated, for i = 0..n
+ * (n at most kMaxSampledSide, span at most kGridTicks).
+ * Notes
+ *   1. The division is a multiplication by magic = 2^32 / n + 1, shifted:
+ *      for x = i * span < 2^20 the product overshoots x / n by less than
+ *      2^-12, less than the 1 / n that x / n stays below the next whole
+ *      number, so the truncated result is exact. The entries do not depend
+ *      on each other.
+ */
 void SpreadEdges(int32_t n, int32_t span, int32_t offset, int32_t *edges) {
-    const int32_t step = span / n;
-    const int32_t rest = span % n;
-    int32_t at = offset, carry = 0;
+    static_assert(kMaxSampledSide * kGridTicks < (1 << 20), "i * span stays below 2^20");
+    const uint64_t magic = (uint64_t(1) << 32) / static_cast<uint32_t>(n) + 1;
     for (int32_t i = 0; i <= n; ++i) {
-        edges[i] = at;
-        at += step;
-        carry += rest;
-        if (carry >= n) {
-            carry -= n;
-            ++at;
-        }
+        const uint64_t x = static_cast<uint64_t>(i) * static_cast<uint32_t>(span);
+        edges[i] = offset + static_cast<int32_t>((x * magic) >> 32);
     }
 }
-
-// The grid rows a source row overlaps, with the ticks of each overlap.
-struct RowSpan {
-    int32_t count;
-    int32_t rows[kGrid];
-    int32_t ticks[kGrid];
-};
 
 /*
  * Ramps: the ink of every grid row as a function of the tick t across:
  * C(t), the ink area left of t, is slope * t + base between grid column
  * edges, and slope[gy][k], base[gy][k] hold its changes at edge k (t = k *
  * kTicks). A run [a, b) adds nothing before a, t - a up to b, and b - a
- * after: four changes, at the first edge after a and the first edge from b on.
+ * after: a change at each end, at the first edge after it (at an edge on
+ * the end itself, t - a and b - a agree, so either side gives the same
+ * cells). Column kGrid + 1, after the last edge, takes changes that never
+ * count, so that no update needs a test.
  */
 struct Ramps {
-    int32_t slope[kGrid][kGrid + 1];
-    int32_t base[kGrid][kGrid + 1];
+    int32_t slope[kGrid][kGrid + 2];
+    int32_t base[kGrid][kGrid + 2];
 };
 
-// Adds the ink run over ticks [a, b) of a source row, weighted by its overlap with each grid row.
-inline void AddRun(int32_t a, int32_t b, const RowSpan &span, Ramps *ramps) {
-    if (b <= a) return;
-    const int32_t ka = a / kTicks + 1, kb = (b + kTicks - 1) / kTicks;
-    for (int32_t k = 0; k < span.count; ++k) {
-        const int32_t gy = span.rows[k], w = span.ticks[k];
-        ramps->slope[gy][ka] += w;
-        ramps->base[gy][ka] -= a * w;
-        ramps->slope[gy][kb] -= w;
-        ramps->base[gy][kb] += b * w;
-    }
-}
-
-// Eight bytes of a row as a word, the first byte's leftmost pixel in the top bit.
-inline uint64_t RowWord(const uint8_t *bytes) {
-#if defined(__GNUC__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    uint64_t v;
-    memcpy(&v, bytes, sizeof v);
-    return __builtin_bswap64(v);
-#else
-    uint64_t v = 0;
-    for (int32_t i = 0; i < 8; ++i) v = (v << 8) | bytes[i];
-    return v;
-#endif
+// Adds, weighted by w, the ink change of sign s (1: a run starts, -1: one ends) at tick e, changing at edge k.
+inline void AddEdge(int32_t gy, int32_t w, int32_t s, int32_t e, int32_t k, Ramps *ramps) {
+    ramps->slope[gy][k] += s * w;
+    ramps->base[gy][k] -= s * e * w;
 }
 
 // Position of the leftmost (most significant) set bit of a non-zero word, 0..63.
@@ -240,6 +240,56 @@ inline int32_t LeadingZeros(uint64_t v) {
 #endif
 }
 
+// The grid rows a source row overlaps, and the weight (ticks of overlap) of each.
+struct OneRow {
+    int32_t gy, w;
+    void Add(int32_t sign, int32_t e, int32_t k, Ramps *ramps) const { AddEdge(gy, w, sign, e, k, ramps); }
+};
+struct TwoRows {
+    int32_t gy, w0, w1;
+    void Add(int32_t sign, int32_t e, int32_t k, Ramps *ramps) const {
+        AddEdge(gy, w0, sign, e, k, ramps);
+        AddEdge(gy + 1, w1, sign, e, k, ramps);
+    }
+};
+struct ManyRows {
+    int32_t gy, top, bottom;
+    void Add(int32_t sign, int32_t e, int32_t k, Ramps *ramps) const {
+        for (int32_t g = gy; g < kGrid && g * kTicks < bottom; ++g) {
+            const int32_t lo = top > g * kTicks ? top : g * kTicks;
+            const int32_t hi = bottom < (g + 1) * kTicks ? bottom : (g + 1) * kTicks;
+            AddEdge(g, hi - lo, sign, e, k, ramps);
+        }
+    }
+};
+
+/*
+ * AddRow: every start and end of a run of ink of one copied row (words
+ * 64-pixel words, sw pixels), added to the grid rows it overlaps.
+ * Notes
+ *   1. Runs are found 64 pixels at a time: a pixel unlike its left neighbour
+ *      starts (ink) or ends (blank) one, so a row costs its runs, not its pixels.
+ *   2. Bits past sw are clear: only a full last word ends inked, and its run ends at sw.
+ */
+template <typename Rows>
+inline void AddRow(const uint64_t *row, int32_t words, int32_t sw, const int32_t *colEdge, const int32_t *colStep,
+                   const Rows &rows, Ramps *ramps) {
+    uint64_t carry = 0;  // the last pixel of the previous word
+    for (int32_t w = 0; w < words; ++w) {
+        const uint64_t v = row[w];
+        uint64_t edges = v ^ ((v >> 1) | (carry << 63));
+        while (edges != 0) {
+            const int32_t b = LeadingZeros(edges);
+            const uint64_t bit = uint64_t(1) << (63 - b);
+            const int32_t x = 64 * w + b;
+            rows.Add((v & bit) ? 1 : -1, colEdge[x], colStep[x], ramps);
+            edges ^= bit;
+        }
+        carry = v & 1u;
+    }
+    if (carry) rows.Add(-1, colEdge[sw], colStep[sw], ramps);
+}
+
 /*
  * FillCoverage: the ink area of the copy falling into each grid cell.
  * coverage[c] ends between 0 and kTicks * kTicks (a fully inked cell).
@@ -248,20 +298,24 @@ inline int32_t LeadingZeros(uint64_t v) {
  *      neighbouring columns meet exactly, so a run of ink is one interval.
  *   2. The longer side of the original box spans the whole grid; the shorter
  *      one spans kGridTicks * sqrt(shorter / longer) ticks, centred.
- *   3. Runs are found 64 pixels at a time: a pixel unlike its left neighbour
- *      starts or ends one, so a row costs its runs, not its pixels. Each run
- *      changes four entries of Ramps, whatever its length; the cells are
- *      read off the ramps once at the end. All integers, exact: the sums are
- *      those of adding every overlap cell by cell (each term is at most
- *      kTicks * kTicks * kGrid per grid row, far within 32 bits).
+ *   3. Each end of a run changes two entries of Ramps per grid row the
+ *      source row overlaps, whatever its length; the cells are read off the
+ *      ramps once at the end. All integers, exact: the sums are those of
+ *      adding every overlap cell by cell (each term is at most kTicks *
+ *      kTicks * kGrid per grid row, far within 32 bits).
+ *   4. A source row overlaps one or two grid rows, each handled without a
+ *      loop over rows; only rows of very short boxes, taller than a grid row,
+ *      take one.
  */
-void FillCoverage(const uint8_t *copy, int32_t sw, int32_t sh, int64_t bw, int64_t bh, int32_t *coverage) {
+void FillCoverage(const uint64_t *copy, int32_t sw, int32_t sh, int64_t bw, int64_t bh, int32_t *coverage) {
     const uint64_t full = kGridTicks;
+    static_assert(kGridTicks * kGridTicks < (1 << 24), "the squared grid side fits IntegerSqrt");
     int64_t tw = kGridTicks, th = kGridTicks;
+    // full * full * shorter / longer is at most full * full.
     if (bw >= bh) {
-        th = static_cast<int64_t>(IntegerSqrt(full * full * static_cast<uint64_t>(bh) / static_cast<uint64_t>(bw)));
+        th = IntegerSqrt(static_cast<uint32_t>(full * full * static_cast<uint64_t>(bh) / static_cast<uint64_t>(bw)));
     } else {
-        tw = static_cast<int64_t>(IntegerSqrt(full * full * static_cast<uint64_t>(bw) / static_cast<uint64_t>(bh)));
+        tw = IntegerSqrt(static_cast<uint32_t>(full * full * static_cast<uint64_t>(bw) / static_cast<uint64_t>(bh)));
     }
     if (tw < 1) tw = 1;
     if (th < 1) th = 1;
@@ -269,42 +323,24 @@ void FillCoverage(const uint8_t *copy, int32_t sw, int32_t sh, int64_t bw, int64
     int32_t rowEdge[kMaxSampledSide + 1];
     SpreadEdges(sw, static_cast<int32_t>(tw), static_cast<int32_t>((kGridTicks - tw) / 2), colEdge);
     SpreadEdges(sh, static_cast<int32_t>(th), static_cast<int32_t>((kGridTicks - th) / 2), rowEdge);
+    int32_t colStep[kMaxSampledSide + 1];  // the edge after each column edge: 1 to kGrid + 1
+    for (int32_t i = 0; i <= sw; ++i) colStep[i] = colEdge[i] / kTicks + 1;
 
     Ramps ramps;
     memset(&ramps, 0, sizeof ramps);
     const int32_t words = (sw + 63) / 64;
     for (int32_t j = 0; j < sh; ++j) {
-        const uint8_t *row = copy + j * kBoxBytes;
-        RowSpan span;
-        span.count = 0;
+        const uint64_t *row = copy + j * kBoxWords;
         const int32_t top = rowEdge[j], bottom = rowEdge[j + 1];
-        for (int32_t gy = top / kTicks; gy < kGrid && gy * kTicks < bottom; ++gy) {
-            const int32_t lo = top > gy * kTicks ? top : gy * kTicks;
-            const int32_t hi = bottom < (gy + 1) * kTicks ? bottom : (gy + 1) * kTicks;
-            if (hi <= lo) continue;
-            span.rows[span.count] = gy;
-            span.ticks[span.count++] = hi - lo;
+        if (bottom <= top) continue;
+        const int32_t gy = top / kTicks, split = (gy + 1) * kTicks;
+        if (bottom <= split) {
+            AddRow(row, words, sw, colEdge, colStep, OneRow{gy, bottom - top}, &ramps);
+        } else if (bottom <= split + kTicks) {
+            AddRow(row, words, sw, colEdge, colStep, TwoRows{gy, split - top, bottom - split}, &ramps);
+        } else {
+            AddRow(row, words, sw, colEdge, colStep, ManyRows{gy, top, bottom}, &ramps);
         }
-        if (span.count == 0) continue;
-        uint64_t carry = 0;     // the last pixel of the previous word
-        int32_t runStart = 0;   // first column of the open run of ink
-        for (int32_t w = 0; w < words; ++w) {
-            const uint64_t v = RowWord(row + 8 * w);
-            // A bit where a pixel differs from its left neighbour: a run starts (ink) or ends (blank) there.
-            uint64_t edges = v ^ ((v >> 1) | (carry << 63));
-            while (edges != 0) {
-                const int32_t b = LeadingZeros(edges);
-                const int32_t x = 64 * w + b;
-                if ((v >> (63 - b)) & 1u) {
-                    runStart = x;
-                } else {
-                    AddRun(colEdge[runStart], colEdge[x], span, &ramps);
-                }
-                edges &= ~(uint64_t(1) << (63 - b));
-            }
-            carry = v & 1u;
-        }
-        if (carry) AddRun(colEdge[runStart], colEdge[sw], span, &ramps);  // bits past sw are clear: only a full last word ends inked
     }
     // Each cell: C at its right edge less C at its left edge (C is 0 at edge 0).
     for (int32_t gy = 0; gy < kGrid; ++gy) {
@@ -353,9 +389,9 @@ int32_t ComputeFeatures(int32_t width, int32_t height, const uint8_t *bitmap, Gl
     InkBox ink;
     if (!FindInkBox(width, height, bitmap, &ink)) return 0;
 
-    uint8_t copy[kBoxBytes * kMaxSampledSide];  // rows past sh are never read
+    uint64_t copy[kBoxWords * kMaxSampledSide];  // rows past sh are never read
     int32_t sw = 0, sh = 0;
-    CopyBox(width, bitmap, ink, copy, &sw, &sh);
+    CopyBox(width, height, bitmap, ink, copy, &sw, &sh);
 
     const int64_t bw = ink.right - ink.left + 1;
     const int64_t bh = ink.bottom - ink.top + 1;

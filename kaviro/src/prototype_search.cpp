@@ -6,18 +6,22 @@
  *     TheIndex           the prototypes' summaries, built once (static)
  *     CoarseBounds       lower bounds of eight prototypes at a time (static)
  *     FineDistance       city-block distance of two fine summaries (static)
- *     Measure            the distance of a prototype that survives both bounds (static)
- *     NearestBelow       the nearest prototype of one class below a limit (static)
+ *     AppendSlots        the prototypes of a group's mask onto a list (static)
+ *     KeepFine           the listed prototypes whose fine bound is below their class's limit (static)
+ *     MeasureAll         the distances of listed prototypes, least per class (static)
+ *     ExactNearest       the nearest prototype of every class, however far (static)
  *
  * Every prototype of an allowed class gets a coarse lower bound of its
  * distance (block sums cut to bytes, eight prototypes per step); the few
- * whose bound is below the best distance of their class so far get a finer
- * one (2x2 sums), and only those still below are measured. A lower bound
- * never exceeds the distance, so a prototype it rules out cannot be nearer
- * than the best one measured: the minimum is that of measuring them all.
- * When no class comes near at all, every prototype is measured, in a
- * straight run. The summaries are derived from the constant tables of model.cpp on first
- * use (thread-safe, never written again); per call everything is on the stack.
+ * whose bound is below far get a finer one (2x2 sums), and only those still
+ * below are measured. A lower bound never exceeds the distance, so a
+ * prototype it rules out is not nearer than far. When no class comes near at
+ * all, each class measures its prototype of the lowest coarse bound and then
+ * those whose bounds are below that distance: the minimum is that of
+ * measuring them all. Each step is a straight run over a list, without a
+ * branch per prototype. The summaries are derived from the constant tables
+ * of model.cpp on first use (thread-safe, never written again); per call
+ * everything is on the stack.
  */
 #include "prototype_search.h"
 
@@ -50,8 +54,14 @@ static_assert(4 * kFullCell / kFineDivisor <= 0xFF, "fine sums fit a byte");
 // The coarse bound of a padding prototype, the largest there is, fits int16.
 static_assert(kCoarseDivisor * kBlocks * 0xFF + kAspectWeight * 0xFF < 0x8000, "coarse bounds fit int16");
 
-// 3x3 block sums and halved 2x2 sums of a grid of values 0..kFullCell.
-void Summaries(const uint8_t *grid, uint8_t *coarse, uint8_t *fine) {
+// The aspect code rides in the fine summary after the 2x2 sums: its weight
+// kAspectWeight is kFineDivisor, so one byte-difference sum gives both parts.
+constexpr int32_t kFineAspect = kFineCells;
+static_assert(kAspectWeight == kFineDivisor, "the aspect difference counts as a fine difference");
+static_assert(kFineAspect < kFineBytes, "the aspect code fits the fine summary");
+
+// 3x3 block sums and halved 2x2 sums of a grid of values 0..kFullCell, then aspect.
+void Summaries(const uint8_t *grid, uint8_t aspect, uint8_t *coarse, uint8_t *fine) {
     uint16_t blocks[kBlocks];
     BlockSums(grid, blocks);
     for (int32_t b = 0; b < kBlocks; ++b) coarse[b] = static_cast<uint8_t>(blocks[b] / kCoarseDivisor);
@@ -64,7 +74,23 @@ void Summaries(const uint8_t *grid, uint8_t *coarse, uint8_t *fine) {
         }
     }
     for (int32_t i = kFineCells; i < kFineBytes; ++i) fine[i] = 0;
+    fine[kFineAspect] = aspect;
 }
+
+// The slots of group g (of first to end - 1) that hold prototypes of the range first..end - 1.
+inline uint32_t RangeMask(int32_t g, int32_t first, int32_t end) {
+    const int32_t lo = first - g * kGroup, hi = end - g * kGroup;  // lo < kGroup, hi > 0
+    const uint32_t from = lo > 0 ? 0xFFu << lo : 0xFFu;
+    const uint32_t to = hi < kGroup ? (1u << hi) - 1u : 0xFFu;
+    return from & to & 0xFFu;
+}
+
+// One group of one class: the group, the class and the group's slots that hold its prototypes.
+struct ClassGroup {
+    uint16_t group;
+    uint8_t cls;
+    uint8_t mask;
+};
 
 /*
  * Index: the summaries of every prototype, in 16-byte aligned storage.
@@ -73,23 +99,31 @@ void Summaries(const uint8_t *grid, uint8_t *coarse, uint8_t *fine) {
  *      bytes: the first eight sums of each, then the last eight of each. One
  *      byte-difference sum over 16 bytes then gives half of each bound.
  *   2. The last group is filled up with padding prototypes whose bounds are
- *      beyond every limit; they belong to no class and are never measured.
+ *      beyond most limits; they belong to no class and are never measured:
+ *      real has a bit for each slot of a group that holds a prototype.
+ *   3. classOf gives the class of each prototype, so that the prototypes that
+ *      pass the coarse bound can be taken in one list whatever their class.
  */
 struct Index {
     int32_t groups = 0;
     std::vector<uint8_t> storage;
-    const uint8_t *coarse = nullptr;  // groups * kGroup * kCoarseBytes
-    const uint8_t *fine = nullptr;    // groups * kGroup * kFineBytes
-    const uint8_t *aspect = nullptr;  // groups * kGroup aspect codes plus kTextOffset
+    const uint8_t *coarse = nullptr;   // groups * kGroup * kCoarseBytes
+    const uint8_t *fine = nullptr;     // groups * kGroup * kFineBytes
+    const uint8_t *aspect = nullptr;   // groups * kGroup aspect codes plus kTextOffset
+    const uint8_t *classOf = nullptr;  // groups * kGroup classes (kNoClass for padding)
+    const uint8_t *real = nullptr;     // groups masks of the slots holding prototypes
+    std::vector<ClassGroup> parts;     // every group of every class, class by class
+    uint8_t slotOf[256][kGroup];       // the set bits of a mask, lowest first (then 0)
+    uint8_t slotCount[256];            // how many bits a mask has set
 
     Index() {
         groups = (kPrototypeCount + kGroup - 1) / kGroup;
         const size_t slots = static_cast<size_t>(groups) * kGroup;
         const size_t coarseSize = slots * kCoarseBytes, fineSize = slots * kFineBytes;
-        storage.assign(coarseSize + fineSize + slots + 16, kPadding);
+        storage.assign(coarseSize + fineSize + 2 * slots + static_cast<size_t>(groups) + 16, kPadding);
         uint8_t *base = storage.data();
         base += (16 - reinterpret_cast<uintptr_t>(base) % 16) % 16;
-        uint8_t *c = base, *f = base + coarseSize, *a = base + coarseSize + fineSize;
+        uint8_t *c = base, *f = base + coarseSize, *a = f + fineSize, *k = a + slots, *r = k + slots;
         const uint8_t *grids = reinterpret_cast<const uint8_t *>(kPrototypeGrid);
         const uint8_t *aspects = reinterpret_cast<const uint8_t *>(kPrototypeAspect);
         for (int32_t p = 0; p < kPrototypeCount; ++p) {
@@ -97,15 +131,40 @@ struct Index {
             for (int32_t i = 0; i < kGridCells; ++i) {
                 grid[i] = static_cast<uint8_t>(grids[static_cast<size_t>(p) * kGridCells + i] - kTextOffset);
             }
-            Summaries(grid, sums, f + static_cast<size_t>(p) * kFineBytes);
+            Summaries(grid, static_cast<uint8_t>(aspects[p] - kTextOffset), sums, f + static_cast<size_t>(p) * kFineBytes);
             uint8_t *pair = c + static_cast<size_t>(p / 2) * 2 * kCoarseBytes + (p % 2) * 8;
             memcpy(pair, sums, 8);
             memcpy(pair + 16, sums + 8, 8);
             a[p] = aspects[p];
         }
+        for (int32_t cl = 0; cl < kClassCount; ++cl) {
+            for (int32_t p = kClassFirst[cl]; p < kClassFirst[cl + 1]; ++p) k[p] = static_cast<uint8_t>(cl);
+        }
+        for (int32_t g = 0; g < groups; ++g) {
+            const int32_t n = kPrototypeCount - g * kGroup;
+            r[g] = static_cast<uint8_t>(n >= kGroup ? 0xFFu : (1u << n) - 1u);
+        }
+        for (int32_t cl = 0; cl < kClassCount; ++cl) {
+            const int32_t first = kClassFirst[cl], end = kClassFirst[cl + 1];
+            if (first >= end) continue;
+            for (int32_t g = first / kGroup; g <= (end - 1) / kGroup; ++g) {
+                parts.push_back(ClassGroup{static_cast<uint16_t>(g), static_cast<uint8_t>(cl),
+                                           static_cast<uint8_t>(RangeMask(g, first, end))});
+            }
+        }
+        for (uint32_t m = 0; m < 256; ++m) {
+            uint8_t n = 0;
+            for (uint8_t j = 0; j < kGroup; ++j) {
+                slotOf[m][j] = 0;
+                if (m & (1u << j)) slotOf[m][n++] = j;
+            }
+            slotCount[m] = n;
+        }
         coarse = c;
         fine = f;
         aspect = a;
+        classOf = k;
+        real = r;
     }
 };
 
@@ -174,57 +233,137 @@ inline int32_t FineDistance(const uint8_t *a, const uint8_t *b) {
 #endif
 }
 
-/*
- * Measure: the distance of prototype p when its fine bound is below best;
- * INT32_MAX when the fine bound rules it out (it cannot be nearer than best).
- */
-inline int32_t Measure(const Index &index, const SearchQuery &query, int32_t p, int32_t best) {
-    const uint8_t *grids = reinterpret_cast<const uint8_t *>(kPrototypeGrid);
-    const int32_t pa = index.aspect[p];
-    const int32_t aspectPart = kAspectWeight * (pa > query.aspect ? pa - query.aspect : query.aspect - pa);
-    const int32_t fine = kFineDivisor * FineDistance(index.fine + static_cast<size_t>(p) * kFineBytes, query.fine);
-    if (aspectPart + fine - kFineSlack >= best) return INT32_MAX;
-    return aspectPart + GridDistance(query.grid, grids + static_cast<size_t>(p) * kGridCells);
-}
-
-inline int32_t LowestBit(uint32_t bits) {
-#if defined(__GNUC__)
-    return __builtin_ctz(bits);
+// Appends to list the prototypes of group g whose bits are set in mask (at most 8 entries written past count).
+inline int32_t AppendSlots(const Index &index, int32_t g, uint32_t mask, uint16_t *list, int32_t count) {
+#if defined(__SSE2__)
+    const __m128i slots = _mm_unpacklo_epi8(
+        _mm_loadl_epi64(reinterpret_cast<const __m128i *>(index.slotOf[mask])), _mm_setzero_si128());
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(list + count),
+                     _mm_add_epi16(slots, _mm_set1_epi16(static_cast<int16_t>(g * kGroup))));
 #else
-    int32_t n = 0;
-    while ((bits & 1u) == 0) {
-        bits >>= 1;
-        ++n;
-    }
-    return n;
+    for (int32_t j = 0; j < kGroup; ++j) list[count + j] = static_cast<uint16_t>(g * kGroup + index.slotOf[mask][j]);
 #endif
+    return count + index.slotCount[mask];
 }
 
 /*
- * NearestBelow: the distance to the nearest prototype of class c when that is
- * below limit, else limit; bound holds the coarse bounds of the class's
- * groups, below a bit per prototype whose bound is below limit.
+ * KeepFine: keeps, in order, the prototypes of list whose coarse and fine
+ * bounds are both below limit[class]; returns how many.
  */
-int32_t NearestBelow(const Index &index, const SearchQuery &query, int32_t c, const int16_t *bound,
-                     const uint8_t *below, int32_t limit) {
-    const int32_t first = kClassFirst[c], end = kClassFirst[c + 1];
-    int32_t best = limit;
-    if (first < end) {
-        const int32_t g0 = first / kGroup, g1 = (end - 1) / kGroup;
-        for (int32_t g = g0; g <= g1; ++g) {
-            uint32_t bits = below[g];
-            if (g == g0) bits &= 0xFFu << (first - g * kGroup);
-            if (g == g1) bits &= 0xFFu >> (kGroup * (g + 1) - end);
-            while (bits != 0) {
-                const int32_t p = g * kGroup + LowestBit(bits);
-                bits &= bits - 1;
-                if (bound[p] >= best) continue;
-                const int32_t d = Measure(index, query, p, best);
-                if (d < best) best = d;
-            }
-        }
+int32_t KeepFine(const Index &index, const SearchQuery &query, const int16_t *bound, const int32_t *limit,
+                 uint16_t *list, int32_t count) {
+    int32_t kept = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t p = list[i];
+        // kFineDivisor * (fine sums' and aspect's difference) = fine part + aspect part.
+        const int32_t fine = kFineDivisor * FineDistance(index.fine + static_cast<size_t>(p) * kFineBytes, query.fine) - kFineSlack;
+        const int32_t lower = fine > bound[p] ? fine : bound[p];
+        list[kept] = static_cast<uint16_t>(p);
+        kept += lower < limit[index.classOf[p]];
     }
-    return best;
+    return kept;
+}
+
+// best[class] becomes the least of itself and the distances of the prototypes of list.
+void MeasureAll(const Index &index, const SearchQuery &query, const uint16_t *list, int32_t count, int32_t *best) {
+    const uint8_t *grids = reinterpret_cast<const uint8_t *>(kPrototypeGrid);
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t p = list[i];
+        const int32_t c = index.classOf[p];
+        const int32_t pa = index.aspect[p];
+        const int32_t d = kAspectWeight * (pa > query.aspect ? pa - query.aspect : query.aspect - pa) +
+                          GridDistance(query.grid, grids + static_cast<size_t>(p) * kGridCells);
+        best[c] = d < best[c] ? d : best[c];
+    }
+}
+
+/*
+ * ExactNearest: distance[c] = the distance to the nearest prototype of class
+ * c, however far, for every allowed class c (INT32_MAX for a class without
+ * prototypes); bound holds the coarse bounds of all their prototypes.
+ * Notes
+ *   1. Each class first measures its prototype of the lowest coarse bound
+ *      (bounds are taken within 0 to kStartCap, so ties and bounds beyond may
+ *      pick another: any prototype of the class will do).
+ *      That distance is mostly close to the class's minimum and rules out
+ *      most other prototypes by their coarse bounds; of the rest, those whose
+ *      fine bound is below it are measured, and the class keeps the least.
+ *      A prototype left out has a bound, so a distance, not below a measured
+ *      one: the minimum is that of measuring them all.
+ *   2. Each step is one run over all classes, without a branch per
+ *      prototype: lists grow by a count, minima by a comparison.
+ */
+void ExactNearest(const Index &index, const SearchQuery &query, const uint8_t *allowed, const int16_t *bound,
+                  const int32_t *seed, int32_t *distance) {
+    const ClassGroup *parts = index.parts.data();
+    const int32_t partCount = static_cast<int32_t>(index.parts.size());
+    // The start of each class: key (bound within 0..kStartCap, times 8, plus slot) << 12 | group, lowest
+    // wins; slots of other classes get 0x7FFF, above every key of the class's own.
+    constexpr int32_t kStartCap = 4094;
+    static_assert(kStartCap * kGroup + kGroup - 1 < 0x7FFF, "keys of the class's own slots stay below 0x7FFF");
+    static_assert((kMaxPrototypeCount + kGroup - 1) / kGroup <= 0x1000, "a group number fits 12 bits");
+    uint32_t start[kClassCount];
+    for (int32_t c = 0; c < kClassCount; ++c) start[c] = UINT32_MAX;
+    for (int32_t i = 0; i < partCount; ++i) {
+        const ClassGroup part = parts[i];
+        const int16_t *b = bound + part.group * kGroup;
+#if defined(__SSE2__)
+        const __m128i bits = _mm_set_epi16(128, 64, 32, 16, 8, 4, 2, 1);
+        const __m128i lanes = _mm_set_epi16(7, 6, 5, 4, 3, 2, 1, 0);
+        const __m128i in = _mm_cmpeq_epi16(_mm_and_si128(_mm_set1_epi16(part.mask), bits), bits);
+        __m128i k = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b));
+        k = _mm_min_epi16(_mm_max_epi16(k, _mm_setzero_si128()), _mm_set1_epi16(kStartCap));
+        k = _mm_or_si128(_mm_slli_epi16(k, 3), lanes);
+        k = _mm_or_si128(_mm_and_si128(in, k), _mm_andnot_si128(in, _mm_set1_epi16(0x7FFF)));
+        k = _mm_min_epi16(k, _mm_shuffle_epi32(k, _MM_SHUFFLE(1, 0, 3, 2)));
+        k = _mm_min_epi16(k, _mm_shuffle_epi32(k, _MM_SHUFFLE(2, 3, 0, 1)));
+        k = _mm_min_epi16(k, _mm_shufflelo_epi16(k, _MM_SHUFFLE(2, 3, 0, 1)));
+        const uint32_t key = static_cast<uint32_t>(_mm_cvtsi128_si32(k)) & 0xFFFFu;
+#else
+        uint32_t key = 0x7FFF;
+        for (int32_t j = 0; j < kGroup; ++j) {
+            const int32_t capped = b[j] < 0 ? 0 : b[j] < kStartCap ? b[j] : kStartCap;
+            const uint32_t v = static_cast<uint32_t>(capped) * 8u + static_cast<uint32_t>(j);
+            if ((part.mask >> j) & 1u) key = v < key ? v : key;
+        }
+#endif
+        const uint32_t full = key << 12 | part.group;
+        start[part.cls] = full < start[part.cls] ? full : start[part.cls];
+    }
+    int32_t best[kClassCount];
+    uint16_t listed[kMaxPrototypeCount + kGroup];
+    int32_t count = 0;
+    for (int32_t c = 0; c < kClassCount; ++c) {
+        best[c] = seed[c];
+        if (!allowed[c] || start[c] == UINT32_MAX) continue;
+        listed[count++] = static_cast<uint16_t>((start[c] & 0xFFFu) * kGroup + ((start[c] >> 12) & 7u));
+    }
+    MeasureAll(index, query, listed, count, best);
+
+    // Prototypes whose coarse bound is below their class's start.
+    count = 0;
+    for (int32_t i = 0; i < partCount; ++i) {
+        const ClassGroup part = parts[i];
+        if (!allowed[part.cls]) continue;
+        const int16_t *b = bound + part.group * kGroup;
+        const int32_t limit = best[part.cls] < 0x7FFF ? best[part.cls] : 0x7FFF;
+#if defined(__SSE2__)
+        const __m128i below = _mm_cmplt_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(b)),
+                                              _mm_set1_epi16(static_cast<int16_t>(limit)));
+        const uint32_t mask = static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(below, _mm_setzero_si128()))) & part.mask;
+#else
+        uint32_t mask = 0;
+        for (int32_t j = 0; j < kGroup; ++j) mask |= static_cast<uint32_t>(b[j] < limit) << j;
+        mask &= part.mask;
+#endif
+        count = AppendSlots(index, part.group, mask, listed, count);
+    }
+    // Of those, the ones whose fine bound is below it too.
+    count = KeepFine(index, query, bound, best, listed, count);
+    MeasureAll(index, query, listed, count, best);
+    for (int32_t c = 0; c < kClassCount; ++c) {
+        if (allowed[c]) distance[c] = best[c];
+    }
 }
 
 }  // namespace
@@ -232,50 +371,70 @@ int32_t NearestBelow(const Index &index, const SearchQuery &query, int32_t c, co
 void MakeSearchQuery(const GlyphFeatures &glyph, SearchQuery *query) {
     for (int32_t i = 0; i < kGridCells; ++i) query->grid[i] = static_cast<uint8_t>(glyph.grid[i] + kTextOffset);
     query->aspect = glyph.aspect + kTextOffset;
-    Summaries(glyph.grid, query->coarse, query->fine);
+    Summaries(glyph.grid, glyph.aspect, query->coarse, query->fine);
 }
 
 /*
  * Notes
- *   1. The first pass limits every class to far. When no class comes below
- *      it, every prototype of every allowed class is measured: the bounds
- *      are loose against distances that large and would let most prototypes
- *      through anyway, and a straight run of distances without a branch per
- *      prototype is faster than a pruned one that mispredicts.
+ *   1. The first pass bounds every prototype of the allowed classes against
+ *      far, eight at a time, and lists the groups where some bound is below
+ *      it; the prototypes of those whose fine bound is below far too are
+ *      measured. The nearest of a class below far is among them.
+ *   2. When no class comes below far, ExactNearest finds each class's
+ *      nearest prototype, starting from the distances measured here.
  */
 int32_t ClassDistances(const SearchQuery &query, const uint8_t *allowed, int32_t far, int32_t *distance) {
     const Index &index = TheIndex();
-    int16_t bound[(kMaxPrototypeCount + kGroup - 1) / kGroup * kGroup];
-    uint8_t below[(kMaxPrototypeCount + kGroup - 1) / kGroup];
-    int32_t computed = 0;  // groups before this one have their bounds
+    constexpr int32_t kMaxGroups = (kMaxPrototypeCount + kGroup - 1) / kGroup;
+    int16_t bound[kMaxGroups * kGroup];
+    uint8_t live[kMaxGroups];   // slots of allowed prototypes, per group
+    uint16_t listed[kMaxGroups];
+    int32_t open = 1;
+    for (int32_t c = 0; c < kClassCount; ++c) open &= allowed[c] != 0;
+
+    int32_t count = 0;
+    if (open) {
+        for (int32_t g = 0; g < index.groups; ++g) {
+            const uint32_t below = CoarseBounds(index, g, query, far, bound + g * kGroup) & index.real[g];
+            live[g] = static_cast<uint8_t>(below);
+            listed[count] = static_cast<uint16_t>(g);
+            count += below != 0;
+        }
+    } else {
+        memset(live, 0, static_cast<size_t>(index.groups));
+        for (int32_t c = 0; c < kClassCount; ++c) {
+            if (!allowed[c] || kClassFirst[c] >= kClassFirst[c + 1]) continue;
+            const int32_t g0 = kClassFirst[c] / kGroup, g1 = (kClassFirst[c + 1] - 1) / kGroup;
+            for (int32_t g = g0; g <= g1; ++g) live[g] = static_cast<uint8_t>(live[g] | RangeMask(g, kClassFirst[c], kClassFirst[c + 1]));
+        }
+        for (int32_t g = 0; g < index.groups; ++g) {
+            if (live[g] == 0) continue;
+            const uint32_t below = CoarseBounds(index, g, query, far, bound + g * kGroup) & live[g];
+            live[g] = static_cast<uint8_t>(below);
+            listed[count] = static_cast<uint16_t>(g);
+            count += below != 0;
+        }
+    }
+
+    // The prototypes of the listed groups whose bounds are below far, measured.
+    uint16_t protos[kMaxGroups * kGroup + kGroup];
+    int32_t n = 0;
+    for (int32_t i = 0; i < count; ++i) n = AppendSlots(index, listed[i], live[listed[i]], protos, n);
+    int32_t best[kClassCount];
+    for (int32_t c = 0; c < kClassCount; ++c) best[c] = far;
+    n = KeepFine(index, query, bound, best, protos, n);
+    int32_t measured[kClassCount];
+    for (int32_t c = 0; c < kClassCount; ++c) measured[c] = INT32_MAX;
+    MeasureAll(index, query, protos, n, measured);
     int32_t near = 0;
     for (int32_t c = 0; c < kClassCount; ++c) {
-        if (!allowed[c] || kClassFirst[c] >= kClassFirst[c + 1]) continue;
-        const int32_t g0 = kClassFirst[c] / kGroup, g1 = (kClassFirst[c + 1] - 1) / kGroup;
-        for (int32_t g = computed > g0 ? computed : g0; g <= g1; ++g) {
-            below[g] = static_cast<uint8_t>(CoarseBounds(index, g, query, far, bound + g * kGroup));
-        }
-        if (g1 + 1 > computed) computed = g1 + 1;
-    }
-    for (int32_t c = 0; c < kClassCount; ++c) {
         if (!allowed[c]) continue;
-        distance[c] = NearestBelow(index, query, c, bound, below, far);
-        near += distance[c] < far;
+        distance[c] = measured[c] < far ? measured[c] : far;
+        near += measured[c] < far;
     }
     if (near > 0) return near;
 
-    const uint8_t *grids = reinterpret_cast<const uint8_t *>(kPrototypeGrid);
-    for (int32_t c = 0; c < kClassCount; ++c) {
-        if (!allowed[c]) continue;
-        int32_t best = INT32_MAX;
-        for (int32_t p = kClassFirst[c]; p < kClassFirst[c + 1]; ++p) {
-            const int32_t pa = index.aspect[p];
-            const int32_t d = kAspectWeight * (pa > query.aspect ? pa - query.aspect : query.aspect - pa) +
-                              GridDistance(query.grid, grids + static_cast<size_t>(p) * kGridCells);
-            best = d < best ? d : best;
-        }
-        distance[c] = best;
-    }
+    ExactNearest(index, query, allowed, bound, measured, distance);
     return 0;
 }
 

@@ -23,7 +23,7 @@ namespace kaviro {
 
 // Coarse summary: the 16 block sums (3x3 cells, up to 9 * kFullCell) divided by 4,
 // one byte each. Fine summary: 36 sums of 2x2 cells divided by 2, one byte
-// each, padded with zeros to 48 bytes.
+// each, then the aspect code, padded with zeros to 48 bytes.
 constexpr int32_t kCoarseBytes = kBlocks;
 constexpr int32_t kFineCells = (kGrid / 2) * (kGrid / 2);  // 36
 constexpr int32_t kFineBytes = 48;
