@@ -3,7 +3,7 @@
  *
  *     MakeSearchQuery    grid, aspect and the two summaries of a glyph
  *     ClassDistances     the search over the allowed classes
- *     TheIndex           the prototypes' summaries, built once (static)
+ *     TheIndex           the prototypes' summaries and class groups (static)
  *     CoarseBounds       lower bounds of eight prototypes at a time (static)
  *     FineDistance       city-block distance of two fine summaries (static)
  *     AppendSlots        the prototypes of a group's mask onto a list (static)
@@ -19,11 +19,14 @@
  * all, each class measures its prototype of the lowest coarse bound and then
  * those whose bounds are below that distance: the minimum is that of
  * measuring them all. Each step is a straight run over a list, without a
- * branch per prototype. The summaries are derived from the constant tables
- * of model.cpp on first use (thread-safe, never written again); per call
+ * branch per prototype. The summaries are constant tables made from those
+ * of model.cpp (prototype_index.h); the class groups are listed on first use
+ * (thread-safe, never written again); per call
  * everything is on the stack.
  */
 #include "prototype_search.h"
+
+#include "prototype_index.h"
 
 #include <stddef.h>
 #include <string.h>
@@ -32,50 +35,6 @@
 
 namespace kaviro {
 namespace {
-
-// Prototypes are summarised and bounded in groups of this many.
-constexpr int32_t kGroup = 8;
-
-// A block sum is at most 9 * kFullCell = 846; divided by kCoarseDivisor it fits a byte.
-// Each byte difference stands for at least kCoarseDivisor times it, less
-// kCoarseDivisor - 1: the coarse bound is kCoarseDivisor * SAD - kCoarseSlack.
-constexpr int32_t kCoarseDivisor = 4;
-constexpr int32_t kCoarseSlack = kBlocks * (kCoarseDivisor - 1);  // 48
-
-// A 2x2 sum is at most 4 * kFullCell = 376; halved it fits a byte.
-constexpr int32_t kFineDivisor = 2;
-constexpr int32_t kFineSlack = kFineCells * (kFineDivisor - 1);  // 36
-
-// Summary bytes of the padding prototypes that fill the last group: far from any glyph.
-constexpr uint8_t kPadding = 0xFF;
-
-static_assert(9 * kFullCell / kCoarseDivisor <= 0xFF, "coarse sums fit a byte");
-static_assert(4 * kFullCell / kFineDivisor <= 0xFF, "fine sums fit a byte");
-// The coarse bound of a padding prototype, the largest there is, fits int16.
-static_assert(kCoarseDivisor * kBlocks * 0xFF + kAspectWeight * 0xFF < 0x8000, "coarse bounds fit int16");
-
-// The aspect code rides in the fine summary after the 2x2 sums: its weight
-// kAspectWeight is kFineDivisor, so one byte-difference sum gives both parts.
-constexpr int32_t kFineAspect = kFineCells;
-static_assert(kAspectWeight == kFineDivisor, "the aspect difference counts as a fine difference");
-static_assert(kFineAspect < kFineBytes, "the aspect code fits the fine summary");
-
-// 3x3 block sums and halved 2x2 sums of a grid of values 0..kFullCell, then aspect.
-void Summaries(const uint8_t *grid, uint8_t aspect, uint8_t *coarse, uint8_t *fine) {
-    uint16_t blocks[kBlocks];
-    BlockSums(grid, blocks);
-    for (int32_t b = 0; b < kBlocks; ++b) coarse[b] = static_cast<uint8_t>(blocks[b] / kCoarseDivisor);
-    const int32_t side = kGrid / 2;
-    for (int32_t y = 0; y < side; ++y) {
-        for (int32_t x = 0; x < side; ++x) {
-            const uint8_t *cell = grid + 2 * y * kGrid + 2 * x;
-            const int32_t sum = cell[0] + cell[1] + cell[kGrid] + cell[kGrid + 1];
-            fine[y * side + x] = static_cast<uint8_t>(sum / kFineDivisor);
-        }
-    }
-    for (int32_t i = kFineCells; i < kFineBytes; ++i) fine[i] = 0;
-    fine[kFineAspect] = aspect;
-}
 
 // The slots of group g (of first to end - 1) that hold prototypes of the range first..end - 1.
 inline uint32_t RangeMask(int32_t g, int32_t first, int32_t end) {
@@ -93,7 +52,8 @@ struct ClassGroup {
 };
 
 /*
- * Index: the summaries of every prototype, in 16-byte aligned storage.
+ * Index: the prototypes' summaries (the constant tables of prototype_index.h)
+ * and what the search derives from the class table once per process.
  * Notes
  *   1. coarse holds the block sums of two prototypes side by side in 32
  *      bytes: the first eight sums of each, then the last eight of each. One
@@ -105,45 +65,17 @@ struct ClassGroup {
  *      pass the coarse bound can be taken in one list whatever their class.
  */
 struct Index {
-    int32_t groups = 0;
-    std::vector<uint8_t> storage;
-    const uint8_t *coarse = nullptr;   // groups * kGroup * kCoarseBytes
-    const uint8_t *fine = nullptr;     // groups * kGroup * kFineBytes
-    const uint8_t *aspect = nullptr;   // groups * kGroup aspect codes plus kTextOffset
-    const uint8_t *classOf = nullptr;  // groups * kGroup classes (kNoClass for padding)
-    const uint8_t *real = nullptr;     // groups masks of the slots holding prototypes
-    std::vector<ClassGroup> parts;     // every group of every class, class by class
-    uint8_t slotOf[256][kGroup];       // the set bits of a mask, lowest first (then 0)
-    uint8_t slotCount[256];            // how many bits a mask has set
+    int32_t groups = kIndexGroupCount;
+    const uint8_t *coarse = kIndexCoarse;    // groups * kGroup * kCoarseBytes
+    const uint8_t *fine = kIndexFine;        // groups * kGroup * kFineBytes
+    const uint8_t *aspect = kIndexAspect;    // groups * kGroup aspect codes plus kTextOffset
+    const uint8_t *classOf = kIndexClassOf;  // groups * kGroup classes (kPadding for padding)
+    const uint8_t *real = kIndexReal;        // groups masks of the slots holding prototypes
+    std::vector<ClassGroup> parts;           // every group of every class, class by class
+    uint8_t slotOf[256][kGroup];             // the set bits of a mask, lowest first (then 0)
+    uint8_t slotCount[256];                  // how many bits a mask has set
 
     Index() {
-        groups = (kPrototypeCount + kGroup - 1) / kGroup;
-        const size_t slots = static_cast<size_t>(groups) * kGroup;
-        const size_t coarseSize = slots * kCoarseBytes, fineSize = slots * kFineBytes;
-        storage.assign(coarseSize + fineSize + 2 * slots + static_cast<size_t>(groups) + 16, kPadding);
-        uint8_t *base = storage.data();
-        base += (16 - reinterpret_cast<uintptr_t>(base) % 16) % 16;
-        uint8_t *c = base, *f = base + coarseSize, *a = f + fineSize, *k = a + slots, *r = k + slots;
-        const uint8_t *grids = reinterpret_cast<const uint8_t *>(kPrototypeGrid);
-        const uint8_t *aspects = reinterpret_cast<const uint8_t *>(kPrototypeAspect);
-        for (int32_t p = 0; p < kPrototypeCount; ++p) {
-            uint8_t grid[kGridCells], sums[kCoarseBytes];
-            for (int32_t i = 0; i < kGridCells; ++i) {
-                grid[i] = static_cast<uint8_t>(grids[static_cast<size_t>(p) * kGridCells + i] - kTextOffset);
-            }
-            Summaries(grid, static_cast<uint8_t>(aspects[p] - kTextOffset), sums, f + static_cast<size_t>(p) * kFineBytes);
-            uint8_t *pair = c + static_cast<size_t>(p / 2) * 2 * kCoarseBytes + (p % 2) * 8;
-            memcpy(pair, sums, 8);
-            memcpy(pair + 16, sums + 8, 8);
-            a[p] = aspects[p];
-        }
-        for (int32_t cl = 0; cl < kClassCount; ++cl) {
-            for (int32_t p = kClassFirst[cl]; p < kClassFirst[cl + 1]; ++p) k[p] = static_cast<uint8_t>(cl);
-        }
-        for (int32_t g = 0; g < groups; ++g) {
-            const int32_t n = kPrototypeCount - g * kGroup;
-            r[g] = static_cast<uint8_t>(n >= kGroup ? 0xFFu : (1u << n) - 1u);
-        }
         for (int32_t cl = 0; cl < kClassCount; ++cl) {
             const int32_t first = kClassFirst[cl], end = kClassFirst[cl + 1];
             if (first >= end) continue;
@@ -160,11 +92,6 @@ struct Index {
             }
             slotCount[m] = n;
         }
-        coarse = c;
-        fine = f;
-        aspect = a;
-        classOf = k;
-        real = r;
     }
 };
 
