@@ -23,6 +23,27 @@ namespace {
 // Only the first pieces of a cell, top to bottom, are candidates for removal.
 constexpr int32_t kRemovablePieces = 15;
 
+// Runs this many words a row wide, and narrower, may be written straight into
+// the store while they are measured.
+constexpr int32_t kDirectRowWords = 16;
+
+// The pieces of a run from a mark (0 or 1) per examined row: the marks are
+// gathered eight rows at a time into words, row 64 x w + i in bit 63 - i of
+// word w (marked needs room for the rows rounded up to eight; the marks past
+// the last row are set to 0 here), and the runs of set bits found.
+inline int32_t PiecesOfMarks(uint8_t *marked, int32_t rows, RowRun *runBuffer) {
+    uint64_t inked[kCachedRunRows / 64];
+    const int32_t groups = (rows + 7) / 8;
+    for (int32_t r = rows; r < 8 * groups; ++r) marked[r] = 0;
+    for (int32_t g = 0; g < groups; g += 8) {
+        uint64_t marks = 0;
+        const int32_t last = groups - g < 8 ? groups - g : 8;
+        for (int32_t k = 0; k < last; ++k) marks = marks << 8 | GatherMarks(LoadBytes(marked + 8 * (g + k)));
+        inked[g / 8] = marks << (8 * (8 - last));
+    }
+    return FindSetRuns(inked, rows, runBuffer);
+}
+
 // Bytes of a cell's bitmap from its stored width and height; a stored value
 // of 0 or less (possible only through 16-bit wrap) takes no bytes.
 int64_t BitmapBytes(const Cell &cell) {
@@ -149,18 +170,36 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
             cachedWordsPerRow = 1;
             cachedInPlace = false;
         }
-        // Row 64 x w + i in bit 63 - i of inked[w]; the marks of eight rows at
-        // a time, as many as the rows need (the bytes past the last row 0).
-        uint64_t inked[kCachedRunRows / 64];
-        const int32_t groups = (rows + 7) / 8;
-        for (int32_t r = rows; r < 8 * groups; ++r) marked[r] = 0;
-        for (int32_t g = 0; g < groups; g += 8) {
-            uint64_t marks = 0;
-            const int32_t last = groups - g < 8 ? groups - g : 8;
-            for (int32_t k = 0; k < last; ++k) marks = marks << 8 | GatherMarks(LoadBytes(marked + 8 * (g + k)));
-            inked[g / 8] = marks << (8 * (8 - last));
+        pieces = PiecesOfMarks(marked, rows, runBuffer);
+    } else if (!pixelByPixel && end - first <= kCachedRunRows && columns <= 64 * kDirectRowWords &&
+               (start >> 3) + 8 * ((columns + 63) / 64) + 1 <= stride && destination != nullptr &&
+               static_cast<int64_t>(end - first) * ((columns + 7) / 8) + 8 <= room) {
+        // Any other run of up to kDirectRowWords words a row away from the
+        // right edge, with room for its examined rows and a word beyond: each
+        // row read a word at a time as RowBits' inner case reads it (nine
+        // whole bytes from each word's first one), the last word masked to
+        // the run, and written straight to the cell's bitmap as for a narrow
+        // run (a row's last word reaches into the next row, written after it).
+        const int64_t rowStride = stride;
+        const int32_t wordsPerRow = (columns + 63) / 64;
+        const uint64_t lastKeep = KeepLeadingBits(columns - 64 * (wordsPerRow - 1));
+        const int32_t rowBytes = (columns + 7) / 8;
+        const uint8_t *at = bits + static_cast<int64_t>(first) * rowStride + (start >> 3);
+        rows = end > first ? end - first : 0;
+        uint8_t marked[kCachedRunRows + 64];
+        uint8_t *out = destination;
+        for (int32_t r = 0; r < rows; ++r, at += rowStride, out += rowBytes) {
+            uint64_t any = 0;
+            for (int32_t w = 0; w < wordsPerRow; ++w) {
+                uint64_t word = LoadBigEndian(at + 8 * w) << shift | static_cast<uint64_t>(at[8 * w + 8]) >> (8 - shift);
+                if (w == wordsPerRow - 1) word &= lastKeep;
+                any |= word;
+                StoreBigEndian(out + 8 * w, word);
+            }
+            marked[r] = static_cast<uint8_t>(any != 0);
         }
-        pieces = FindSetRuns(inked, rows, runBuffer);
+        writtenRows = destination;
+        pieces = PiecesOfMarks(marked, rows, runBuffer);
     } else if (narrow && end - first <= kCachedRunRows) {
         // A narrow run that needs a ninth byte, or one near the right edge:
         // one word a row, read into place with RowBits' inner case when the
@@ -251,10 +290,16 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
         // nothing.
         const int64_t enough = lightPiece + 5;
         if (writtenRows != nullptr) {
+            // The rows as written: whole words, the last one masked (its bytes
+            // past the row are the next row's).
             const int32_t rowBytes = (columns + 7) / 8;
+            const int32_t wordsPerRow = (columns + 63) / 64;
+            const uint64_t lastKeep = KeepLeadingBits(columns - 64 * (wordsPerRow - 1));
             const uint8_t *row = writtenRows + static_cast<int64_t>(runBuffer[p].start) * rowBytes;
-            for (int32_t r = runBuffer[p].start; r < runBuffer[p].end && ink < enough; ++r, row += rowBytes)
-                ink += InkBits(LoadBigEndian(row) & keep);
+            for (int32_t r = runBuffer[p].start; r < runBuffer[p].end && ink < enough; ++r, row += rowBytes) {
+                for (int32_t w = 0; w + 1 < wordsPerRow; ++w) ink += InkBits(LoadBigEndian(row + 8 * w));
+                ink += InkBits(LoadBigEndian(row + 8 * (wordsPerRow - 1)) & lastKeep);
+            }
         } else if (cachedRowCount > 0) {
             const int32_t wordsPerRow = cachedWordsPerRow;
             const uint64_t *word = cachedRows + static_cast<int64_t>(runBuffer[p].start) * wordsPerRow;
