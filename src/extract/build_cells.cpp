@@ -78,6 +78,12 @@ int64_t BitmapBytes(const Cell &cell) {
  *      the 8-bit ones the low 8 bits. Kept as is: the record's widths are
  *      what every later stage reads (a line index past 255 wraps, so cells
  *      of lines 256 apart read as one line); *cellTop is the true first row.
+ *   7. When the word-wide reads write the bitmap in place (writtenRows set),
+ *      every examined row is written from destination on, a word past the
+ *      last included, all within room; the kept rows are then moved up to
+ *      destination. Bytes past the bitmap are left as they fall: the next
+ *      cell's bitmap starts there, and nothing reads the store past a
+ *      cell's bitmap. Otherwise nothing is written to the store here.
  */
 bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *runBuffer, Cell *cell,
                                 int32_t *cellTop, uint8_t *destination, int64_t room) const {
@@ -135,10 +141,9 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
     writtenRows = nullptr;
     if (oneLoad && end - first <= kCachedRunRows) {
         // The run's columns lie in the eight bytes from its first one: each
-        // row is one load, masked to the run in the order the bytes lie and
-        // kept so (the bitmap copy puts the bits in place). A row's mark is a
-        // byte, eight of them gathered into eight bits by one multiply, so no
-        // row waits on the one before.
+        // row is one load, masked to the run in the order the bytes lie. A
+        // row's mark is a byte, eight of them gathered into eight bits by one
+        // multiply, so no row waits on the one before.
         const int64_t rowStride = stride;
         const uint8_t *at = bits + static_cast<int64_t>(first) * rowStride + (start >> 3);
         const uint64_t mask = loadMask;
@@ -158,6 +163,8 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
             }
             writtenRows = destination;
         } else {
+            // No room for that: the words are kept as loaded, and the bitmap
+            // copy turns them round and shifts them into place.
             uint64_t *cache = cachedRows;
             for (int32_t r = 0; r < rows; ++r, at += rowStride) {
                 const uint64_t word = LoadBytes(at) & mask;
