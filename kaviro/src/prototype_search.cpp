@@ -176,14 +176,30 @@ inline int32_t AppendSlots(const Index &index, int32_t g, uint32_t mask, uint16_
 /*
  * KeepFine: keeps, in order, the prototypes of list whose coarse and fine
  * bounds are both below limit[class]; returns how many.
+ * Notes
+ *   1. The query's summary is read into registers once: the stores into
+ *      list might otherwise make the compiler read it again for every prototype.
  */
 int32_t KeepFine(const Index &index, const SearchQuery &query, const int16_t *bound, const int32_t *limit,
                  uint16_t *list, int32_t count) {
+#if defined(__SSE2__)
+    __m128i q[kFineBytes / 16];
+    for (int32_t k = 0; k < kFineBytes / 16; ++k) q[k] = _mm_loadu_si128(reinterpret_cast<const __m128i *>(query.fine + 16 * k));
+#endif
     int32_t kept = 0;
     for (int32_t i = 0; i < count; ++i) {
         const int32_t p = list[i];
+        const uint8_t *f = index.fine + static_cast<size_t>(p) * kFineBytes;
+#if defined(__SSE2__)
+        __m128i acc = _mm_sad_epu8(_mm_load_si128(reinterpret_cast<const __m128i *>(f)), q[0]);
+        for (int32_t k = 1; k < kFineBytes / 16; ++k)
+            acc = _mm_add_epi64(acc, _mm_sad_epu8(_mm_load_si128(reinterpret_cast<const __m128i *>(f + 16 * k)), q[k]));
+        const int32_t sad = _mm_cvtsi128_si32(acc) + _mm_cvtsi128_si32(_mm_srli_si128(acc, 8));
+#else
+        const int32_t sad = FineDistance(f, query.fine);
+#endif
         // kFineDivisor * (fine sums' and aspect's difference) = fine part + aspect part.
-        const int32_t fine = kFineDivisor * FineDistance(index.fine + static_cast<size_t>(p) * kFineBytes, query.fine) - kFineSlack;
+        const int32_t fine = kFineDivisor * sad - kFineSlack;
         const int32_t lower = fine > bound[p] ? fine : bound[p];
         list[kept] = static_cast<uint16_t>(p);
         kept += lower < limit[index.classOf[p]];
@@ -191,15 +207,33 @@ int32_t KeepFine(const Index &index, const SearchQuery &query, const int16_t *bo
     return kept;
 }
 
-// best[class] becomes the least of itself and the distances of the prototypes of list.
+/*
+ * MeasureAll: best[class] becomes the least of itself and the distances of
+ * the prototypes of list.
+ * Notes
+ *   1. The query's grid is read into registers once (as in KeepFine).
+ */
 void MeasureAll(const Index &index, const SearchQuery &query, const uint16_t *list, int32_t count, int32_t *best) {
     const uint8_t *grids = reinterpret_cast<const uint8_t *>(kPrototypeGrid);
+#if defined(__SSE2__)
+    __m128i q[kGridCells / 16];
+    for (int32_t k = 0; k < kGridCells / 16; ++k) q[k] = _mm_loadu_si128(reinterpret_cast<const __m128i *>(query.grid + 16 * k));
+#endif
+    const int32_t qa = query.aspect;
     for (int32_t i = 0; i < count; ++i) {
         const int32_t p = list[i];
         const int32_t c = index.classOf[p];
         const int32_t pa = index.aspect[p];
-        const int32_t d = kAspectWeight * (pa > query.aspect ? pa - query.aspect : query.aspect - pa) +
-                          GridDistance(query.grid, grids + static_cast<size_t>(p) * kGridCells);
+        const uint8_t *g = grids + static_cast<size_t>(p) * kGridCells;
+#if defined(__SSE2__)
+        __m128i acc = _mm_sad_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(g)), q[0]);
+        for (int32_t k = 1; k < kGridCells / 16; ++k)
+            acc = _mm_add_epi64(acc, _mm_sad_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(g + 16 * k)), q[k]));
+        const int32_t sad = _mm_cvtsi128_si32(acc) + _mm_cvtsi128_si32(_mm_srli_si128(acc, 8));
+#else
+        const int32_t sad = GridDistance(query.grid, g);
+#endif
+        const int32_t d = kAspectWeight * (pa > qa ? pa - qa : qa - pa) + sad;
         best[c] = d < best[c] ? d : best[c];
     }
 }
