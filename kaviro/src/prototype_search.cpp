@@ -174,14 +174,15 @@ inline int32_t AppendSlots(const Index &index, int32_t g, uint32_t mask, uint16_
 }
 
 /*
- * KeepFine: keeps, in order, the prototypes of list whose coarse and fine
- * bounds are both below limit[class]; returns how many.
+ * KeepFine: keeps, in order, the prototypes of list whose fine bound is
+ * below limit[class]; returns how many.
  * Notes
- *   1. The query's summary is read into registers once: the stores into
+ *   1. Every prototype listed has its coarse bound below its class's limit
+ *      already (the lists are made so), so only the fine bound is compared.
+ *   2. The query's summary is read into registers once: the stores into
  *      list might otherwise make the compiler read it again for every prototype.
  */
-int32_t KeepFine(const Index &index, const SearchQuery &query, const int16_t *bound, const int32_t *limit,
-                 uint16_t *list, int32_t count) {
+int32_t KeepFine(const Index &index, const SearchQuery &query, const int32_t *limit, uint16_t *list, int32_t count) {
 #if defined(__SSE2__)
     __m128i q[kFineBytes / 16];
     for (int32_t k = 0; k < kFineBytes / 16; ++k) q[k] = _mm_loadu_si128(reinterpret_cast<const __m128i *>(query.fine + 16 * k));
@@ -200,9 +201,8 @@ int32_t KeepFine(const Index &index, const SearchQuery &query, const int16_t *bo
 #endif
         // kFineDivisor * (fine sums' and aspect's difference) = fine part + aspect part.
         const int32_t fine = kFineDivisor * sad - kFineSlack;
-        const int32_t lower = fine > bound[p] ? fine : bound[p];
         list[kept] = static_cast<uint16_t>(p);
-        kept += lower < limit[index.classOf[p]];
+        kept += fine < limit[index.classOf[p]];
     }
     return kept;
 }
@@ -320,7 +320,7 @@ void ExactNearest(const Index &index, const SearchQuery &query, const uint8_t *a
         count = AppendSlots(index, part.group, mask, listed, count);
     }
     // Of those, the ones whose fine bound is below it too.
-    count = KeepFine(index, query, bound, best, listed, count);
+    count = KeepFine(index, query, best, listed, count);
     MeasureAll(index, query, listed, count, best);
     for (int32_t c = 0; c < kClassCount; ++c) {
         if (allowed[c]) distance[c] = best[c];
@@ -383,7 +383,7 @@ int32_t ClassDistances(const SearchQuery &query, const uint8_t *allowed, int32_t
     for (int32_t i = 0; i < count; ++i) n = AppendSlots(index, listed[i], live[listed[i]], protos, n);
     int32_t best[kClassCount];
     for (int32_t c = 0; c < kClassCount; ++c) best[c] = far;
-    n = KeepFine(index, query, bound, best, protos, n);
+    n = KeepFine(index, query, best, protos, n);
     int32_t measured[kClassCount];
     for (int32_t c = 0; c < kClassCount; ++c) measured[c] = INT32_MAX;
     MeasureAll(index, query, protos, n, measured);
