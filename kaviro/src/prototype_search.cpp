@@ -74,6 +74,7 @@ struct Index {
     std::vector<ClassGroup> parts;           // every group of every class, class by class
     uint8_t slotOf[256][kGroup];             // the set bits of a mask, lowest first (then 0)
     uint8_t slotCount[256];                  // how many bits a mask has set
+    alignas(16) int16_t slotKey[256][kGroup];  // per slot of a mask: the slot if set, 0x7FFF if not
 
     Index() {
         for (int32_t cl = 0; cl < kClassCount; ++cl) {
@@ -88,6 +89,7 @@ struct Index {
             uint8_t n = 0;
             for (uint8_t j = 0; j < kGroup; ++j) {
                 slotOf[m][j] = 0;
+                slotKey[m][j] = (m & (1u << j)) ? static_cast<int16_t>(j) : static_cast<int16_t>(0x7FFF);
                 if (m & (1u << j)) slotOf[m][n++] = j;
             }
             slotCount[m] = n;
@@ -265,17 +267,16 @@ void ExactNearest(const Index &index, const SearchQuery &query, const uint8_t *a
     static_assert((kMaxPrototypeCount + kGroup - 1) / kGroup <= 0x1000, "a group number fits 12 bits");
     uint32_t start[kClassCount];
     for (int32_t c = 0; c < kClassCount; ++c) start[c] = UINT32_MAX;
+    uint32_t least = UINT32_MAX;  // the least key of the current class, whose parts come one after another
+    int32_t previous = -1;
     for (int32_t i = 0; i < partCount; ++i) {
         const ClassGroup part = parts[i];
         const int16_t *b = bound + part.group * kGroup;
 #if defined(__SSE2__)
-        const __m128i bits = _mm_set_epi16(128, 64, 32, 16, 8, 4, 2, 1);
-        const __m128i lanes = _mm_set_epi16(7, 6, 5, 4, 3, 2, 1, 0);
-        const __m128i in = _mm_cmpeq_epi16(_mm_and_si128(_mm_set1_epi16(part.mask), bits), bits);
+        // Bound times 8 or slot: the slot's number; or 0x7FFF (on a value below 0x8000): 0x7FFF.
         __m128i k = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b));
         k = _mm_min_epi16(_mm_max_epi16(k, _mm_setzero_si128()), _mm_set1_epi16(kStartCap));
-        k = _mm_or_si128(_mm_slli_epi16(k, 3), lanes);
-        k = _mm_or_si128(_mm_and_si128(in, k), _mm_andnot_si128(in, _mm_set1_epi16(0x7FFF)));
+        k = _mm_or_si128(_mm_slli_epi16(k, 3), _mm_load_si128(reinterpret_cast<const __m128i *>(index.slotKey[part.mask])));
         k = _mm_min_epi16(k, _mm_shuffle_epi32(k, _MM_SHUFFLE(1, 0, 3, 2)));
         k = _mm_min_epi16(k, _mm_shuffle_epi32(k, _MM_SHUFFLE(2, 3, 0, 1)));
         k = _mm_min_epi16(k, _mm_shufflelo_epi16(k, _MM_SHUFFLE(2, 3, 0, 1)));
@@ -289,7 +290,10 @@ void ExactNearest(const Index &index, const SearchQuery &query, const uint8_t *a
         }
 #endif
         const uint32_t full = key << 12 | part.group;
-        start[part.cls] = full < start[part.cls] ? full : start[part.cls];
+        const uint32_t both = full < least ? full : least;
+        least = part.cls == previous ? both : full;
+        start[part.cls] = least;
+        previous = part.cls;
     }
     int32_t best[kClassCount];
     uint16_t listed[kMaxPrototypeCount + kGroup];
