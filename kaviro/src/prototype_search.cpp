@@ -75,6 +75,10 @@ struct Index {
     uint8_t slotOf[256][kGroup];             // the set bits of a mask, lowest first (then 0)
     uint8_t slotCount[256];                  // how many bits a mask has set
     alignas(16) int16_t slotKey[256][kGroup];  // per slot of a mask: the slot if set, 0x7FFF if not
+    struct alignas(16) Lanes {
+        uint16_t lane[kGroup];
+    };
+    std::vector<Lanes> groupFirst;           // per group, its first prototype in every lane
 
     Index() {
         for (int32_t cl = 0; cl < kClassCount; ++cl) {
@@ -84,6 +88,10 @@ struct Index {
                 parts.push_back(ClassGroup{static_cast<uint16_t>(g), static_cast<uint8_t>(cl),
                                            static_cast<uint8_t>(RangeMask(g, first, end))});
             }
+        }
+        groupFirst.resize(static_cast<size_t>(groups));
+        for (int32_t g = 0; g < groups; ++g) {
+            for (int32_t j = 0; j < kGroup; ++j) groupFirst[static_cast<size_t>(g)].lane[j] = static_cast<uint16_t>(g * kGroup);
         }
         for (uint32_t m = 0; m < 256; ++m) {
             uint8_t n = 0;
@@ -167,8 +175,8 @@ inline int32_t AppendSlots(const Index &index, int32_t g, uint32_t mask, uint16_
 #if defined(__SSE2__)
     const __m128i slots = _mm_unpacklo_epi8(
         _mm_loadl_epi64(reinterpret_cast<const __m128i *>(index.slotOf[mask])), _mm_setzero_si128());
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(list + count),
-                     _mm_add_epi16(slots, _mm_set1_epi16(static_cast<int16_t>(g * kGroup))));
+    const __m128i first = _mm_load_si128(reinterpret_cast<const __m128i *>(index.groupFirst[static_cast<size_t>(g)].lane));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(list + count), _mm_add_epi16(slots, first));
 #else
     for (int32_t j = 0; j < kGroup; ++j) list[count + j] = static_cast<uint16_t>(g * kGroup + index.slotOf[mask][j]);
 #endif
@@ -305,20 +313,23 @@ void ExactNearest(const Index &index, const SearchQuery &query, const uint8_t *a
     }
     MeasureAll(index, query, listed, count, best);
 
-    // Prototypes whose coarse bound is below their class's start.
+    // Prototypes whose coarse bound is below their class's start (each class's limit in every lane).
+    alignas(16) int16_t limits[kClassCount][kGroup];
+    for (int32_t c = 0; c < kClassCount; ++c) {
+        for (int32_t j = 0; j < kGroup; ++j) limits[c][j] = static_cast<int16_t>(best[c] < 0x7FFF ? best[c] : 0x7FFF);
+    }
     count = 0;
     for (int32_t i = 0; i < partCount; ++i) {
         const ClassGroup part = parts[i];
         if (!allowed[part.cls]) continue;
         const int16_t *b = bound + part.group * kGroup;
-        const int32_t limit = best[part.cls] < 0x7FFF ? best[part.cls] : 0x7FFF;
 #if defined(__SSE2__)
         const __m128i below = _mm_cmplt_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(b)),
-                                              _mm_set1_epi16(static_cast<int16_t>(limit)));
+                                              _mm_load_si128(reinterpret_cast<const __m128i *>(limits[part.cls])));
         const uint32_t mask = static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(below, _mm_setzero_si128()))) & part.mask;
 #else
         uint32_t mask = 0;
-        for (int32_t j = 0; j < kGroup; ++j) mask |= static_cast<uint32_t>(b[j] < limit) << j;
+        for (int32_t j = 0; j < kGroup; ++j) mask |= static_cast<uint32_t>(b[j] < limits[part.cls][j]) << j;
         mask &= part.mask;
 #endif
         count = AppendSlots(index, part.group, mask, listed, count);
