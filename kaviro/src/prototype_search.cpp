@@ -197,6 +197,14 @@ int32_t KeepFine(const Index &index, const SearchQuery &query, const int32_t *li
     __m128i q[kFineBytes / 16];
     for (int32_t k = 0; k < kFineBytes / 16; ++k) q[k] = _mm_loadu_si128(reinterpret_cast<const __m128i *>(query.fine + 16 * k));
 #endif
+    // The fine bound kFineDivisor * sad - kFineSlack (sad: the fine sums' and aspect's difference, at least 0)
+    // is below limit exactly when sad is below ceil((limit + kFineSlack) / kFineDivisor): compared so.
+    int32_t below[kClassCount];
+    for (int32_t c = 0; c < kClassCount; ++c) {
+        const int64_t x = static_cast<int64_t>(limit[c]) + kFineSlack;
+        const int64_t ceiling = x <= 0 ? 0 : (x + kFineDivisor - 1) / kFineDivisor;
+        below[c] = ceiling < INT32_MAX ? static_cast<int32_t>(ceiling) : INT32_MAX;
+    }
     int32_t kept = 0;
     for (int32_t i = 0; i < count; ++i) {
         const int32_t p = list[i];
@@ -205,14 +213,12 @@ int32_t KeepFine(const Index &index, const SearchQuery &query, const int32_t *li
         __m128i acc = _mm_sad_epu8(_mm_load_si128(reinterpret_cast<const __m128i *>(f)), q[0]);
         for (int32_t k = 1; k < kFineBytes / 16; ++k)
             acc = _mm_add_epi64(acc, _mm_sad_epu8(_mm_load_si128(reinterpret_cast<const __m128i *>(f + 16 * k)), q[k]));
-        const int32_t sad = _mm_cvtsi128_si32(acc) + _mm_cvtsi128_si32(_mm_srli_si128(acc, 8));
+        const int32_t sad = _mm_cvtsi128_si32(_mm_add_epi64(acc, _mm_shuffle_epi32(acc, _MM_SHUFFLE(1, 0, 3, 2))));
 #else
         const int32_t sad = FineDistance(f, query.fine);
 #endif
-        // kFineDivisor * (fine sums' and aspect's difference) = fine part + aspect part.
-        const int32_t fine = kFineDivisor * sad - kFineSlack;
         list[kept] = static_cast<uint16_t>(p);
-        kept += fine < limit[index.classOf[p]];
+        kept += sad < below[index.classOf[p]];
     }
     return kept;
 }
@@ -239,7 +245,7 @@ void MeasureAll(const Index &index, const SearchQuery &query, const uint16_t *li
         __m128i acc = _mm_sad_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(g)), q[0]);
         for (int32_t k = 1; k < kGridCells / 16; ++k)
             acc = _mm_add_epi64(acc, _mm_sad_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(g + 16 * k)), q[k]));
-        const int32_t sad = _mm_cvtsi128_si32(acc) + _mm_cvtsi128_si32(_mm_srli_si128(acc, 8));
+        const int32_t sad = _mm_cvtsi128_si32(_mm_add_epi64(acc, _mm_shuffle_epi32(acc, _MM_SHUFFLE(1, 0, 3, 2))));
 #else
         const int32_t sad = GridDistance(query.grid, g);
 #endif
