@@ -4,7 +4,8 @@
  *     MakeSearchQuery    grid, aspect and the two summaries of a glyph
  *     ClassDistances     the search over the allowed classes
  *     TheIndex           the prototypes' summaries and class groups (static)
- *     CoarseBounds       lower bounds of eight prototypes at a time (static)
+ *     CoarseLimit        a limit on distances as a limit on coarse differences (static)
+ *     CoarseDifferences  coarse differences of eight prototypes at a time (static)
  *     FineDistance       city-block distance of two fine summaries (static)
  *     AppendSlots        the prototypes of a group's mask onto a list (static)
  *     KeepFine           the listed prototypes whose fine bound is below their class's limit (static)
@@ -111,15 +112,29 @@ const Index &TheIndex() {
 }
 
 /*
- * CoarseBounds: the coarse lower bounds of the kGroup prototypes of group g
- * into bound[0..7]; returns a bit per prototype whose bound is below limit
- * (at most INT16_MAX).
+ * CoarseLimit: the coarse difference below which a prototype's coarse bound
+ * is below limit.
  * Notes
- *   1. The bound is kCoarseDivisor * (byte SAD of the block sums) -
- *      kCoarseSlack + kAspectWeight * (aspect difference): never above
- *      FeatureDistance, since the block sums' distance is not.
+ *   1. The coarse bound of a prototype is kCoarseDivisor * coarse - kCoarseSlack,
+ *      where coarse is the byte-difference sum of its block sums and the
+ *      glyph's (0 to kCoarseBytes * 0xFF): never above FeatureDistance, since
+ *      the block sums' distance is not. It is below limit exactly when coarse
+ *      is below ceil((limit + kCoarseSlack) / kCoarseDivisor); the searches
+ *      keep the differences and compare them so.
  */
-inline uint32_t CoarseBounds(const Index &index, int32_t g, const SearchQuery &query, int32_t limit, int16_t *bound) {
+inline int16_t CoarseLimit(int32_t limit) {
+    static_assert(kCoarseBytes * 0xFF < 0x7FFF, "every coarse difference is below the largest limit");
+    const int64_t x = static_cast<int64_t>(limit) + kCoarseSlack;
+    const int64_t ceiling = x <= 0 ? 0 : (x + kCoarseDivisor - 1) / kCoarseDivisor;
+    return static_cast<int16_t>(ceiling < 0x7FFF ? ceiling : 0x7FFF);
+}
+
+/*
+ * CoarseDifferences: the coarse differences (CoarseLimit) of the kGroup
+ * prototypes of group g into coarse[0..7]; returns a bit per prototype
+ * whose difference is below limit (a CoarseLimit).
+ */
+inline uint32_t CoarseDifferences(const Index &index, int32_t g, const SearchQuery &query, int16_t limit, int16_t *coarse) {
     const uint8_t *c = index.coarse + static_cast<size_t>(g) * kGroup * kCoarseBytes;
 #if defined(__SSE2__)
     const __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i *>(query.coarse));
@@ -133,9 +148,8 @@ inline uint32_t CoarseBounds(const Index &index, int32_t g, const SearchQuery &q
     }
     // Each 64-bit lane holds a sum below 2^15: two signed packs bring the eight sums to 16-bit lanes in order.
     const __m128i sums = _mm_packs_epi32(_mm_packs_epi32(pairs[0], pairs[1]), _mm_packs_epi32(pairs[2], pairs[3]));
-    const __m128i b = _mm_sub_epi16(_mm_slli_epi16(sums, 2), _mm_set1_epi16(kCoarseSlack));
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(bound), b);
-    const __m128i below = _mm_cmplt_epi16(b, _mm_set1_epi16(static_cast<int16_t>(limit)));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(coarse), sums);
+    const __m128i below = _mm_cmplt_epi16(sums, _mm_set1_epi16(limit));
     return static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(below, _mm_setzero_si128()))) & 0xFFu;
 #else
     uint32_t bits = 0;
@@ -146,8 +160,8 @@ inline uint32_t CoarseBounds(const Index &index, int32_t g, const SearchQuery &q
             const int32_t d0 = pair[i] - query.coarse[i], d1 = pair[16 + i] - query.coarse[8 + i];
             sad += (d0 < 0 ? -d0 : d0) + (d1 < 0 ? -d1 : d1);
         }
-        bound[j] = static_cast<int16_t>(kCoarseDivisor * sad - kCoarseSlack);
-        bits |= static_cast<uint32_t>(bound[j] < limit) << j;
+        coarse[j] = static_cast<int16_t>(sad);
+        bits |= static_cast<uint32_t>(sad < limit) << j;
     }
     return bits;
 #endif
@@ -257,12 +271,12 @@ void MeasureAll(const Index &index, const SearchQuery &query, const uint16_t *li
 /*
  * ExactNearest: distance[c] = the distance to the nearest prototype of class
  * c, however far, for every allowed class c (INT32_MAX for a class without
- * prototypes); bound holds the coarse bounds of all their prototypes.
+ * prototypes); coarse holds the coarse differences (CoarseLimit) of all
+ * their prototypes.
  * Notes
- *   1. Each class first measures its prototype of the lowest coarse bound
- *      (bounds are taken within 0 to kStartCap, so ties and bounds beyond may
- *      pick another: any prototype of the class will do).
- *      That distance is mostly close to the class's minimum and rules out
+ *   1. Each class first measures its prototype of the lowest coarse bound,
+ *      that is of the lowest coarse difference (of ties, any prototype of
+ *      the class would do as well). That distance is mostly close to the class's minimum and rules out
  *      most other prototypes by their coarse bounds; of the rest, those whose
  *      fine bound is below it are measured, and the class keeps the least.
  *      A prototype left out has a bound, so a distance, not below a measured
@@ -270,14 +284,13 @@ void MeasureAll(const Index &index, const SearchQuery &query, const uint16_t *li
  *   2. Each step is one run over all classes, without a branch per
  *      prototype: lists grow by a count, minima by a comparison.
  */
-void ExactNearest(const Index &index, const SearchQuery &query, const uint8_t *allowed, const int16_t *bound,
+void ExactNearest(const Index &index, const SearchQuery &query, const uint8_t *allowed, const int16_t *coarse,
                   const int32_t *seed, int32_t *distance) {
     const ClassGroup *parts = index.parts.data();
     const int32_t partCount = static_cast<int32_t>(index.parts.size());
-    // The start of each class: key (bound within 0..kStartCap, times 8, plus slot) << 12 | group, lowest
+    // The start of each class: key (coarse difference times 8, plus slot) << 12 | group, lowest
     // wins; slots of other classes get 0x7FFF, above every key of the class's own.
-    constexpr int32_t kStartCap = 4094;
-    static_assert(kStartCap * kGroup + kGroup - 1 < 0x7FFF, "keys of the class's own slots stay below 0x7FFF");
+    static_assert(kCoarseBytes * 0xFF * kGroup + kGroup - 1 < 0x7FFF, "keys of the class's own slots stay below 0x7FFF");
     static_assert((kMaxPrototypeCount + kGroup - 1) / kGroup <= 0x1000, "a group number fits 12 bits");
     uint32_t start[kClassCount];
     for (int32_t c = 0; c < kClassCount; ++c) start[c] = UINT32_MAX;
@@ -285,11 +298,10 @@ void ExactNearest(const Index &index, const SearchQuery &query, const uint8_t *a
     int32_t previous = -1;
     for (int32_t i = 0; i < partCount; ++i) {
         const ClassGroup part = parts[i];
-        const int16_t *b = bound + part.group * kGroup;
+        const int16_t *b = coarse + part.group * kGroup;
 #if defined(__SSE2__)
-        // Bound times 8 or slot: the slot's number; or 0x7FFF (on a value below 0x8000): 0x7FFF.
+        // Difference times 8 or slot: the slot's number; or 0x7FFF (on a value below 0x8000): 0x7FFF.
         __m128i k = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b));
-        k = _mm_min_epi16(_mm_max_epi16(k, _mm_setzero_si128()), _mm_set1_epi16(kStartCap));
         k = _mm_or_si128(_mm_slli_epi16(k, 3), _mm_load_si128(reinterpret_cast<const __m128i *>(index.slotKey[part.mask])));
         k = _mm_min_epi16(k, _mm_shuffle_epi32(k, _MM_SHUFFLE(1, 0, 3, 2)));
         k = _mm_min_epi16(k, _mm_shuffle_epi32(k, _MM_SHUFFLE(2, 3, 0, 1)));
@@ -298,8 +310,7 @@ void ExactNearest(const Index &index, const SearchQuery &query, const uint8_t *a
 #else
         uint32_t key = 0x7FFF;
         for (int32_t j = 0; j < kGroup; ++j) {
-            const int32_t capped = b[j] < 0 ? 0 : b[j] < kStartCap ? b[j] : kStartCap;
-            const uint32_t v = static_cast<uint32_t>(capped) * 8u + static_cast<uint32_t>(j);
+            const uint32_t v = static_cast<uint32_t>(b[j]) * 8u + static_cast<uint32_t>(j);
             if ((part.mask >> j) & 1u) key = v < key ? v : key;
         }
 #endif
@@ -322,13 +333,14 @@ void ExactNearest(const Index &index, const SearchQuery &query, const uint8_t *a
     // Prototypes whose coarse bound is below their class's start (each class's limit in every lane).
     alignas(16) int16_t limits[kClassCount][kGroup];
     for (int32_t c = 0; c < kClassCount; ++c) {
-        for (int32_t j = 0; j < kGroup; ++j) limits[c][j] = static_cast<int16_t>(best[c] < 0x7FFF ? best[c] : 0x7FFF);
+        const int16_t limit = CoarseLimit(best[c]);
+        for (int32_t j = 0; j < kGroup; ++j) limits[c][j] = limit;
     }
     count = 0;
     for (int32_t i = 0; i < partCount; ++i) {
         const ClassGroup part = parts[i];
         if (!allowed[part.cls]) continue;
-        const int16_t *b = bound + part.group * kGroup;
+        const int16_t *b = coarse + part.group * kGroup;
 #if defined(__SSE2__)
         const __m128i below = _mm_cmplt_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(b)),
                                               _mm_load_si128(reinterpret_cast<const __m128i *>(limits[part.cls])));
@@ -368,7 +380,8 @@ void MakeSearchQuery(const GlyphFeatures &glyph, SearchQuery *query) {
 int32_t ClassDistances(const SearchQuery &query, const uint8_t *allowed, int32_t far, int32_t *distance) {
     const Index &index = TheIndex();
     constexpr int32_t kMaxGroups = (kMaxPrototypeCount + kGroup - 1) / kGroup;
-    int16_t bound[kMaxGroups * kGroup];
+    int16_t coarse[kMaxGroups * kGroup];  // coarse differences (CoarseLimit)
+    const int16_t farCoarse = CoarseLimit(far);
     uint8_t live[kMaxGroups];   // slots of allowed prototypes, per group
     uint16_t listed[kMaxGroups];
     int32_t open = 1;
@@ -377,7 +390,7 @@ int32_t ClassDistances(const SearchQuery &query, const uint8_t *allowed, int32_t
     int32_t count = 0;
     if (open) {
         for (int32_t g = 0; g < index.groups; ++g) {
-            const uint32_t below = CoarseBounds(index, g, query, far, bound + g * kGroup) & index.real[g];
+            const uint32_t below = CoarseDifferences(index, g, query, farCoarse, coarse + g * kGroup) & index.real[g];
             live[g] = static_cast<uint8_t>(below);
             listed[count] = static_cast<uint16_t>(g);
             count += below != 0;
@@ -391,7 +404,7 @@ int32_t ClassDistances(const SearchQuery &query, const uint8_t *allowed, int32_t
         }
         for (int32_t g = 0; g < index.groups; ++g) {
             if (live[g] == 0) continue;
-            const uint32_t below = CoarseBounds(index, g, query, far, bound + g * kGroup) & live[g];
+            const uint32_t below = CoarseDifferences(index, g, query, farCoarse, coarse + g * kGroup) & live[g];
             live[g] = static_cast<uint8_t>(below);
             listed[count] = static_cast<uint16_t>(g);
             count += below != 0;
@@ -416,7 +429,7 @@ int32_t ClassDistances(const SearchQuery &query, const uint8_t *allowed, int32_t
     }
     if (near > 0) return near;
 
-    ExactNearest(index, query, allowed, bound, measured, distance);
+    ExactNearest(index, query, allowed, coarse, measured, distance);
     return 0;
 }
 
