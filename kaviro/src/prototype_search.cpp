@@ -276,9 +276,10 @@ void MeasureAll(const Index &index, const SearchQuery &query, const uint16_t *li
  * Notes
  *   1. Each class first measures its prototype of the lowest coarse bound,
  *      that is of the lowest coarse difference (of ties, any prototype of
- *      the class would do as well). That distance is mostly close to the class's minimum and rules out
- *      most other prototypes by their coarse bounds; of the rest, those whose
- *      fine bound is below it are measured, and the class keeps the least.
+ *      the class would do as well). That distance is mostly close to the
+ *      class's minimum and rules out most other prototypes by their coarse
+ *      bounds; of the rest, those whose fine bound is below it are
+ *      measured, and the class keeps the least.
  *      A prototype left out has a bound, so a distance, not below a measured
  *      one: the minimum is that of measuring them all.
  *   2. Each step is one run over all classes, without a branch per
