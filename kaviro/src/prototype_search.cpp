@@ -79,7 +79,9 @@ struct Index {
     struct alignas(16) Lanes {
         uint16_t lane[kGroup];
     };
-    std::vector<Lanes> groupFirst;           // per group, its first prototype in every lane
+    // Per group, its first prototype in every lane. Kept in the object (static storage) rather than on
+    // the heap: 32-bit Windows allocations are only 8-byte aligned, and the table is read by aligned loads.
+    Lanes groupFirst[(kMaxPrototypeCount + kGroup - 1) / kGroup];
 
     Index() {
         for (int32_t cl = 0; cl < kClassCount; ++cl) {
@@ -90,9 +92,8 @@ struct Index {
                                            static_cast<uint8_t>(RangeMask(g, first, end))});
             }
         }
-        groupFirst.resize(static_cast<size_t>(groups));
-        for (int32_t g = 0; g < groups; ++g) {
-            for (int32_t j = 0; j < kGroup; ++j) groupFirst[static_cast<size_t>(g)].lane[j] = static_cast<uint16_t>(g * kGroup);
+        for (int32_t g = 0; g < (kMaxPrototypeCount + kGroup - 1) / kGroup; ++g) {
+            for (int32_t j = 0; j < kGroup; ++j) groupFirst[g].lane[j] = static_cast<uint16_t>(g * kGroup);
         }
         for (uint32_t m = 0; m < 256; ++m) {
             uint8_t n = 0;
@@ -189,7 +190,7 @@ inline int32_t AppendSlots(const Index &index, int32_t g, uint32_t mask, uint16_
 #if defined(__SSE2__)
     const __m128i slots = _mm_unpacklo_epi8(
         _mm_loadl_epi64(reinterpret_cast<const __m128i *>(index.slotOf[mask])), _mm_setzero_si128());
-    const __m128i first = _mm_load_si128(reinterpret_cast<const __m128i *>(index.groupFirst[static_cast<size_t>(g)].lane));
+    const __m128i first = _mm_load_si128(reinterpret_cast<const __m128i *>(index.groupFirst[g].lane));
     _mm_storeu_si128(reinterpret_cast<__m128i *>(list + count), _mm_add_epi16(slots, first));
 #else
     for (int32_t j = 0; j < kGroup; ++j) list[count + j] = static_cast<uint16_t>(g * kGroup + index.slotOf[mask][j]);
