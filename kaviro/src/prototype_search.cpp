@@ -273,7 +273,7 @@ void MeasureAll(const Index &index, const SearchQuery &query, const uint16_t *li
  * ExactNearest: distance[c] = the distance to the nearest prototype of class
  * c, however far, for every allowed class c (INT32_MAX for a class without
  * prototypes); coarse holds the coarse differences (CoarseLimit) of all
- * their prototypes.
+ * their prototypes (the entries of the starts below are overwritten).
  * Notes
  *   1. Each class first measures its prototype of the lowest coarse bound,
  *      that is of the lowest coarse difference (of ties, any prototype of
@@ -286,7 +286,7 @@ void MeasureAll(const Index &index, const SearchQuery &query, const uint16_t *li
  *   2. Each step is one run over all classes, without a branch per
  *      prototype: lists grow by a count, minima by a comparison.
  */
-void ExactNearest(const Index &index, const SearchQuery &query, const uint8_t *allowed, const int16_t *coarse,
+void ExactNearest(const Index &index, const SearchQuery &query, const uint8_t *allowed, int16_t *coarse,
                   const int32_t *seed, int32_t *distance) {
     const ClassGroup *parts = index.parts.data();
     const int32_t partCount = static_cast<int32_t>(index.parts.size());
@@ -331,6 +331,9 @@ void ExactNearest(const Index &index, const SearchQuery &query, const uint8_t *a
         listed[count++] = static_cast<uint16_t>((start[c] & 0xFFFu) * kGroup + ((start[c] >> 12) & 7u));
     }
     MeasureAll(index, query, listed, count, best);
+    // A start's coarse bound is mostly below its own distance: its difference is raised above every
+    // limit, so that it is not listed and measured again.
+    for (int32_t i = 0; i < count; ++i) coarse[listed[i]] = 0x7FFF;
 
     // Prototypes whose coarse bound is below their class's start (each class's limit in every lane).
     alignas(16) int16_t limits[kClassCount][kGroup];
