@@ -402,6 +402,9 @@ int32_t ClassDistances(const SearchQuery &query, const uint8_t *allowed, int32_t
         }
     } else {
         memset(live, 0, static_cast<size_t>(index.groups));
+        // Groups of no allowed class are not bounded: their entries are set all the same, since
+        // ExactNearest reads every group (and uses only the allowed classes' keys).
+        memset(coarse, 0, sizeof(int16_t) * static_cast<size_t>(index.groups) * kGroup);
         for (int32_t c = 0; c < kClassCount; ++c) {
             if (!allowed[c] || kClassFirst[c] >= kClassFirst[c + 1]) continue;
             const int32_t g0 = kClassFirst[c] / kGroup, g1 = (kClassFirst[c + 1] - 1) / kGroup;
