@@ -4,7 +4,8 @@
  *     MakeSearchQuery    grid, aspect and the two summaries of a glyph
  *     ClassDistances     the search over the allowed classes
  *     TheIndex           the prototypes' summaries and class groups (static)
- *     CoarseBounds       lower bounds of eight prototypes at a time (static)
+ *     CoarseLimit        a limit on distances as a limit on coarse differences (static)
+ *     CoarseDifferences  coarse differences of eight prototypes at a time (static)
  *     FineDistance       city-block distance of two fine summaries (static)
  *     AppendSlots        the prototypes of a group's mask onto a list (static)
  *     KeepFine           the listed prototypes whose fine bound is below their class's limit (static)
@@ -74,6 +75,13 @@ struct Index {
     std::vector<ClassGroup> parts;           // every group of every class, class by class
     uint8_t slotOf[256][kGroup];             // the set bits of a mask, lowest first (then 0)
     uint8_t slotCount[256];                  // how many bits a mask has set
+    alignas(16) int16_t slotKey[256][kGroup];  // per slot of a mask: the slot if set, 0x7FFF if not
+    struct alignas(16) Lanes {
+        uint16_t lane[kGroup];
+    };
+    // Per group, its first prototype in every lane. Kept in the object (static storage) rather than on
+    // the heap: 32-bit Windows allocations are only 8-byte aligned, and the table is read by aligned loads.
+    Lanes groupFirst[(kMaxPrototypeCount + kGroup - 1) / kGroup];
 
     Index() {
         for (int32_t cl = 0; cl < kClassCount; ++cl) {
@@ -84,10 +92,14 @@ struct Index {
                                            static_cast<uint8_t>(RangeMask(g, first, end))});
             }
         }
+        for (int32_t g = 0; g < (kMaxPrototypeCount + kGroup - 1) / kGroup; ++g) {
+            for (int32_t j = 0; j < kGroup; ++j) groupFirst[g].lane[j] = static_cast<uint16_t>(g * kGroup);
+        }
         for (uint32_t m = 0; m < 256; ++m) {
             uint8_t n = 0;
             for (uint8_t j = 0; j < kGroup; ++j) {
                 slotOf[m][j] = 0;
+                slotKey[m][j] = (m & (1u << j)) ? static_cast<int16_t>(j) : static_cast<int16_t>(0x7FFF);
                 if (m & (1u << j)) slotOf[m][n++] = j;
             }
             slotCount[m] = n;
@@ -101,15 +113,29 @@ const Index &TheIndex() {
 }
 
 /*
- * CoarseBounds: the coarse lower bounds of the kGroup prototypes of group g
- * into bound[0..7]; returns a bit per prototype whose bound is below limit
- * (at most INT16_MAX).
+ * CoarseLimit: the coarse difference below which a prototype's coarse bound
+ * is below limit.
  * Notes
- *   1. The bound is kCoarseDivisor * (byte SAD of the block sums) -
- *      kCoarseSlack + kAspectWeight * (aspect difference): never above
- *      FeatureDistance, since the block sums' distance is not.
+ *   1. The coarse bound of a prototype is kCoarseDivisor * coarse - kCoarseSlack,
+ *      where coarse is the byte-difference sum of its block sums and the
+ *      glyph's (0 to kCoarseBytes * 0xFF): never above FeatureDistance, since
+ *      the block sums' distance is not. It is below limit exactly when coarse
+ *      is below ceil((limit + kCoarseSlack) / kCoarseDivisor); the searches
+ *      keep the differences and compare them so.
  */
-inline uint32_t CoarseBounds(const Index &index, int32_t g, const SearchQuery &query, int32_t limit, int16_t *bound) {
+inline int16_t CoarseLimit(int32_t limit) {
+    static_assert(kCoarseBytes * 0xFF < 0x7FFF, "every coarse difference is below the largest limit");
+    const int64_t x = static_cast<int64_t>(limit) + kCoarseSlack;
+    const int64_t ceiling = x <= 0 ? 0 : (x + kCoarseDivisor - 1) / kCoarseDivisor;
+    return static_cast<int16_t>(ceiling < 0x7FFF ? ceiling : 0x7FFF);
+}
+
+/*
+ * CoarseDifferences: the coarse differences (CoarseLimit) of the kGroup
+ * prototypes of group g into coarse[0..7]; returns a bit per prototype
+ * whose difference is below limit (a CoarseLimit).
+ */
+inline uint32_t CoarseDifferences(const Index &index, int32_t g, const SearchQuery &query, int16_t limit, int16_t *coarse) {
     const uint8_t *c = index.coarse + static_cast<size_t>(g) * kGroup * kCoarseBytes;
 #if defined(__SSE2__)
     const __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i *>(query.coarse));
@@ -123,9 +149,8 @@ inline uint32_t CoarseBounds(const Index &index, int32_t g, const SearchQuery &q
     }
     // Each 64-bit lane holds a sum below 2^15: two signed packs bring the eight sums to 16-bit lanes in order.
     const __m128i sums = _mm_packs_epi32(_mm_packs_epi32(pairs[0], pairs[1]), _mm_packs_epi32(pairs[2], pairs[3]));
-    const __m128i b = _mm_sub_epi16(_mm_slli_epi16(sums, 2), _mm_set1_epi16(kCoarseSlack));
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(bound), b);
-    const __m128i below = _mm_cmplt_epi16(b, _mm_set1_epi16(static_cast<int16_t>(limit)));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(coarse), sums);
+    const __m128i below = _mm_cmplt_epi16(sums, _mm_set1_epi16(limit));
     return static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(below, _mm_setzero_si128()))) & 0xFFu;
 #else
     uint32_t bits = 0;
@@ -136,8 +161,8 @@ inline uint32_t CoarseBounds(const Index &index, int32_t g, const SearchQuery &q
             const int32_t d0 = pair[i] - query.coarse[i], d1 = pair[16 + i] - query.coarse[8 + i];
             sad += (d0 < 0 ? -d0 : d0) + (d1 < 0 ? -d1 : d1);
         }
-        bound[j] = static_cast<int16_t>(kCoarseDivisor * sad - kCoarseSlack);
-        bits |= static_cast<uint32_t>(bound[j] < limit) << j;
+        coarse[j] = static_cast<int16_t>(sad);
+        bits |= static_cast<uint32_t>(sad < limit) << j;
     }
     return bits;
 #endif
@@ -165,8 +190,8 @@ inline int32_t AppendSlots(const Index &index, int32_t g, uint32_t mask, uint16_
 #if defined(__SSE2__)
     const __m128i slots = _mm_unpacklo_epi8(
         _mm_loadl_epi64(reinterpret_cast<const __m128i *>(index.slotOf[mask])), _mm_setzero_si128());
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(list + count),
-                     _mm_add_epi16(slots, _mm_set1_epi16(static_cast<int16_t>(g * kGroup))));
+    const __m128i first = _mm_load_si128(reinterpret_cast<const __m128i *>(index.groupFirst[g].lane));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(list + count), _mm_add_epi16(slots, first));
 #else
     for (int32_t j = 0; j < kGroup; ++j) list[count + j] = static_cast<uint16_t>(g * kGroup + index.slotOf[mask][j]);
 #endif
@@ -174,32 +199,72 @@ inline int32_t AppendSlots(const Index &index, int32_t g, uint32_t mask, uint16_
 }
 
 /*
- * KeepFine: keeps, in order, the prototypes of list whose coarse and fine
- * bounds are both below limit[class]; returns how many.
+ * KeepFine: keeps, in order, the prototypes of list whose fine bound is
+ * below limit[class]; returns how many.
+ * Notes
+ *   1. Every prototype listed has its coarse bound below its class's limit
+ *      already (the lists are made so), so only the fine bound is compared.
+ *   2. The query's summary is read into registers once: the stores into
+ *      list might otherwise make the compiler read it again for every prototype.
  */
-int32_t KeepFine(const Index &index, const SearchQuery &query, const int16_t *bound, const int32_t *limit,
-                 uint16_t *list, int32_t count) {
+int32_t KeepFine(const Index &index, const SearchQuery &query, const int32_t *limit, uint16_t *list, int32_t count) {
+#if defined(__SSE2__)
+    __m128i q[kFineBytes / 16];
+    for (int32_t k = 0; k < kFineBytes / 16; ++k) q[k] = _mm_loadu_si128(reinterpret_cast<const __m128i *>(query.fine + 16 * k));
+#endif
+    // The fine bound kFineDivisor * sad - kFineSlack (sad: the fine sums' and aspect's difference, at least 0)
+    // is below limit exactly when sad is below ceil((limit + kFineSlack) / kFineDivisor): compared so.
+    int32_t below[kClassCount];
+    for (int32_t c = 0; c < kClassCount; ++c) {
+        const int64_t x = static_cast<int64_t>(limit[c]) + kFineSlack;
+        const int64_t ceiling = x <= 0 ? 0 : (x + kFineDivisor - 1) / kFineDivisor;
+        below[c] = ceiling < INT32_MAX ? static_cast<int32_t>(ceiling) : INT32_MAX;
+    }
     int32_t kept = 0;
     for (int32_t i = 0; i < count; ++i) {
         const int32_t p = list[i];
-        // kFineDivisor * (fine sums' and aspect's difference) = fine part + aspect part.
-        const int32_t fine = kFineDivisor * FineDistance(index.fine + static_cast<size_t>(p) * kFineBytes, query.fine) - kFineSlack;
-        const int32_t lower = fine > bound[p] ? fine : bound[p];
+        const uint8_t *f = index.fine + static_cast<size_t>(p) * kFineBytes;
+#if defined(__SSE2__)
+        __m128i acc = _mm_sad_epu8(_mm_load_si128(reinterpret_cast<const __m128i *>(f)), q[0]);
+        for (int32_t k = 1; k < kFineBytes / 16; ++k)
+            acc = _mm_add_epi64(acc, _mm_sad_epu8(_mm_load_si128(reinterpret_cast<const __m128i *>(f + 16 * k)), q[k]));
+        const int32_t sad = _mm_cvtsi128_si32(_mm_add_epi64(acc, _mm_shuffle_epi32(acc, _MM_SHUFFLE(1, 0, 3, 2))));
+#else
+        const int32_t sad = FineDistance(f, query.fine);
+#endif
         list[kept] = static_cast<uint16_t>(p);
-        kept += lower < limit[index.classOf[p]];
+        kept += sad < below[index.classOf[p]];
     }
     return kept;
 }
 
-// best[class] becomes the least of itself and the distances of the prototypes of list.
+/*
+ * MeasureAll: best[class] becomes the least of itself and the distances of
+ * the prototypes of list.
+ * Notes
+ *   1. The query's grid is read into registers once (as in KeepFine).
+ */
 void MeasureAll(const Index &index, const SearchQuery &query, const uint16_t *list, int32_t count, int32_t *best) {
     const uint8_t *grids = reinterpret_cast<const uint8_t *>(kPrototypeGrid);
+#if defined(__SSE2__)
+    __m128i q[kGridCells / 16];
+    for (int32_t k = 0; k < kGridCells / 16; ++k) q[k] = _mm_loadu_si128(reinterpret_cast<const __m128i *>(query.grid + 16 * k));
+#endif
+    const int32_t qa = query.aspect;
     for (int32_t i = 0; i < count; ++i) {
         const int32_t p = list[i];
         const int32_t c = index.classOf[p];
         const int32_t pa = index.aspect[p];
-        const int32_t d = kAspectWeight * (pa > query.aspect ? pa - query.aspect : query.aspect - pa) +
-                          GridDistance(query.grid, grids + static_cast<size_t>(p) * kGridCells);
+        const uint8_t *g = grids + static_cast<size_t>(p) * kGridCells;
+#if defined(__SSE2__)
+        __m128i acc = _mm_sad_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(g)), q[0]);
+        for (int32_t k = 1; k < kGridCells / 16; ++k)
+            acc = _mm_add_epi64(acc, _mm_sad_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(g + 16 * k)), q[k]));
+        const int32_t sad = _mm_cvtsi128_si32(_mm_add_epi64(acc, _mm_shuffle_epi32(acc, _MM_SHUFFLE(1, 0, 3, 2))));
+#else
+        const int32_t sad = GridDistance(query.grid, g);
+#endif
+        const int32_t d = kAspectWeight * (pa > qa ? pa - qa : qa - pa) + sad;
         best[c] = d < best[c] ? d : best[c];
     }
 }
@@ -207,41 +272,39 @@ void MeasureAll(const Index &index, const SearchQuery &query, const uint16_t *li
 /*
  * ExactNearest: distance[c] = the distance to the nearest prototype of class
  * c, however far, for every allowed class c (INT32_MAX for a class without
- * prototypes); bound holds the coarse bounds of all their prototypes.
+ * prototypes); coarse holds the coarse differences (CoarseLimit) of all
+ * their prototypes (the entries of the starts below are overwritten).
  * Notes
- *   1. Each class first measures its prototype of the lowest coarse bound
- *      (bounds are taken within 0 to kStartCap, so ties and bounds beyond may
- *      pick another: any prototype of the class will do).
- *      That distance is mostly close to the class's minimum and rules out
- *      most other prototypes by their coarse bounds; of the rest, those whose
- *      fine bound is below it are measured, and the class keeps the least.
+ *   1. Each class first measures its prototype of the lowest coarse bound,
+ *      that is of the lowest coarse difference (of ties, any prototype of
+ *      the class would do as well). That distance is mostly close to the
+ *      class's minimum and rules out most other prototypes by their coarse
+ *      bounds; of the rest, those whose fine bound is below it are
+ *      measured, and the class keeps the least.
  *      A prototype left out has a bound, so a distance, not below a measured
  *      one: the minimum is that of measuring them all.
  *   2. Each step is one run over all classes, without a branch per
  *      prototype: lists grow by a count, minima by a comparison.
  */
-void ExactNearest(const Index &index, const SearchQuery &query, const uint8_t *allowed, const int16_t *bound,
+void ExactNearest(const Index &index, const SearchQuery &query, const uint8_t *allowed, int16_t *coarse,
                   const int32_t *seed, int32_t *distance) {
     const ClassGroup *parts = index.parts.data();
     const int32_t partCount = static_cast<int32_t>(index.parts.size());
-    // The start of each class: key (bound within 0..kStartCap, times 8, plus slot) << 12 | group, lowest
+    // The start of each class: key (coarse difference times 8, plus slot) << 12 | group, lowest
     // wins; slots of other classes get 0x7FFF, above every key of the class's own.
-    constexpr int32_t kStartCap = 4094;
-    static_assert(kStartCap * kGroup + kGroup - 1 < 0x7FFF, "keys of the class's own slots stay below 0x7FFF");
+    static_assert(kCoarseBytes * 0xFF * kGroup + kGroup - 1 < 0x7FFF, "keys of the class's own slots stay below 0x7FFF");
     static_assert((kMaxPrototypeCount + kGroup - 1) / kGroup <= 0x1000, "a group number fits 12 bits");
     uint32_t start[kClassCount];
     for (int32_t c = 0; c < kClassCount; ++c) start[c] = UINT32_MAX;
+    uint32_t least = UINT32_MAX;  // the least key of the current class, whose parts come one after another
+    int32_t previous = -1;
     for (int32_t i = 0; i < partCount; ++i) {
         const ClassGroup part = parts[i];
-        const int16_t *b = bound + part.group * kGroup;
+        const int16_t *b = coarse + part.group * kGroup;
 #if defined(__SSE2__)
-        const __m128i bits = _mm_set_epi16(128, 64, 32, 16, 8, 4, 2, 1);
-        const __m128i lanes = _mm_set_epi16(7, 6, 5, 4, 3, 2, 1, 0);
-        const __m128i in = _mm_cmpeq_epi16(_mm_and_si128(_mm_set1_epi16(part.mask), bits), bits);
+        // Difference times 8 or slot: the slot's number; or 0x7FFF (on a value below 0x8000): 0x7FFF.
         __m128i k = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b));
-        k = _mm_min_epi16(_mm_max_epi16(k, _mm_setzero_si128()), _mm_set1_epi16(kStartCap));
-        k = _mm_or_si128(_mm_slli_epi16(k, 3), lanes);
-        k = _mm_or_si128(_mm_and_si128(in, k), _mm_andnot_si128(in, _mm_set1_epi16(0x7FFF)));
+        k = _mm_or_si128(_mm_slli_epi16(k, 3), _mm_load_si128(reinterpret_cast<const __m128i *>(index.slotKey[part.mask])));
         k = _mm_min_epi16(k, _mm_shuffle_epi32(k, _MM_SHUFFLE(1, 0, 3, 2)));
         k = _mm_min_epi16(k, _mm_shuffle_epi32(k, _MM_SHUFFLE(2, 3, 0, 1)));
         k = _mm_min_epi16(k, _mm_shufflelo_epi16(k, _MM_SHUFFLE(2, 3, 0, 1)));
@@ -249,13 +312,15 @@ void ExactNearest(const Index &index, const SearchQuery &query, const uint8_t *a
 #else
         uint32_t key = 0x7FFF;
         for (int32_t j = 0; j < kGroup; ++j) {
-            const int32_t capped = b[j] < 0 ? 0 : b[j] < kStartCap ? b[j] : kStartCap;
-            const uint32_t v = static_cast<uint32_t>(capped) * 8u + static_cast<uint32_t>(j);
+            const uint32_t v = static_cast<uint32_t>(b[j]) * 8u + static_cast<uint32_t>(j);
             if ((part.mask >> j) & 1u) key = v < key ? v : key;
         }
 #endif
         const uint32_t full = key << 12 | part.group;
-        start[part.cls] = full < start[part.cls] ? full : start[part.cls];
+        const uint32_t both = full < least ? full : least;
+        least = part.cls == previous ? both : full;
+        start[part.cls] = least;
+        previous = part.cls;
     }
     int32_t best[kClassCount];
     uint16_t listed[kMaxPrototypeCount + kGroup];
@@ -266,27 +331,34 @@ void ExactNearest(const Index &index, const SearchQuery &query, const uint8_t *a
         listed[count++] = static_cast<uint16_t>((start[c] & 0xFFFu) * kGroup + ((start[c] >> 12) & 7u));
     }
     MeasureAll(index, query, listed, count, best);
+    // A start's coarse bound is mostly below its own distance: its difference is raised above every
+    // limit, so that it is not listed and measured again.
+    for (int32_t i = 0; i < count; ++i) coarse[listed[i]] = 0x7FFF;
 
-    // Prototypes whose coarse bound is below their class's start.
+    // Prototypes whose coarse bound is below their class's start (each class's limit in every lane).
+    alignas(16) int16_t limits[kClassCount][kGroup];
+    for (int32_t c = 0; c < kClassCount; ++c) {
+        const int16_t limit = CoarseLimit(best[c]);
+        for (int32_t j = 0; j < kGroup; ++j) limits[c][j] = limit;
+    }
     count = 0;
     for (int32_t i = 0; i < partCount; ++i) {
         const ClassGroup part = parts[i];
         if (!allowed[part.cls]) continue;
-        const int16_t *b = bound + part.group * kGroup;
-        const int32_t limit = best[part.cls] < 0x7FFF ? best[part.cls] : 0x7FFF;
+        const int16_t *b = coarse + part.group * kGroup;
 #if defined(__SSE2__)
         const __m128i below = _mm_cmplt_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(b)),
-                                              _mm_set1_epi16(static_cast<int16_t>(limit)));
+                                              _mm_load_si128(reinterpret_cast<const __m128i *>(limits[part.cls])));
         const uint32_t mask = static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(below, _mm_setzero_si128()))) & part.mask;
 #else
         uint32_t mask = 0;
-        for (int32_t j = 0; j < kGroup; ++j) mask |= static_cast<uint32_t>(b[j] < limit) << j;
+        for (int32_t j = 0; j < kGroup; ++j) mask |= static_cast<uint32_t>(b[j] < limits[part.cls][j]) << j;
         mask &= part.mask;
 #endif
         count = AppendSlots(index, part.group, mask, listed, count);
     }
     // Of those, the ones whose fine bound is below it too.
-    count = KeepFine(index, query, bound, best, listed, count);
+    count = KeepFine(index, query, best, listed, count);
     MeasureAll(index, query, listed, count, best);
     for (int32_t c = 0; c < kClassCount; ++c) {
         if (allowed[c]) distance[c] = best[c];
@@ -313,7 +385,8 @@ void MakeSearchQuery(const GlyphFeatures &glyph, SearchQuery *query) {
 int32_t ClassDistances(const SearchQuery &query, const uint8_t *allowed, int32_t far, int32_t *distance) {
     const Index &index = TheIndex();
     constexpr int32_t kMaxGroups = (kMaxPrototypeCount + kGroup - 1) / kGroup;
-    int16_t bound[kMaxGroups * kGroup];
+    int16_t coarse[kMaxGroups * kGroup];  // coarse differences (CoarseLimit)
+    const int16_t farCoarse = CoarseLimit(far);
     uint8_t live[kMaxGroups];   // slots of allowed prototypes, per group
     uint16_t listed[kMaxGroups];
     int32_t open = 1;
@@ -322,13 +395,16 @@ int32_t ClassDistances(const SearchQuery &query, const uint8_t *allowed, int32_t
     int32_t count = 0;
     if (open) {
         for (int32_t g = 0; g < index.groups; ++g) {
-            const uint32_t below = CoarseBounds(index, g, query, far, bound + g * kGroup) & index.real[g];
+            const uint32_t below = CoarseDifferences(index, g, query, farCoarse, coarse + g * kGroup) & index.real[g];
             live[g] = static_cast<uint8_t>(below);
             listed[count] = static_cast<uint16_t>(g);
             count += below != 0;
         }
     } else {
         memset(live, 0, static_cast<size_t>(index.groups));
+        // Groups of no allowed class are not bounded: their entries are set all the same, since
+        // ExactNearest reads every group (and uses only the allowed classes' keys).
+        memset(coarse, 0, sizeof(int16_t) * static_cast<size_t>(index.groups) * kGroup);
         for (int32_t c = 0; c < kClassCount; ++c) {
             if (!allowed[c] || kClassFirst[c] >= kClassFirst[c + 1]) continue;
             const int32_t g0 = kClassFirst[c] / kGroup, g1 = (kClassFirst[c + 1] - 1) / kGroup;
@@ -336,7 +412,7 @@ int32_t ClassDistances(const SearchQuery &query, const uint8_t *allowed, int32_t
         }
         for (int32_t g = 0; g < index.groups; ++g) {
             if (live[g] == 0) continue;
-            const uint32_t below = CoarseBounds(index, g, query, far, bound + g * kGroup) & live[g];
+            const uint32_t below = CoarseDifferences(index, g, query, farCoarse, coarse + g * kGroup) & live[g];
             live[g] = static_cast<uint8_t>(below);
             listed[count] = static_cast<uint16_t>(g);
             count += below != 0;
@@ -349,7 +425,7 @@ int32_t ClassDistances(const SearchQuery &query, const uint8_t *allowed, int32_t
     for (int32_t i = 0; i < count; ++i) n = AppendSlots(index, listed[i], live[listed[i]], protos, n);
     int32_t best[kClassCount];
     for (int32_t c = 0; c < kClassCount; ++c) best[c] = far;
-    n = KeepFine(index, query, bound, best, protos, n);
+    n = KeepFine(index, query, best, protos, n);
     int32_t measured[kClassCount];
     for (int32_t c = 0; c < kClassCount; ++c) measured[c] = INT32_MAX;
     MeasureAll(index, query, protos, n, measured);
@@ -361,7 +437,7 @@ int32_t ClassDistances(const SearchQuery &query, const uint8_t *allowed, int32_t
     }
     if (near > 0) return near;
 
-    ExactNearest(index, query, allowed, bound, measured, distance);
+    ExactNearest(index, query, allowed, coarse, measured, distance);
     return 0;
 }
 
