@@ -139,58 +139,39 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
     int32_t pieces = 0;
     cachedRowCount = 0;
     writtenRows = nullptr;
-    if (oneLoad && end - first <= kCachedRunRows) {
+    // Room in the store for every examined row and a word beyond: the
+    // word-wide reads then write the cell's bitmap in place (note 7).
+    const int32_t rowBytes = (columns + 7) / 8;
+    const bool inPlace = !pixelByPixel && destination != nullptr && end - first <= kCachedRunRows &&
+                         static_cast<int64_t>(end > first ? end - first : 0) * rowBytes + 8 <= room;
+    if (inPlace && oneLoad) {
         // The run's columns lie in the eight bytes from its first one: each
-        // row is one load, masked to the run in the order the bytes lie. A
-        // row's mark is a byte, eight of them gathered into eight bits by one
-        // multiply, so no row waits on the one before.
+        // row is one load, masked to the run in the order the bytes lie, and
+        // goes straight to the cell's bitmap as a whole word (the bytes past
+        // its row are the next row's, written right after). A row's mark is
+        // a byte, eight of them gathered into eight bits by one multiply, so
+        // no row waits on the one before.
         const int64_t rowStride = stride;
         const uint8_t *at = bits + static_cast<int64_t>(first) * rowStride + (start >> 3);
-        const uint64_t mask = loadMask;
         rows = end > first ? end - first : 0;
         uint8_t marked[kCachedRunRows + 64];
-        const int32_t rowBytes = (columns + 7) / 8;
-        if (destination != nullptr && static_cast<int64_t>(rows) * rowBytes + 8 <= room) {
-            // Room for every examined row and a word beyond: the rows go
-            // straight to the cell's bitmap, each as a whole word (the bytes
-            // past its row are the next row's, written right after). The
-            // rows of the cell are moved up once its pieces are known.
-            uint8_t *out = destination;
-            for (int32_t r = 0; r < rows; ++r, at += rowStride, out += rowBytes) {
-                const uint64_t word = LoadBytes(at) & mask;
-                marked[r] = static_cast<uint8_t>(word != 0);
-                StoreBigEndian(out, BytesInMemoryOrder(word) << shift);
-            }
-            writtenRows = destination;
-        } else {
-            // No room for that: the words are kept as loaded, and the bitmap
-            // copy turns them round and shifts them into place.
-            uint64_t *cache = cachedRows;
-            for (int32_t r = 0; r < rows; ++r, at += rowStride) {
-                const uint64_t word = LoadBytes(at) & mask;
-                cache[r] = word;
-                marked[r] = static_cast<uint8_t>(word != 0);
-            }
-            cachedStart = start;
-            firstCachedRow = first;
-            cachedRowCount = rows;
-            cachedWordsPerRow = 1;
-            cachedInPlace = false;
+        uint8_t *out = destination;
+        for (int32_t r = 0; r < rows; ++r, at += rowStride, out += rowBytes) {
+            const uint64_t word = LoadBytes(at) & loadMask;
+            marked[r] = static_cast<uint8_t>(word != 0);
+            StoreBigEndian(out, BytesInMemoryOrder(word) << shift);
         }
+        writtenRows = destination;
         pieces = PiecesOfMarks(marked, rows, runBuffer);
-    } else if (!pixelByPixel && end - first <= kCachedRunRows && columns <= 64 * kDirectRowWords &&
-               (start >> 3) + 8 * ((columns + 63) / 64) + 1 <= stride && destination != nullptr &&
-               static_cast<int64_t>(end - first) * ((columns + 7) / 8) + 8 <= room) {
+    } else if (inPlace && columns <= 64 * kDirectRowWords && (start >> 3) + 8 * ((columns + 63) / 64) + 1 <= stride) {
         // Any other run of up to kDirectRowWords words a row away from the
-        // right edge, with room for its examined rows and a word beyond: each
-        // row read a word at a time as RowBits' inner case reads it (nine
+        // right edge: each row read a word at a time as RowBits' inner case reads it (nine
         // whole bytes from each word's first one), the last word masked to
         // the run, and written straight to the cell's bitmap as for a narrow
         // run (a row's last word reaches into the next row, written after it).
         const int64_t rowStride = stride;
         const int32_t wordsPerRow = (columns + 63) / 64;
         const uint64_t lastKeep = KeepLeadingBits(columns - 64 * (wordsPerRow - 1));
-        const int32_t rowBytes = (columns + 7) / 8;
         const uint8_t *at = bits + static_cast<int64_t>(first) * rowStride + (start >> 3);
         rows = end > first ? end - first : 0;
         uint8_t marked[kCachedRunRows + 64];
@@ -243,7 +224,6 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
         firstCachedRow = first;
         cachedRowCount = rows;
         cachedWordsPerRow = 1;
-        cachedInPlace = true;
     } else if (!pixelByPixel && end - first <= kCachedRunRows &&
                static_cast<int64_t>(end - first) * ((columns + 63) / 64) <= kCachedRunWords) {
         // A wider run: its words of each row kept the same way, row r at
@@ -274,7 +254,6 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
         firstCachedRow = first;
         cachedRowCount = rows;
         cachedWordsPerRow = wordsPerRow;
-        cachedInPlace = true;
     } else {
         for (int32_t y = first; y < end; ++y) profile[rows++] = RunRowInk(start, y, columns);
         profile[rows] = 0;
@@ -299,7 +278,6 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
         if (writtenRows != nullptr) {
             // The rows as written: whole words, the last one masked (its bytes
             // past the row are the next row's).
-            const int32_t rowBytes = (columns + 7) / 8;
             const int32_t wordsPerRow = (columns + 63) / 64;
             const uint64_t lastKeep = KeepLeadingBits(columns - 64 * (wordsPerRow - 1));
             const uint8_t *row = writtenRows + static_cast<int64_t>(runBuffer[p].start) * rowBytes;
@@ -335,8 +313,8 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
     }
 
     if (writtenRows != nullptr && keptFirst > 0) {
-        const int64_t rowBytes = (columns + 7) / 8;
-        memmove(writtenRows, writtenRows + keptFirst * rowBytes, static_cast<size_t>((keptEnd - keptFirst) * rowBytes));
+        memmove(writtenRows, writtenRows + static_cast<int64_t>(keptFirst) * rowBytes,
+                static_cast<size_t>(static_cast<int64_t>(keptEnd - keptFirst) * rowBytes));
     }
     *cellTop = first + keptFirst;
     cell->lineTop = static_cast<uint16_t>(box.top);

@@ -120,8 +120,6 @@ inline int32_t InkBits(uint64_t word) {
 // closing entry below the threshold. runs needs room for (n + 1) / 2 records.
 int32_t FindRuns(const int32_t *values, RowRun *runs, int32_t n, int32_t threshold);
 
-
-
 /*
  * FindSetRuns: the maximal runs of set bits among the first count bits of
  * words (bit i is bit 63 - i % 64 of word i / 64), written to runs as
@@ -210,6 +208,17 @@ private:
     static void ReleaseWorkBuffers(int32_t *profile, RowRun *runBuffer);
     // Releases the LineBox table and lineRunCounts.
     void ReleaseLineTables();
+    // Line box b cut to the page: columns firstColumn .. endColumn - 1, rows
+    // firstRow .. lastRow; none of it is on the page when endColumn <=
+    // firstColumn or lastRow < firstRow.
+    struct BoxOnPage {
+        int32_t firstColumn, endColumn, firstRow, lastRow;
+    };
+    BoxOnPage ClipToPage(int32_t b) const {
+        const LineBox &box = lineBoxes[b];
+        return BoxOnPage{box.left > 0 ? box.left : 0, box.right < width ? box.right : width, box.top > 0 ? box.top : 0,
+                         box.bottom < height - 1 ? box.bottom : height - 1};
+    }
     // Projects line box b and keeps its column runs; returns the runs kept.
     int32_t ProjectLine(int32_t b, int32_t *profile, RowRun *runBuffer);
     // The same, by OR-ing whole words of the box's rows (page_words.cpp).
@@ -219,9 +228,10 @@ private:
     // Fills *cell from one column run (all but bitmapOffset) and its true
     // first row; false when every piece is removed and the run gives no cell.
     // destination, when not null, is where the cell's bitmap goes, with room
-    // bytes of the store from there; a narrow run with room for its examined
-    // rows and a word more gets its bitmap written there (writtenRows is then
-    // set), any other is left to the copy.
+    // bytes of the store from there; a run of up to 16 words a row away from
+    // the right edge, with room for its examined rows and a word more, gets
+    // its bitmap written there (writtenRows is then set), any other is left
+    // to the copy.
     bool MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *runBuffer, Cell *cell, int32_t *cellTop,
                      uint8_t *destination, int64_t room) const;
     // Copies the cell's pixels, from page column cellLeft and row cellTop on,
@@ -260,9 +270,6 @@ private:
     mutable int32_t firstCachedRow;
     mutable int32_t cachedRowCount;
     mutable int32_t cachedWordsPerRow;
-    // The narrow run's words as loaded from its first byte, masked to its
-    // columns but not yet shifted into place (else each word is in place).
-    mutable bool cachedInPlace;
     // Where the last measured cell's bitmap was written in place, or null.
     mutable uint8_t *writtenRows;
 };

@@ -30,7 +30,7 @@ CellExtractor::CellExtractor(bool readPixelByPixel)
       width(0), height(0), stride(0), storeCapacity(0), bits(nullptr), lineBoxCount(0), cellCount(0),
       lineBoxes(nullptr), lineRunCounts(nullptr), columnRuns(), cells(nullptr), store(nullptr), cachedStart(0),
       firstCachedRow(0), cachedRowCount(0), cachedWordsPerRow(1),
-      cachedInPlace(true), writtenRows(nullptr) {}
+      writtenRows(nullptr) {}
 
 // Releases nothing: the cell table and the store go with FreeCells.
 CellExtractor::~CellExtractor() {}
@@ -82,11 +82,9 @@ void CellExtractor::ReleaseLineTables() {
  *      soon as the page holds 5000.
  */
 int32_t CellExtractor::ProjectLine(int32_t b, int32_t *profile, RowRun *runBuffer) {
-    const LineBox &box = lineBoxes[b];
-    const int32_t firstColumn = box.left > 0 ? box.left : 0;
-    const int32_t endColumn = box.right < width ? box.right : width;
-    const int32_t firstRow = box.top > 0 ? box.top : 0;
-    const int32_t lastRow = box.bottom < height - 1 ? box.bottom : height - 1;
+    const BoxOnPage clip = ClipToPage(b);
+    const int32_t firstColumn = clip.firstColumn, endColumn = clip.endColumn;
+    const int32_t firstRow = clip.firstRow, lastRow = clip.lastRow;
     const int32_t rows = lastRow >= firstRow ? lastRow - firstRow + 1 : 0;
 
     int32_t k = 0;

@@ -26,19 +26,6 @@
 
 namespace engblock {
 
-namespace {
-
-inline void StoreWord(uint8_t *bytes, uint64_t word) { memcpy(bytes, &word, sizeof word); }
-
-// The word's first `count` bits (1 to 64) kept, the rest cleared.
-inline uint64_t KeepLeading(uint64_t word, int64_t count) {
-    return count >= 64 ? word : word & ~(~0ull >> count);
-}
-
-inline int32_t LeadingZeros(uint64_t word) { return __builtin_clzll(word); }  // word != 0
-
-}  // namespace
-
 /*
  * RowBitsAtEdge: pixels x .. x + 63 of row y, where RowBits cannot read nine
  * whole bytes of the row.
@@ -59,7 +46,7 @@ uint64_t CellExtractor::RowBitsAtEdge(int32_t y, int64_t x) const {
     for (int64_t i = byte; i < byte + 8; ++i) word = word << 8 | (i < stride ? row[i] : 0u);
     const uint64_t next = byte + 8 < stride ? row[byte + 8] : 0u;
     if (shift != 0) word = word << shift | next >> (8 - shift);
-    return KeepLeading(word, static_cast<int64_t>(width) - x);
+    return word & KeepLeadingBits(static_cast<int64_t>(width) - x);
 }
 
 /*
@@ -73,7 +60,7 @@ bool CellExtractor::RowHasInk(int32_t x, int32_t y, int32_t n) const {
     const int64_t first = x > 0 ? x : 0;
     const int64_t end = static_cast<int64_t>(x) + n < width ? static_cast<int64_t>(x) + n : width;
     for (int64_t at = first; at < end; at += 64)
-        if (KeepLeading(RowBits(y, at), end - at) != 0) return true;
+        if ((RowBits(y, at) & KeepLeadingBits(end - at)) != 0) return true;
     return false;
 }
 
@@ -82,7 +69,7 @@ int32_t CellExtractor::RowInkCount(int32_t x, int32_t y, int32_t n) const {
     const int64_t first = x > 0 ? x : 0;
     const int64_t end = static_cast<int64_t>(x) + n < width ? static_cast<int64_t>(x) + n : width;
     int32_t ink = 0;
-    for (int64_t at = first; at < end; at += 64) ink += InkBits(KeepLeading(RowBits(y, at), end - at));
+    for (int64_t at = first; at < end; at += 64) ink += InkBits(RowBits(y, at) & KeepLeadingBits(end - at));
     return ink;
 }
 
@@ -103,11 +90,9 @@ int32_t CellExtractor::RowInkCount(int32_t x, int32_t y, int32_t n) const {
  *      width never count.
  */
 int32_t CellExtractor::ProjectLineWords(int32_t b, uint64_t *columnWords, RowRun *runBuffer) {
-    const LineBox &box = lineBoxes[b];
-    const int32_t firstColumn = box.left > 0 ? box.left : 0;
-    const int32_t endColumn = box.right < width ? box.right : width;
-    const int32_t firstRow = box.top > 0 ? box.top : 0;
-    const int32_t lastRow = box.bottom < height - 1 ? box.bottom : height - 1;
+    const BoxOnPage clip = ClipToPage(b);
+    const int32_t firstColumn = clip.firstColumn, endColumn = clip.endColumn;
+    const int32_t firstRow = clip.firstRow, lastRow = clip.lastRow;
     if (endColumn <= firstColumn || lastRow < firstRow) return 0;
 
     // OR of the rows, over the bytes firstByte .. firstByte + byteCount - 1.
@@ -166,23 +151,7 @@ void CellExtractor::CopyCellBitmapWords(const Cell &cell, int32_t cellLeft, int3
     if (cachedWordsPerRow == 1 && cell.width <= 64 && cellLeft == cachedStart && cellTop >= firstCachedRow &&
         static_cast<int64_t>(cellTop) + cell.height <= static_cast<int64_t>(firstCachedRow) + cachedRowCount) {
         const uint64_t *word = cachedRows + (cellTop - firstCachedRow);
-        const uint64_t keep = KeepLeading(~0ull, cell.width);
-        if (!cachedInPlace) {
-            // Words as loaded from the run's first byte, already masked: each
-            // is turned round and shifted to the cell's first column.
-            const int32_t shift = cellLeft & 7;
-            const int64_t total = static_cast<int64_t>(cell.height) * rowBytes;
-            const int64_t wholeRows = total >= 8 ? (total - 8) / rowBytes + 1 : 0;
-            const int32_t fast = static_cast<int32_t>(wholeRows < cell.height ? wholeRows : cell.height);
-            uint8_t *out = destination;
-            int32_t r = 0;
-            for (; r < fast; ++r, out += rowBytes) StoreBigEndian(out, BytesInMemoryOrder(word[r]) << shift);
-            for (; r < cell.height; ++r, out += rowBytes) {
-                const uint64_t bits64 = BytesInMemoryOrder(word[r]) << shift;
-                for (int32_t k = 0; k < rowBytes; ++k) out[k] = static_cast<uint8_t>(bits64 >> (56 - 8 * k));
-            }
-            return;
-        }
+        const uint64_t keep = KeepLeadingBits(cell.width);
         // Eight bytes at a time while they stay inside the cell's bitmap (the
         // bytes past a row are the next row's, written right after).
         const int64_t total = static_cast<int64_t>(cell.height) * rowBytes;
@@ -208,7 +177,7 @@ void CellExtractor::CopyCellBitmapWords(const Cell &cell, int32_t cellLeft, int3
             uint8_t *row = destination + static_cast<int64_t>(r) * rowBytes;
             for (int32_t i = 0; i < rowBytes; i += 8) {
                 const int64_t pixel = 8 * static_cast<int64_t>(i);
-                const uint64_t word = KeepLeading(words[i / 8], cell.width - pixel);
+                const uint64_t word = words[i / 8] & KeepLeadingBits(cell.width - pixel);
                 if (rowBytes - i >= 8) {
                     StoreBigEndian(row + i, word);
                 } else {
@@ -224,7 +193,7 @@ void CellExtractor::CopyCellBitmapWords(const Cell &cell, int32_t cellLeft, int3
         for (int32_t i = 0; i < rowBytes; i += 8) {
             const int64_t pixel = 8 * static_cast<int64_t>(i);
             uint64_t word = y < height ? RowBits(static_cast<int32_t>(y), cellLeft + pixel) : 0;
-            word = KeepLeading(word, cell.width - pixel);
+            word &= KeepLeadingBits(cell.width - pixel);
             const int32_t bytes = rowBytes - i < 8 ? rowBytes - i : 8;
             for (int32_t k = 0; k < bytes; ++k) row[i + k] = static_cast<uint8_t>(word >> (56 - 8 * k));
         }
