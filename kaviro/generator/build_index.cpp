@@ -45,7 +45,6 @@ int main(int argc, char **argv) {
             "extern const int32_t kIndexGroupCount = %d;\n",
             index.groups);
     bool ok = WriteTable(out, "kIndexCoarse", true, index.coarse) && WriteTable(out, "kIndexFine", true, index.fine) &&
-              WriteTable(out, "kIndexAspect", false, index.aspect) &&
               WriteTable(out, "kIndexClassOf", false, index.classOf) && WriteTable(out, "kIndexReal", false, index.real);
     ok = fprintf(out, "\n}  // namespace kaviro\n") > 0 && ok;
     if (fclose(out) != 0 || !ok) {

@@ -36,7 +36,6 @@ PrototypeIndexBytes BuildPrototypeIndex() {
     const size_t slots = static_cast<size_t>(index.groups) * kGroup;
     index.coarse.assign(slots * kCoarseBytes, kPadding);
     index.fine.assign(slots * kFineBytes, kPadding);
-    index.aspect.assign(slots, kPadding);
     index.classOf.assign(slots, kPadding);
     index.real.assign(static_cast<size_t>(index.groups), 0);
     const uint8_t *grids = reinterpret_cast<const uint8_t *>(kPrototypeGrid);
@@ -50,7 +49,6 @@ PrototypeIndexBytes BuildPrototypeIndex() {
         uint8_t *pair = index.coarse.data() + static_cast<size_t>(p / 2) * 2 * kCoarseBytes + (p % 2) * 8;
         memcpy(pair, sums, 8);
         memcpy(pair + 16, sums + 8, 8);
-        index.aspect[static_cast<size_t>(p)] = aspects[p];
     }
     for (int32_t cl = 0; cl < kClassCount; ++cl) {
         for (int32_t p = kClassFirst[cl]; p < kClassFirst[cl + 1]; ++p)

@@ -62,13 +62,12 @@ void Summaries(const uint8_t *grid, uint8_t aspect, uint8_t *coarse, uint8_t *fi
  *   coarse   groups * kGroup * kCoarseBytes: two prototypes side by side in
  *            32 bytes, the first eight block sums of each, then the last eight
  *   fine     groups * kGroup * kFineBytes: each prototype's fine summary
- *   aspect   groups * kGroup aspect codes plus kTextOffset
  *   classOf  groups * kGroup classes
  *   real     groups masks, a bit for each slot that holds a prototype
  */
 struct PrototypeIndexBytes {
     int32_t groups = 0;
-    std::vector<uint8_t> coarse, fine, aspect, classOf, real;
+    std::vector<uint8_t> coarse, fine, classOf, real;
 };
 
 PrototypeIndexBytes BuildPrototypeIndex();
@@ -77,7 +76,6 @@ PrototypeIndexBytes BuildPrototypeIndex();
 extern const int32_t kIndexGroupCount;
 alignas(16) extern const uint8_t kIndexCoarse[];
 alignas(16) extern const uint8_t kIndexFine[];
-extern const uint8_t kIndexAspect[];
 extern const uint8_t kIndexClassOf[];
 extern const uint8_t kIndexReal[];
 

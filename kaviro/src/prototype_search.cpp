@@ -69,7 +69,7 @@ struct Index {
     int32_t groups = kIndexGroupCount;
     const uint8_t *coarse = kIndexCoarse;    // groups * kGroup * kCoarseBytes
     const uint8_t *fine = kIndexFine;        // groups * kGroup * kFineBytes
-    const uint8_t *aspect = kIndexAspect;    // groups * kGroup aspect codes plus kTextOffset
+    const uint8_t *aspect = reinterpret_cast<const uint8_t *>(kPrototypeAspect);  // plus kTextOffset (model.h)
     const uint8_t *classOf = kIndexClassOf;  // groups * kGroup classes (kPadding for padding)
     const uint8_t *real = kIndexReal;        // groups masks of the slots holding prototypes
     std::vector<ClassGroup> parts;           // every group of every class, class by class
