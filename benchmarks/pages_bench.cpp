@@ -18,7 +18,7 @@
 
 #include <leptonica/allheaders.h>
 
-#include "engine_call.h"
+#include "pipeline/engine_call.h"
 #include "pages/deskew.h"
 #include "pages/image_file.h"
 #include "pages/layout_finder.h"
@@ -27,6 +27,7 @@
 namespace {
 
 using namespace engblock;
+using namespace engblock::pipeline;
 
 double Now() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();

@@ -1,5 +1,5 @@
 /*
- * engblock_pages.cpp - the tool's page library behind a C interface
+ * engblock_pages.cpp - the page library and the page pipeline behind a C interface
  * (engblock_pages.h), for the Python module.
  *
  *     EngBlockPagesBinarise   the pixels as a Leptonica image, BinarisePix, packed
@@ -8,8 +8,8 @@
  *     EngBlockPagesFree       free
  *     ReturnText              a std::string as a malloc'd C text
  *
- * The work of a page is the tool's own (tools/engblock/page_run.h), so a
- * record from here is the line `engblock FILE --json` prints for the page.
+ * The work of a page is the tool's own (pipeline/page_run.h), so a record
+ * from here is the line `engblock FILE --json` prints for the page.
  */
 #include "engblock_pages.h"
 
@@ -22,7 +22,9 @@
 #include <string>
 
 #include "host/page_layout.h"
-#include "page_run.h"
+#include "engine/entry.h"
+#include "engine/recognizer_library.h"
+#include "pipeline/page_run.h"
 #include "pages/image_file.h"
 #include "pages/pix_page.h"
 
@@ -74,6 +76,7 @@ pages::PixPtr PixFromPixels(const uint8_t *pixels, int32_t width, int32_t height
 }  // namespace engblock
 
 using namespace engblock;
+using namespace engblock::pipeline;
 
 extern "C" int EngBlockPagesBinarise(const uint8_t *pixels, int32_t width, int32_t height, int32_t channels,
                                      size_t stride, int32_t threshold, uint8_t *packed, size_t packedBytes,
@@ -81,8 +84,7 @@ extern "C" int EngBlockPagesBinarise(const uint8_t *pixels, int32_t width, int32
     if (pixels == nullptr || packed == nullptr || width <= 0 || height <= 0 ||
         (channels != 1 && channels != 3 && channels != 4) || stride < static_cast<size_t>(width) * channels)
         return Failed("bad argument", error);
-    if (width > pages::kMaxPageSide || height > pages::kMaxPageSide)
-        return Failed("page larger than 65535 pixels", error);
+    if (width > kMaxPageSide || height > kMaxPageSide) return Failed(kPageTooLarge, error);
     const size_t rowBytes = static_cast<size_t>(PageStride(width));
     if (packedBytes < rowBytes * static_cast<size_t>(height)) return Failed("bad argument", error);
     try {
@@ -133,7 +135,7 @@ extern "C" int EngBlockPagesRun(const char *file, int32_t page, const char *layo
         if (layoutJson != nullptr) {
             std::string why;
             settings.haveLayout = true;
-            if (!ParseLayout(layoutJson, &settings.jsonLayout, &why)) return Failed(std::string(file) + ": " + why, error);
+            if (!ParseLayout(layoutJson, &settings.given.json, &why)) return Failed(std::string(file) + ": " + why, error);
         }
         PageTask task;
         task.file = file;

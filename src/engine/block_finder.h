@@ -94,10 +94,6 @@ private:
     RefinementTrail trail_;
 };
 
-// The file the recognizer pass loads the recognizer from, or null for none
-// (recognizer_pass.cpp); buffer receives the default path beside the engine.
-const char *RecognizerLibraryPath(const EngineOptions *options, char *buffer, size_t capacity);
-
 }  // namespace engblock
 
 #endif  // ENGBLOCK_BLOCK_FINDER_H

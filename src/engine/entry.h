@@ -3,6 +3,7 @@
  * recognizer choice.
  *
  *     FindEngBlocks   GetEngBlock with options
+ *     kMaxPageSide, kPageTooLarge   the largest page side, and its refusal's text
  *     EngineOptions   the observer and which recognizer to load
  *     EngineObserver  called after each stage with what the stage left
  *     StageReport     the tables and values of one stage
@@ -27,6 +28,9 @@ namespace engblock {
 // in 16 bits. A larger page gives no result before it is read, like an
 // empty one.
 constexpr int32_t kMaxPageSide = 65535;
+
+// How every host words the refusal of such a page.
+constexpr char kPageTooLarge[] = "page larger than 65535 pixels";
 
 enum class EngineStage {
     Extracted,   // cells built: width, height, storeUsed, cells

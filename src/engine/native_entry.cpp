@@ -15,16 +15,13 @@
 #include <string.h>
 
 #include "engblock_native.h"
-#include "engine/block_finder.h"
 #include "engine/entry.h"
+#include "engine/recognizer_library.h"
+#include "engine/refinements.h"
 #include "platform/platform.h"
 
 namespace engblock {
 namespace {
-
-// Every refinement switch on: the refined mode, whatever switches the
-// engine has.
-constexpr uint32_t kAllRefinements = ~0u;
 
 // The options record of the first version of the interface ends after mode.
 constexpr uint32_t kFirstOptionsSize =
@@ -114,14 +111,11 @@ void CopyPage(const EngBlockPage *page, size_t rowBytes, uint8_t *packed) {
 class RecognizerHold {
 public:
     explicit RecognizerHold(const EngineOptions &options) : library_(nullptr) {
-        char buffer[4096];
+        char buffer[kPathRoom];
         const char *path = RecognizerLibraryPath(&options, buffer, sizeof buffer);
         if (path == nullptr) return;
-        library_ = LoadLibraryA(path);
-        if (library_ != nullptr && GetProcAddress(library_, "CharDistance") == nullptr) {
-            FreeLibrary(library_);
-            library_ = nullptr;
-        }
+        FARPROC entry = nullptr;
+        library_ = LoadRecognizerLibrary(path, &entry);
     }
     RecognizerHold(const RecognizerHold &) = delete;
     RecognizerHold &operator=(const RecognizerHold &) = delete;
@@ -196,7 +190,7 @@ extern "C" const char *EngBlockStatusMessage(EngBlockStatus status) {
         case ENGBLOCK_BAD_ARGUMENT: return "bad argument (a null pointer, a size of 0 or less, a stride shorter than a row, or unknown options)";
         case ENGBLOCK_OUT_OF_MEMORY: return "out of memory";
         case ENGBLOCK_PAGE_TRUNCATED: return "page bytes shorter than the page's size";
-        case ENGBLOCK_PAGE_TOO_LARGE: return "page larger than 65535 pixels";
+        case ENGBLOCK_PAGE_TOO_LARGE: return engblock::kPageTooLarge;
         case ENGBLOCK_LAYOUT_LOOPS: return "the layout's block or line list loops";
         default: return "unknown status";
     }

@@ -8,7 +8,6 @@
  *                             and its buffers (and, in the refined mode, each
  *                             cell's reading so far)
  *     ReadCell                one cell's reading, asked for once per call
- *     RecognizerLibraryPath   the file the recognizer library is loaded from
  *
  * Runs after the initial grouping and before the regrouping. Reads the groups
  * of the initial grouping (their cells and widths, margins included), the cell
@@ -24,25 +23,18 @@
 #include "engine/block_finder.h"
 #include "engine/messages.h"
 #include "engine/recognizer.h"
+#include "engine/recognizer_library.h"
 #include "kaviro.h"
 #include "platform/platform.h"
 
 namespace engblock {
 namespace {
 
-#if defined(_WIN32)
-constexpr char kRecognizerFile[] = "kaviro.dll";
-#else
-constexpr char kRecognizerFile[] = "libkaviro.so";
-#endif
-
 // The recognizer's result buffers, sized as its header says; the return value
 // of a call carries nothing the pass uses.
 constexpr SIZE_T kScoreBytes = KAVIRO_SCORE_SLOTS * sizeof(float);             // 408
 constexpr SIZE_T kCandidateIndexBytes = KAVIRO_SCORE_SLOTS * sizeof(int32_t);  // 408
 constexpr SIZE_T kCodeBytes = KAVIRO_CODE_SLOTS * sizeof(uint16_t);            // 10
-
-constexpr size_t kPathRoom = 4096;
 
 // Character codes the rules name.
 constexpr uint16_t kCodeB = 66;
@@ -330,13 +322,9 @@ bool BlockFinder::OpenRecognizer(RecognizerSession *session, int32_t cellCount, 
     char pathBuffer[kPathRoom];
     const char *path = RecognizerLibraryPath(options_, pathBuffer, sizeof pathBuffer);
     if (path == nullptr) return false;
-    HMODULE library = LoadLibraryA(path);
+    FARPROC proc = nullptr;
+    HMODULE library = LoadRecognizerLibrary(path, &proc);
     if (library == nullptr) return false;
-    FARPROC proc = GetProcAddress(library, "CharDistance");
-    if (proc == nullptr) {
-        FreeLibrary(library);
-        return false;
-    }
     session->library = library;
     session->scores = static_cast<float *>(GlobalAlloc(GPTR, kScoreBytes));
     session->candidateIndex = static_cast<int32_t *>(GlobalAlloc(GPTR, kCandidateIndexBytes));
@@ -359,31 +347,6 @@ bool BlockFinder::OpenRecognizer(RecognizerSession *session, int32_t cellCount, 
     }
     session->charDistance = proc;
     return true;
-}
-
-/*
- * RecognizerLibraryPath: the file to load the recognizer from, or null for none.
- * Notes
- *   1. By default the recognizer is the file beside the module that holds the
- *      engine, named by its full path. A bare name would also be looked for in
- *      the current directory, where anyone could have put a library of that name.
- *   2. When the engine's folder cannot be told, or the full name does not fit
- *      in capacity, no recognizer is loaded rather than one found by a search.
- *   3. options->recognizerPath overrides: an empty text loads none, any other
- *      text is used as it stands (and is returned itself, not copied).
- */
-const char *RecognizerLibraryPath(const EngineOptions *options, char *buffer, size_t capacity) {
-    if (options != nullptr && options->recognizerPath != nullptr)
-        return options->recognizerPath[0] != '\0' ? options->recognizerPath : nullptr;
-    if (buffer == nullptr || capacity == 0) return nullptr;
-    const size_t length = PlatformModuleDirectory(buffer, capacity);
-    if (length == 0) return nullptr;
-    if (length + sizeof kRecognizerFile > capacity) {
-        buffer[0] = '\0';
-        return nullptr;
-    }
-    memcpy(buffer + length, kRecognizerFile, sizeof kRecognizerFile);
-    return buffer;
 }
 
 /*

@@ -8,9 +8,10 @@
 #include <string>
 
 #include "engine/refinements.h"
-#include "trace.h"
+#include "pipeline/trace.h"
 
 using namespace engblock;
+using namespace engblock::pipeline;
 
 namespace {
 

@@ -13,6 +13,7 @@
 
 #include "engine/block_finder.h"
 #include "engine/messages.h"
+#include "engine/recognizer_library.h"
 #include "platform/platform.h"
 #include "platform/platform_testing.h"
 #include "recognizer_double/kaviro_double.h"

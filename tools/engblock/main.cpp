@@ -3,8 +3,7 @@
  *
  *     main              arguments, inputs, the batch, exit status
  *     ParseArguments    the command line, with a reason for every refusal
- *     ListInputs        files and the image files of folders, in order
- *     PlanTasks         every page of every input, with its output names
+ *     NameOutputs       every page's output names, from the templates
  *     RunBatch          pages on worker threads, committed in input order
  *     CommitPage        a page's files and its part of standard output, all or nothing
  *     WriteStaged, PlaceStaged   files through temporaries renamed into place
@@ -14,7 +13,7 @@
  *        engblock [OPTIONS] IMAGE|FOLDER...         (see kHelp)
  *
  * Reads each page and its text layout (given, or found on the page), runs
- * the engine once per page (page_run.h, engine_call.h) and prints each
+ * the engine once per page (pipeline/page_run.h) and prints each
  * rectangle found as "left top right bottom" (right and bottom exclusive),
  * one a line, or as JSON or hOCR. Bad input gives one line on standard error;
  * nothing of a page is printed or left on disk unless the whole page
@@ -22,75 +21,33 @@
  * succeeded, 1 when some page of a batch failed, 2 for a usage error or a
  * failed single page.
  *
- * The trace is one JSON object with these keys, in this order, each present
- * only when its stage was reached (a call that extracts no cell gives {}):
- *     angle          the turn (degrees, clockwise) that straightened the page,
- *                    only when it was turned; the trace's coordinates are
- *                    then those of the straightened page
- *     width, height, storeUsed, cells    extraction; each cell holds left, top,
- *         width, height, lineIndex, lineTop, lineHeight, lineCount,
- *         lineRunCount, runOrdinal, pieceCount, bitmapOffset, then firstKind
- *         and labelKind (labelling), recognizerKind (recognizer pass) and
- *         kind (regrouping); kinds print as "Full", "Latin", "Unsure",
- *         "Single", any other value as its number
- *     stats          after labelling (page statistics when labelling is not
- *                    reached); floats with nine significant digits, null
- *                    for a value that is no number
- *     initialGroups  first, count, left, top, right, bottom of each group
- *     groups         the regrouped table, same fields
- *     accepted       true or false
- *     blocks         left, top, right, bottom of each rectangle
- * In the refined mode (--refine) only, and never in the exact mode:
- *     mode, refinements   "refined" and the names of the refinements on,
- *                    after storeUsed
- *     each cell: refinedKind (its kind after the output refinements) and
- *                    changedBy (the refinements that changed it), after kind
- *     each group of groups: changedBy
- *     refinedGroups  after groups: the table after the output refinements,
- *                    each group with changedBy and droppedBy when set
+ * The trace's keys are described beside its writer (pipeline/trace.h).
  */
-#include <dirent.h>
 #include <errno.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
-#include <sys/stat.h>
 
-#include <algorithm>
 #include <map>
 #include <new>
 #include <string>
 #include <vector>
 
-#if ENGBLOCK_TOOL_THREADS
-#include <condition_variable>
-#include <mutex>
-#include <thread>
-#endif
-
-#include "host/page_image.h"
-#include "host/page_layout.h"
-#include "page_run.h"
-
-#if ENGBLOCK_TOOL_PAGES
-#include "pages/image_file.h"
-#endif
-
-#if defined(_WIN32)
-#include <fcntl.h>
-#include <io.h>
-#include <process.h>
-#include <windows.h>
-#else
-#include <unistd.h>
-#endif
-
-#ifndef ENGBLOCK_VERSION
-#define ENGBLOCK_VERSION "unknown"
-#endif
+#include "engblock_version.h"
+#include "engine/recognizer_library.h"
+#include "pipeline/page_run.h"
+#include "tool_system.h"
 
 namespace {
 
 using namespace engblock;
+using namespace engblock::pipeline;
+using namespace engblock::tool;
+
+// The installed tree's library folder, relative to the program's, where the
+// recognizer is looked for when it is not beside the program (empty: only
+// beside it, as on Windows). Set by tools/CMakeLists.txt.
+const char kInstalledRecognizerFolder[] = ENGBLOCK_TOOL_RECOGNIZER_DIR;
 
 constexpr int kExitOk = 0;
 constexpr int kExitSomeFailed = 1;
@@ -105,16 +62,20 @@ const char kHelp[] =
     "Finds the Latin-script stretches of pages set in square ideographic glyphs.\n"
     "\n"
     "Inputs\n"
-    "  IMAGE                 a page image: binary PBM (P4, 1 = ink)"
-#if ENGBLOCK_TOOL_PAGES
+    "  IMAGE                 a page image: binary PBM (P4, 1 = ink)";
+
+// The parts of the help that only a build with the page library shows,
+// each after the part of kHelp before it.
+const char kHelpImages[] =
     "; PNG, TIFF (every page\n"
     "                        of a multi-page file, CCITT G4 included), JPEG, PBM/PGM/PPM,\n"
     "                        BMP, GIF or WebP. 1-bit pages are taken as they are (ink is\n"
     "                        black); grey and colour pages are binarised (background\n"
     "                        normalisation and Otsu). A PDF must be rasterised first.\n"
     "  FOLDER                every image file in it (.png .tif .tiff .jpg .jpeg .pbm .pgm\n"
-    "                        .ppm .pnm .bmp .gif .webp), by name"
-#endif
+    "                        .ppm .pnm .bmp .gif .webp), by name";
+
+const char kHelpLayout[] =
     "\n"
     "\n"
     "Layout\n"
@@ -122,8 +83,9 @@ const char kHelp[] =
     "                        {\"blocks\":[{\"left\":L,\"right\":R,\"skip\":0,\n"
     "                                    \"lines\":[{\"top\":T,\"bottom\":B}]}]}\n"
     "                        right is exclusive, bottom is a line's last row,\n"
-    "                        skip is optional (non-zero ignores the block)\n"
-#if ENGBLOCK_TOOL_PAGES
+    "                        skip is optional (non-zero ignores the block)\n";
+
+const char kHelpLayoutImages[] =
     "  --layout PAGE.hocr    an hOCR file: each ocr_par (else ocr_carea) is a block,\n"
     "                        its ocr_line/ocrx_line elements its lines; a given\n"
     "                        layout is in the image's coordinates and used as is\n"
@@ -131,8 +93,9 @@ const char kHelp[] =
     "                        (default; ink profiles) or textlines (Leptonica)\n"
     "  --no-deskew           with no --layout, do not straighten skewed pages\n"
     "  --threshold N         binarise grey and colour pages at a fixed level: a\n"
-    "                        grey value below N (1-256) is ink\n"
-#endif
+    "                        grey value below N (1-256) is ink\n";
+
+const char kHelpOutput[] =
     "  --print-layout FILE   write the layout used, as JSON\n"
     "\n"
     "Output (standard output; rectangles in the image's coordinates)\n"
@@ -146,12 +109,14 @@ const char kHelp[] =
     "                        ocr_carea\n"
     "  --trace TRACE.json    write what each stage of the engine found, as JSON;\n"
     "                        keys of stages not reached are left out, and a page\n"
-    "                        on which no cell is extracted gives {}\n"
-#if ENGBLOCK_TOOL_PAGES
+    "                        on which no cell is extracted gives {}\n";
+
+const char kHelpOutputImages[] =
     "  --overlay OUT.png     draw the page with every rectangle outlined and the\n"
     "                        layout's lines shaded\n"
-    "  --show-cells          on the overlay, tint every cell by its final kind\n"
-#endif
+    "  --show-cells          on the overlay, tint every cell by its final kind\n";
+
+const char kHelpEngine[] =
     "\n"
     "Engine\n"
     "  --recognizer PATH     load the character recognizer from PATH\n"
@@ -178,11 +143,13 @@ const char kHelp[] =
     "  --version             the program's version\n"
     "\n"
     "Examples\n"
-    "  engblock page.pbm --layout page.layout.json\n"
-#if ENGBLOCK_TOOL_PAGES
+    "  engblock page.pbm --layout page.layout.json\n";
+
+const char kHelpExamplesImages[] =
     "  engblock scan.png --overlay scan.overlay.png\n"
-    "  engblock scans/ --json -j 4 --print-layout 'out/{name}.{page}.layout.json'\n"
-#endif
+    "  engblock scans/ --json -j 4 --print-layout 'out/{name}.{page}.layout.json'\n";
+
+const char kHelpEnd[] =
     "\n"
     "Exit status: 0 when every page succeeded, 1 when some page of a batch\n"
     "failed, 2 on a usage error or when the only page failed.\n";
@@ -297,14 +264,10 @@ bool ParseArguments(int argc, char **argv, Arguments *args, std::string *error) 
         for (const ValueOption &v : values)
             if (name == v.name) option = &v;
         const bool pagesOption = flag != nullptr ? flag->pages : option != nullptr && option->pages;
-#if !ENGBLOCK_TOOL_PAGES
-        if (pagesOption) {
+        if (pagesOption && !kReadsImages) {
             *error = name + " is not in this build (it reads PBM pages and JSON layouts only)";
             return false;
         }
-#else
-        (void)pagesOption;
-#endif
         if (flag != nullptr) {
             if (*flag->target) {
                 *error = name + " given twice";
@@ -339,12 +302,10 @@ bool ParseArguments(int argc, char **argv, Arguments *args, std::string *error) 
         *error = "no page given";
         return false;
     }
-#if !ENGBLOCK_TOOL_PAGES
-    if (!args->haveLayout) {
+    if (!args->haveLayout && !kReadsImages) {
         *error = "no layout given (--layout LAYOUT.json)";
         return false;
     }
-#endif
     if (args->haveRecognizer && args->noRecognizer) {
         *error = "--recognizer and --no-recognizer exclude each other";
         return false;
@@ -372,55 +333,6 @@ bool ParseCount(const std::string &text, int low, int high, int *value) {
     return true;
 }
 
-bool IsDirectory(const std::string &path) {
-    struct stat st;
-    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-bool HasImageExtension(const std::string &name) {
-    const size_t dot = name.find_last_of('.');
-    if (dot == std::string::npos) return false;
-    std::string ext = name.substr(dot + 1);
-    for (char &c : ext) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
-    static const char *const known[] = {"png", "tif", "tiff", "jpg", "jpeg", "pbm", "pgm", "ppm",
-                                        "pnm", "bmp", "gif", "webp", "pdf"};
-    for (const char *k : known)
-        if (ext == k) return true;
-    return false;
-}
-
-/*
- * ListInputs: the files to read, in command-line order.
- * Notes
- *   1. A folder stands for its image files (by extension; hidden files
- *      left out), sorted by name, not those of its subfolders. A PDF is
- *      listed so that its refusal says what to do.
- *   2. A name that is neither (a missing file) is kept: reading it fails
- *      with its own message.
- */
-bool ListInputs(const std::vector<std::string> &inputs, std::vector<std::string> *files, std::string *error) {
-    for (const std::string &input : inputs) {
-        if (!IsDirectory(input)) {
-            files->push_back(input);
-            continue;
-        }
-        DIR *dir = opendir(input.c_str());
-        if (dir == nullptr) {
-            *error = input + ": cannot list the folder: " + strerror(errno);
-            return false;
-        }
-        std::vector<std::string> names;
-        while (dirent *e = readdir(dir))
-            if (e->d_name[0] != '.' && HasImageExtension(e->d_name)) names.push_back(e->d_name);
-        closedir(dir);
-        std::sort(names.begin(), names.end());
-        const std::string prefix = input.back() == '/' ? input : input + "/";
-        for (const std::string &name : names)
-            if (!IsDirectory(prefix + name)) files->push_back(prefix + name);
-    }
-    return true;
-}
-
 std::string BaseName(const std::string &path) {
     const size_t slash = path.find_last_of("/\\");
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -443,50 +355,6 @@ std::string ExpandName(const std::string &pattern, const PageTask &task) {
         }
     }
     return out;
-}
-
-/*
- * PlanTasks: one task per page of every file.
- * Notes
- *   1. A file whose pages cannot be counted (unreadable, not an image, a
- *      PDF) is one task that fails with the reason.
- */
-std::vector<PageTask> PlanTasks(const std::vector<std::string> &files) {
-    std::vector<PageTask> tasks;
-    for (const std::string &file : files) {
-        int count = 1;
-        std::string failure;
-#if ENGBLOCK_TOOL_PAGES
-        if (!engblock::pages::CountImagePages(file, &count, &failure)) count = 1;
-#endif
-        for (int p = 0; p < count; ++p) {
-            PageTask t;
-            t.sequence = static_cast<int>(tasks.size());
-            t.file = file;
-            t.page = p;
-            t.pageCount = count;
-            t.label = count > 1 ? file + ":" + std::to_string(p) : file;
-            t.failure = failure;
-            tasks.push_back(t);
-        }
-    }
-    return tasks;
-}
-
-long ProcessId() {
-#if defined(_WIN32)
-    return static_cast<long>(GetCurrentProcessId());
-#else
-    return static_cast<long>(getpid());
-#endif
-}
-
-bool ReplaceFile(const std::string &from, const std::string &to) {
-#if defined(_WIN32)
-    return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
-#else
-    return rename(from.c_str(), to.c_str()) == 0;
-#endif
 }
 
 struct StagedFile {
@@ -618,78 +486,12 @@ void CommitPage(Batch &batch, size_t index, PageResult &result) {
     ShowProgress(batch);
 }
 
-/*
- * RunBatch: every task, committed in input order.
- * Notes
- *   1. Workers take tasks in order but never run more than 2 × jobs ahead of
- *      the next page to commit, which bounds the results held in memory.
- *   2. Without threads (the Windows build) the pages run one after another.
- */
+// RunBatch: every task, worked on as the system allows (tool_system.h) and
+// committed in input order.
 void RunBatch(Batch &batch, int jobs) {
-    const size_t n = batch.tasks.size();
-#if ENGBLOCK_TOOL_THREADS
-    if (jobs > 1 && n > 1) {
-        struct Slot {
-            bool done = false;
-            PageResult result;
-        };
-        std::vector<Slot> slots(n);
-        std::mutex mutex;
-        std::condition_variable changed;
-        size_t next = 0, committed = 0;
-        const size_t window = static_cast<size_t>(jobs) * 2;
-        auto work = [&]() {
-            for (;;) {
-                size_t i;
-                {
-                    std::unique_lock<std::mutex> lock(mutex);
-                    changed.wait(lock, [&] { return next >= n || next < committed + window; });
-                    if (next >= n) return;
-                    i = next++;
-                }
-                PageResult r = RunPage(batch.tasks[i], *batch.settings);
-                {
-                    std::lock_guard<std::mutex> lock(mutex);
-                    slots[i].result = std::move(r);
-                    slots[i].done = true;
-                }
-                changed.notify_all();
-            }
-        };
-        std::vector<std::thread> workers;
-        const int count = static_cast<int>(std::min<size_t>(static_cast<size_t>(jobs), n));
-        for (int w = 0; w < count; ++w) workers.emplace_back(work);
-        for (size_t i = 0; i < n; ++i) {
-            PageResult r;
-            {
-                std::unique_lock<std::mutex> lock(mutex);
-                changed.wait(lock, [&] { return slots[i].done; });
-                r = std::move(slots[i].result);
-                slots[i].result = PageResult();
-                committed = i + 1;
-            }
-            changed.notify_all();
-            CommitPage(batch, i, r);
-        }
-        for (std::thread &t : workers) t.join();
-        return;
-    }
-#else
-    (void)jobs;
-#endif
-    for (size_t i = 0; i < n; ++i) {
-        PageResult r = RunPage(batch.tasks[i], *batch.settings);
-        CommitPage(batch, i, r);
-    }
-}
-
-int DefaultJobs() {
-#if ENGBLOCK_TOOL_THREADS
-    const unsigned cores = std::thread::hardware_concurrency();
-    return cores == 0 ? 1 : static_cast<int>(cores);
-#else
-    return 1;
-#endif
+    RunInOrder(
+        batch.tasks.size(), jobs, [&](size_t i) { return RunPage(batch.tasks[i], *batch.settings); },
+        [&](size_t i, PageResult &r) { CommitPage(batch, i, r); });
 }
 
 // Output names of every page; false (a usage error) when a batch would
@@ -710,19 +512,6 @@ bool NameOutputs(const std::string &pattern, const char *option, const std::vect
     return true;
 }
 
-// The user's layout file: our JSON, or (with the page library) hOCR.
-bool ReadLayout(const std::string &path, Settings *settings, std::string *error) {
-#if ENGBLOCK_TOOL_PAGES
-    std::string text;
-    if (!engblock::ReadWholeFile(path, &text, error)) return false;
-    if (engblock::pages::LooksLikeHocr(path, text)) {
-        settings->hocrLayout = true;
-        return engblock::pages::ReadHocrFile(path, &settings->hocr, error);
-    }
-#endif
-    return engblock::ReadLayoutFile(path, &settings->jsonLayout, error);
-}
-
 int Run(int argc, char **argv) {
     Arguments args;
     std::string error;
@@ -732,11 +521,19 @@ int Run(int argc, char **argv) {
     }
     if (args.help) {
         fputs(kUsage, stdout);
-        fputs(kHelp, stdout);
+        const char *const parts[][2] = {{kHelp, kHelpImages},
+                                        {kHelpLayout, kHelpLayoutImages},
+                                        {kHelpOutput, kHelpOutputImages},
+                                        {kHelpEngine, kHelpExamplesImages},
+                                        {kHelpEnd, ""}};
+        for (const auto &part : parts) {
+            fputs(part[0], stdout);
+            if (kReadsImages) fputs(part[1], stdout);
+        }
         return fflush(stdout) == 0 ? kExitOk : kExitBadInput;
     }
     if (args.version) {
-        fputs("engblock " ENGBLOCK_VERSION "\n", stdout);
+        fputs("engblock " ENGBLOCK_VERSION_STRING "\n", stdout);
         return fflush(stdout) == 0 ? kExitOk : kExitBadInput;
     }
 
@@ -750,12 +547,10 @@ int Run(int argc, char **argv) {
         FailUsage("--threshold needs a grey level from 1 to 256, not " + args.threshold);
         return kExitBadInput;
     }
-#if ENGBLOCK_TOOL_PAGES
-    if (args.haveFinder && !engblock::pages::ParseLayoutFinder(args.finder, &settings.finder)) {
+    if (args.haveFinder && !ParseLayoutFinder(args.finder, &settings.finder)) {
         FailUsage("--layout-finder is projection or textlines, not " + args.finder);
         return kExitBadInput;
     }
-#endif
     if (args.haveRefine || args.haveRefineOff) {
         if (!ParseRefinements(args.refine, args.refineOff, &settings.engine.refinements, &error)) {
             FailUsage(error);
@@ -803,7 +598,7 @@ int Run(int argc, char **argv) {
     }
     if (args.haveLayout) {
         settings.haveLayout = true;
-        if (!ReadLayout(args.layout, &settings, &error)) {
+        if (!ReadGivenLayout(args.layout, &settings.given, &error)) {
             Fail(error);
             return kExitBadInput;
         }
@@ -814,7 +609,7 @@ int Run(int argc, char **argv) {
     }
     if (!args.haveRecognizer && !args.noRecognizer) {
         std::string installed, searched;
-        if (!FindDefaultRecognizer(&installed, &searched)) {
+        if (!FindDefaultRecognizer(kInstalledRecognizerFolder, &installed, &searched)) {
             Fail("warning: no recognizer library found (looked at " + searched +
                  "); results are poorer without one: give --recognizer PATH, or --no-recognizer");
         } else if (!installed.empty()) {
@@ -823,11 +618,7 @@ int Run(int argc, char **argv) {
         }
     }
 
-#if defined(_WIN32)
-    batch.progress = false;
-#else
-    batch.progress = !single && isatty(fileno(stderr)) != 0;
-#endif
+    batch.progress = !single && ShowsProgress();
     RunBatch(batch, jobs);
     ClearProgress(batch);
     if (batch.hocrOpen) {
@@ -844,11 +635,7 @@ int Run(int argc, char **argv) {
 }  // namespace
 
 int main(int argc, char **argv) {
-#if defined(_WIN32)
-    // The same bytes on every build: no line-end translation.
-    _setmode(_fileno(stdout), _O_BINARY);
-    _setmode(_fileno(stderr), _O_BINARY);
-#endif
+    BinaryStandardStreams();
     try {
         return Run(argc, argv);
     } catch (const std::bad_alloc &) {

@@ -11,9 +11,36 @@
  *
  * The tables an observer is shown live only for the callback, so every
  * report is copied at once; the trace is written after the call returns.
+ *
+ * The trace is one JSON object with these keys, in this order, each present
+ * only when its stage was reached (a call that extracts no cell gives {}):
+ *     angle          the turn (degrees, clockwise) that straightened the page,
+ *                    only when it was turned; the trace's coordinates are
+ *                    then those of the straightened page
+ *     width, height, storeUsed, cells    extraction; each cell holds left, top,
+ *         width, height, lineIndex, lineTop, lineHeight, lineCount,
+ *         lineRunCount, runOrdinal, pieceCount, bitmapOffset, then firstKind
+ *         and labelKind (labelling), recognizerKind (recognizer pass) and
+ *         kind (regrouping); kinds print as "Full", "Latin", "Unsure",
+ *         "Single", any other value as its number
+ *     stats          after labelling (page statistics when labelling is not
+ *                    reached); floats with nine significant digits, null
+ *                    for a value that is no number
+ *     initialGroups  first, count, left, top, right, bottom of each group
+ *     groups         the regrouped table, same fields
+ *     accepted       true or false
+ *     blocks         left, top, right, bottom of each rectangle
+ * In the refined mode (--refine) only, and never in the exact mode:
+ *     mode, refinements   "refined" and the names of the refinements on,
+ *                    after storeUsed
+ *     each cell: refinedKind (its kind after the output refinements) and
+ *                    changedBy (the refinements that changed it), after kind
+ *     each group of groups: changedBy
+ *     refinedGroups  after groups: the table after the output refinements,
+ *                    each group with changedBy and droppedBy when set
  */
-#ifndef ENGBLOCK_TOOL_TRACE_H
-#define ENGBLOCK_TOOL_TRACE_H
+#ifndef ENGBLOCK_PIPELINE_TRACE_H
+#define ENGBLOCK_PIPELINE_TRACE_H
 
 #include <stdint.h>
 
@@ -24,6 +51,7 @@
 #include "engine/records.h"
 
 namespace engblock {
+namespace pipeline {
 
 // "%.9g" of the value widened to double; NaN and infinities print as null,
 // which keeps the trace valid JSON.
@@ -31,7 +59,7 @@ std::string FormatTraceFloat(float value);
 
 class TraceRecorder {
 public:
-    struct CellKind {
+    struct FinalCell {
         int32_t left, top, width, height;
         uint8_t kind;  // the kind of the last stage reached that gives one
     };
@@ -48,7 +76,7 @@ public:
 
     // Cells as extraction gave them, each with its kind after regrouping,
     // else the recognizer pass, else labelling, else 0.
-    std::vector<CellKind> FinalCells() const;
+    std::vector<FinalCell> FinalCells() const;
 
     // The trace: {} when no cell was extracted (and the page was not turned),
     // otherwise the keys of every stage reached, in pipeline order, after
@@ -103,6 +131,7 @@ private:
     std::vector<Box> blocks_;
 };
 
+}  // namespace pipeline
 }  // namespace engblock
 
-#endif  // ENGBLOCK_TOOL_TRACE_H
+#endif  // ENGBLOCK_PIPELINE_TRACE_H

@@ -16,7 +16,7 @@
  * each refinement changed so far): the last report seen gives the cells' and
  * groups' changedBy, the Refined stage the refined kinds and table.
  */
-#include "trace.h"
+#include "pipeline/trace.h"
 
 #include "engine/refinements.h"
 
@@ -26,6 +26,7 @@
 #include <algorithm>
 
 namespace engblock {
+namespace pipeline {
 
 namespace {
 
@@ -246,13 +247,13 @@ void TraceRecorder::Observe(const StageReport &report) {
     }
 }
 
-std::vector<TraceRecorder::CellKind> TraceRecorder::FinalCells() const {
+std::vector<TraceRecorder::FinalCell> TraceRecorder::FinalCells() const {
     const std::vector<uint8_t> &kinds = regrouped_ ? kind_ : relabelled_ ? recognizerKind_ : labelKind_;
-    std::vector<CellKind> cells;
+    std::vector<FinalCell> cells;
     cells.reserve(cells_.size());
     for (size_t i = 0; i < cells_.size(); ++i) {
         const Cell &c = cells_[i];
-        cells.push_back(CellKind{c.left, c.top, c.width, c.height, i < kinds.size() ? kinds[i] : uint8_t{0}});
+        cells.push_back(FinalCell{c.left, c.top, c.width, c.height, i < kinds.size() ? kinds[i] : uint8_t{0}});
     }
     return cells;
 }
@@ -369,4 +370,5 @@ std::string TraceRecorder::ToJson() const {
     return out;
 }
 
+}  // namespace pipeline
 }  // namespace engblock

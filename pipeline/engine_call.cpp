@@ -1,61 +1,18 @@
 /*
  * engine_call.cpp - one page through FindEngBlocks.
  *
+ *     ParseRefinements the refinement lists of the command line as switches
  *     CallEngine       page into a moveable block, layout into linked records,
  *                      the call, the rectangles copied out, the list released
- *     CheckRecognizer  a library that loads and exports CharDistance
- *     FindDefaultRecognizer   beside the program, else in the installed library folder
  */
-#include "engine_call.h"
+#include "pipeline/engine_call.h"
 
-#include "engine/block_finder.h"
 #include "engine/entry.h"
 #include "engine/refinements.h"
 #include "host/page_handle.h"
-#include "platform/platform.h"
 
 namespace engblock {
-
-
-bool CheckRecognizer(const std::string &path, std::string *error) {
-    HMODULE library = LoadLibraryA(path.c_str());
-    if (library == nullptr) {
-        *error = path + ": cannot load the recognizer library";
-        return false;
-    }
-    const bool found = GetProcAddress(library, "CharDistance") != nullptr;
-    FreeLibrary(library);
-    if (!found) {
-        *error = path + ": the recognizer library has no CharDistance";
-        return false;
-    }
-    return true;
-}
-
-bool FindDefaultRecognizer(std::string *path, std::string *searched) {
-    path->clear();
-    char buffer[4096];
-    const char *beside = RecognizerLibraryPath(nullptr, buffer, sizeof buffer);
-    if (beside == nullptr) {
-        *searched = "the program's folder cannot be told";
-        return false;
-    }
-    std::string why;
-    if (CheckRecognizer(beside, &why)) return true;
-    *searched = beside;
-#ifdef ENGBLOCK_TOOL_RECOGNIZER_DIR
-    const std::string besideText = beside;
-    const size_t slash = besideText.rfind('/');
-    const std::string installed = besideText.substr(0, slash + 1) + ENGBLOCK_TOOL_RECOGNIZER_DIR "/" +
-                                  besideText.substr(slash + 1);
-    if (CheckRecognizer(installed, &why)) {
-        *path = installed;
-        return true;
-    }
-    *searched += ", " + installed;
-#endif
-    return false;
-}
+namespace pipeline {
 
 namespace {
 
@@ -126,4 +83,5 @@ bool CallEngine(const engblock::PageImage &page, const engblock::PageLayout &lay
     return true;
 }
 
+}  // namespace pipeline
 }  // namespace engblock

@@ -1,35 +1,26 @@
 /*
  * page_run.h - one page of a batch, from its file to its outputs held in
- * memory, and the formats the tool prints.
+ * memory.
  *
  *     Settings         what the command line asked for, shared by every page
- *     PageTask         one page of one input file
  *     PageResult       everything a page writes, or why it failed
  *     RunPage          read, straighten, find or take the layout, engine, outputs
- *     HocrHeader, HocrFooter   the hOCR document around the pages
- *     EscapeJson, EscapeXml    text for the JSON and hOCR outputs
  *
- * Nothing here writes a file or standard output: the batch (main.cpp) puts
- * each page's outputs in place in input order, all or nothing.
+ * Nothing here writes a file or standard output: the caller (the tool's
+ * batch, the Python page library) puts each page's outputs in place.
  */
-#ifndef ENGBLOCK_TOOL_PAGE_RUN_H
-#define ENGBLOCK_TOOL_PAGE_RUN_H
+#ifndef ENGBLOCK_PIPELINE_PAGE_RUN_H
+#define ENGBLOCK_PIPELINE_PAGE_RUN_H
 
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "engine_call.h"
-#include "host/page_layout.h"
-
-#if ENGBLOCK_TOOL_PAGES
-#include "pages/hocr.h"
-#include "pages/layout_finder.h"
-#endif
+#include "pipeline/engine_call.h"
+#include "pipeline/formats.h"
+#include "pipeline/inputs.h"
+#include "pipeline/page_source.h"
 
 namespace engblock {
-
-enum class OutputFormat { Plain, Json, Hocr };
+namespace pipeline {
 
 struct Settings {
     EngineChoice engine;
@@ -43,21 +34,8 @@ struct Settings {
     int threshold = -1;
     // The layout given by the user, if any: our JSON, or an hOCR document.
     bool haveLayout = false;
-    engblock::PageLayout jsonLayout;
-#if ENGBLOCK_TOOL_PAGES
-    bool hocrLayout = false;
-    engblock::pages::HocrDocument hocr;
-    engblock::pages::LayoutFinder finder = engblock::pages::LayoutFinder::Projection;
-#endif
-};
-
-struct PageTask {
-    std::string file;
-    int sequence = 0;    // place of the page in the batch
-    int page = 0;        // index of the page in its file
-    int pageCount = 1;   // pages of the file
-    std::string label;   // file, or file:page when the file holds several
-    std::string failure; // set when the file could not even be counted
+    GivenLayout given;
+    LayoutFinder finder = LayoutFinder::Projection;
 };
 
 struct PageResult {
@@ -79,12 +57,7 @@ struct PageResult {
  */
 PageResult RunPage(const PageTask &task, const Settings &settings);
 
-std::string HocrHeader();
-std::string HocrFooter();
-
-std::string EscapeJson(const std::string &text);
-std::string EscapeXml(const std::string &text);
-
+}  // namespace pipeline
 }  // namespace engblock
 
-#endif  // ENGBLOCK_TOOL_PAGE_RUN_H
+#endif  // ENGBLOCK_PIPELINE_PAGE_RUN_H

@@ -1,0 +1,124 @@
+/*
+ * formats.cpp - plain lines, JSON Lines and hOCR.
+ *
+ *     FormatBlocks             one page's text in the chosen format
+ *     EscapeJson, EscapeXml    quoting for the two structured formats
+ *     HocrHeader, HocrFooter   the document's head (with the version) and end
+ */
+#include "pipeline/formats.h"
+
+#include <stdio.h>
+
+#include "engblock_version.h"
+
+namespace engblock {
+namespace pipeline {
+
+namespace {
+
+std::string Number(long long value) { return std::to_string(value); }
+
+std::string Angle(double degrees) {
+    char text[32];
+    snprintf(text, sizeof text, "%.3f", degrees);
+    return text;
+}
+
+}  // namespace
+
+std::string FormatBlocks(OutputFormat format, bool batch, const PageOutline &outline, const std::vector<Box> &blocks) {
+    std::string out;
+    switch (format) {
+        case OutputFormat::Plain:
+            for (const Box &b : blocks) {
+                if (batch) out += outline.label + "\t";
+                out += Number(b.left) + " " + Number(b.top) + " " + Number(b.right) + " " + Number(b.bottom) + "\n";
+            }
+            break;
+        case OutputFormat::Json:
+            out = "{\"file\":\"" + EscapeJson(outline.file) + "\",\"page\":" + Number(outline.page) +
+                  ",\"width\":" + Number(outline.width) + ",\"height\":" + Number(outline.height) +
+                  ",\"angle\":" + Angle(outline.angle) + ",\"blocks\":[";
+            for (size_t i = 0; i < blocks.size(); ++i) {
+                const Box &b = blocks[i];
+                if (i != 0) out += ",";
+                out += "{\"left\":" + Number(b.left) + ",\"top\":" + Number(b.top) + ",\"right\":" + Number(b.right) +
+                       ",\"bottom\":" + Number(b.bottom) + "}";
+            }
+            out += "]}\n";
+            break;
+        case OutputFormat::Hocr: {
+            const std::string id = Number(outline.sequence + 1);
+            out += "  <div class=\"ocr_page\" id=\"page_" + id + "\" title=\"image &quot;" + EscapeXml(outline.file) +
+                   "&quot;; bbox 0 0 " + Number(outline.width) + " " + Number(outline.height) + "; ppageno " +
+                   Number(outline.page) + "\">\n";
+            for (size_t i = 0; i < blocks.size(); ++i) {
+                const Box &b = blocks[i];
+                const std::string n = id + "_" + Number(static_cast<long long>(i) + 1);
+                const std::string bbox =
+                    "bbox " + Number(b.left) + " " + Number(b.top) + " " + Number(b.right) + " " + Number(b.bottom);
+                out += "   <div class=\"ocr_carea\" id=\"block_" + n + "\" title=\"" + bbox + "\">\n";
+                out += "    <span class=\"ocr_line\" id=\"line_" + n + "\" title=\"" + bbox + "\">";
+                out += "<span class=\"ocrx_word\" id=\"word_" + n + "\" lang=\"en\" title=\"" + bbox + "\"></span></span>\n";
+                out += "   </div>\n";
+            }
+            out += "  </div>\n";
+            break;
+        }
+    }
+    return out;
+}
+
+std::string EscapeJson(const std::string &text) {
+    std::string out;
+    for (const char ch : text) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += ch;
+        } else if (c < 0x20) {
+            char code[8];
+            snprintf(code, sizeof code, "\\u%04x", c);
+            out += code;
+        } else {
+            out += ch;
+        }
+    }
+    return out;
+}
+
+std::string EscapeXml(const std::string &text) {
+    std::string out;
+    for (const char ch : text) {
+        switch (ch) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            case '\'': out += "&apos;"; break;
+            default:
+                if (static_cast<unsigned char>(ch) >= 0x20 || ch == '\t') out += ch;
+                break;
+        }
+    }
+    return out;
+}
+
+std::string HocrHeader() {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\"\n"
+           "    \"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\n"
+           "<html xmlns=\"http://www.w3.org/1999/xhtml\" xml:lang=\"en\" lang=\"en\">\n"
+           " <head>\n"
+           "  <title>Latin blocks</title>\n"
+           "  <meta http-equiv=\"Content-Type\" content=\"text/html;charset=utf-8\"/>\n"
+           "  <meta name=\"ocr-system\" content=\"engblock " ENGBLOCK_VERSION_STRING "\"/>\n"
+           "  <meta name=\"ocr-capabilities\" content=\"ocr_page ocr_carea ocr_line ocrx_word\"/>\n"
+           " </head>\n"
+           " <body>\n";
+}
+
+std::string HocrFooter() { return " </body>\n</html>\n"; }
+
+}  // namespace pipeline
+}  // namespace engblock

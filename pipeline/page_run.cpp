@@ -1,0 +1,181 @@
+/*
+ * page_run.cpp - one page from its file to its outputs.
+ *
+ *     ReadTaskPage     the page source's reader; pages over kMaxPageSide refused
+ *     ChooseLayout     the user's JSON or hOCR, or the built-in finder on the
+ *                      straightened page (page_source.h)
+ *     MapLayout        the layout used, in the page's own coordinates
+ *     RunPage          the steps in order, outputs in memory
+ *
+ * Coordinates: the engine sees the straightened page when the page was
+ * turned; every rectangle, the printed layout and the overlay are mapped
+ * back to the page as read (the bounding box of each turned box). The trace
+ * keeps the engine's own coordinates and gives the angle.
+ */
+#include "pipeline/page_run.h"
+
+#include <stdint.h>
+
+#include <algorithm>
+#include <new>
+
+#include "engine/entry.h"
+
+namespace engblock {
+namespace pipeline {
+
+namespace {
+
+bool ReadTaskPage(const PageTask &task, const Settings &settings, PageImage *page, std::string *error) {
+    if (!ReadPage(task.file, task.page, settings.threshold, page, error)) return false;
+    if (page->width > kMaxPageSide || page->height > kMaxPageSide) {
+        *error = task.file + ": " + kPageTooLarge;
+        return false;
+    }
+    return true;
+}
+
+// The layout of the page in the engine's coordinates; *work is the page the
+// engine sees (the page itself, or straightened).
+bool ChooseLayout(const PageTask &task, const Settings &settings, const PageImage &page, PageImage *work,
+                  PageLayout *layout, PageMapping *mapping, std::string *warning, std::string *error) {
+    if (settings.haveLayout) {
+        std::string why;
+        if (!TakeGivenLayout(settings.given, task.page, page, layout, &why)) {
+            *error = task.label + ": " + why;
+            return false;
+        }
+        *work = page;
+        return true;
+    }
+    return FindPageLayout(task.label, settings.finder, settings.deskew, page, work, layout, mapping, warning, error);
+}
+
+Box LineBox(const LayoutBlock &block, const LayoutLine &line) {
+    Box box;
+    box.left = block.left;
+    box.right = block.right;
+    box.top = line.top;
+    box.bottom = line.bottom + 1;
+    return box;
+}
+
+/*
+ * MapLayout: the layout in the page's own coordinates.
+ * Notes
+ *   1. A block spans the mapped box of its lines (or of its own span when
+ *      it has none); each line is the rows of its mapped box.
+ */
+PageLayout MapLayout(const PageLayout &layout, const PageMapping &t) {
+    if (!t.rotated) return layout;
+    PageLayout mapped;
+    for (const LayoutBlock &block : layout.blocks) {
+        LayoutBlock b;
+        b.skip = block.skip;
+        int32_t top = INT32_MAX, bottom = INT32_MIN;
+        for (const LayoutLine &line : block.lines) {
+            top = std::min(top, line.top);
+            bottom = std::max(bottom, line.bottom + 1);
+        }
+        Box span;
+        span.left = block.left;
+        span.right = block.right;
+        span.top = block.lines.empty() ? 0 : top;
+        span.bottom = block.lines.empty() ? 1 : bottom;
+        const Box whole = t.ToInput(span);
+        b.left = whole.left;
+        b.right = whole.right;
+        for (const LayoutLine &line : block.lines) {
+            const Box box = t.ToInput(LineBox(block, line));
+            if (box.bottom <= box.top) continue;
+            LayoutLine l;
+            l.top = box.top;
+            l.bottom = box.bottom - 1;
+            b.lines.push_back(l);
+        }
+        mapped.blocks.push_back(std::move(b));
+    }
+    return mapped;
+}
+
+
+PageResult RunPageSteps(const PageTask &task, const Settings &settings) {
+    PageResult result;
+    if (!task.failure.empty()) {
+        result.error = task.failure;
+        return result;
+    }
+    PageImage page;
+    if (!ReadTaskPage(task, settings, &page, &result.error)) return result;
+
+    PageImage work;
+    PageLayout layout;
+    PageMapping mapping;
+    if (!ChooseLayout(task, settings, page, &work, &layout, &mapping, &result.warning, &result.error))
+        return result;
+
+    const bool record = settings.trace || settings.showCells;
+    TraceRecorder recorder;
+    if (mapping.rotated) recorder.SetAngle(mapping.degrees);
+    std::vector<FoundBlock> found;
+    std::string why;
+    if (!CallEngine(work, layout, settings.engine, record ? &recorder : nullptr, &found, &why)) {
+        result.error = task.label + ": " + why;
+        return result;
+    }
+    std::vector<Box> blocks;
+    for (const FoundBlock &f : found) {
+        Box b;
+        b.left = f.left;
+        b.top = f.top;
+        b.right = f.right;
+        b.bottom = f.bottom;
+        blocks.push_back(mapping.ToInput(b));
+    }
+    PageOutline outline;
+    outline.file = task.file;
+    outline.label = task.label;
+    outline.page = task.page;
+    outline.sequence = task.sequence;
+    outline.width = page.width;
+    outline.height = page.height;
+    outline.angle = mapping.rotated ? mapping.degrees : 0.0;
+    result.out = FormatBlocks(settings.format, settings.batch, outline, blocks);
+    if (settings.trace) result.trace = recorder.ToJson();
+    const bool needLayout = settings.printLayout || settings.overlay;
+    const PageLayout shown = needLayout ? MapLayout(layout, mapping) : PageLayout();
+    if (settings.printLayout) result.layout = LayoutToJson(shown);
+    if (settings.overlay) {
+        std::vector<Box> lines;
+        for (const LayoutBlock &block : shown.blocks)
+            for (const LayoutLine &line : block.lines) lines.push_back(LineBox(block, line));
+        std::vector<OverlayCell> cells;
+        for (const TraceRecorder::FinalCell &c : recorder.FinalCells()) {
+            OverlayCell cell;
+            cell.box = mapping.ToInput(Box{c.left, c.top, c.left + c.width, c.top + c.height});
+            cell.kind = c.kind;
+            cells.push_back(cell);
+        }
+        if (!DrawOverlay(page, lines, blocks, cells, settings.showCells, &result.overlay, &why)) {
+            result.error = task.label + ": " + why;
+            return result;
+        }
+    }
+    result.ok = true;
+    return result;
+}
+
+}  // namespace
+
+PageResult RunPage(const PageTask &task, const Settings &settings) {
+    try {
+        return RunPageSteps(task, settings);
+    } catch (const std::bad_alloc &) {
+        PageResult result;
+        result.error = task.label + ": out of memory";
+        return result;
+    }
+}
+
+}  // namespace pipeline
+}  // namespace engblock

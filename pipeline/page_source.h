@@ -1,0 +1,113 @@
+/*
+ * page_source.h - what a build reads pages and layouts from: one interface,
+ * two bodies chosen by CMake.
+ *
+ *     page_source_images.cpp  (Linux) every image format, binarising,
+ *                             deskewing, the layout finders, hOCR layouts and
+ *                             the overlay, through the page library (pages/)
+ *     page_source_pbm.cpp     (Windows) binary PBM pages and JSON layouts only
+ *
+ *     kReadsImages        whether this build has the page library behind it
+ *     Box, PageMapping    a rectangle, and where the engine's page lies on the
+ *                         page as read
+ *     LayoutFinder, ParseLayoutFinder   the finder of a page with no layout
+ *     GivenLayout         the user's layout: our JSON, or an hOCR document
+ *     CountPages, ReadPage, ReadGivenLayout, TakeGivenLayout, FindPageLayout,
+ *     DrawOverlay         the steps of a page run that depend on the build
+ */
+#ifndef ENGBLOCK_PIPELINE_PAGE_SOURCE_H
+#define ENGBLOCK_PIPELINE_PAGE_SOURCE_H
+
+#include <stdint.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/page_image.h"
+#include "host/page_layout.h"
+
+namespace engblock {
+namespace pipeline {
+
+extern const bool kReadsImages;
+
+// A box with exclusive right and bottom.
+struct Box {
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+};
+
+/*
+ * PageMapping: where the page the engine sees (straightened) lies on the
+ * page as read.
+ * Notes
+ *   1. The fields are those of the page library's transform (pages/deskew.h):
+ *      the page as read centred on a canvas padX, padY larger on each side,
+ *      turned by degrees about the canvas's centre.
+ *   2. With no turn (rotated false) ToInput returns the box unchanged.
+ */
+struct PageMapping {
+    bool rotated = false;
+    double degrees = 0;
+    int32_t inputWidth = 0, inputHeight = 0;
+    int32_t padX = 0, padY = 0;
+    int32_t width = 0, height = 0;  // the straightened page
+
+    // The bounding box of the box's corners on the page as read, clipped to
+    // it; empty boxes stay empty.
+    Box ToInput(const Box &box) const;
+};
+
+enum class LayoutFinder { Projection, Textlines };
+
+// "projection" or "textlines"; false for any other name.
+bool ParseLayoutFinder(const std::string &name, LayoutFinder *finder);
+
+struct HocrLayout;  // an hOCR document, in the images body only
+
+struct GivenLayout {
+    PageLayout json;                          // the layout of every page
+    std::shared_ptr<const HocrLayout> hocr;   // set: one layout per page
+};
+
+// How many pages the file holds (one for a PBM-only build).
+bool CountPages(const std::string &file, int *count, std::string *error);
+
+// Page index of file, binarised at threshold (below 0: the automatic level).
+bool ReadPage(const std::string &file, int index, int threshold, PageImage *page, std::string *error);
+
+// The layout file: hOCR when it reads as hOCR (images body), else our JSON.
+bool ReadGivenLayout(const std::string &path, GivenLayout *layout, std::string *error);
+
+// The given layout of page index; false with *why when the hOCR document
+// has no usable layout for it.
+bool TakeGivenLayout(const GivenLayout &given, int index, const PageImage &page, PageLayout *layout,
+                     std::string *why);
+
+/*
+ * FindPageLayout: a layout for a page that came without one.
+ * Notes
+ *   1. *work is the page the engine sees (straightened when deskew and the
+ *      page is skewed) and *mapping how it lies on the page; *layout is in
+ *      *work's coordinates.
+ *   2. *warning is set (the run goes on) when the text does not look
+ *      horizontal; *error (starting with label) when no layout is had.
+ */
+bool FindPageLayout(const std::string &label, LayoutFinder finder, bool deskew, const PageImage &page,
+                    PageImage *work, PageLayout *layout, PageMapping *mapping, std::string *warning,
+                    std::string *error);
+
+struct OverlayCell {
+    Box box;
+    uint8_t kind;
+};
+
+// The page with blocks outlined and lines shaded (cells tinted with
+// showCells), as PNG bytes; false with *error when it cannot be made.
+bool DrawOverlay(const PageImage &page, const std::vector<Box> &lines, const std::vector<Box> &blocks,
+                 const std::vector<OverlayCell> &cells, bool showCells, std::string *png, std::string *error);
+
+}  // namespace pipeline
+}  // namespace engblock
+
+#endif  // ENGBLOCK_PIPELINE_PAGE_SOURCE_H

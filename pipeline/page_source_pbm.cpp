@@ -1,0 +1,56 @@
+/*
+ * page_source_pbm.cpp - the page source of the Windows build: binary PBM
+ * pages and JSON layouts, nothing found or drawn (page_source.h).
+ *
+ *     CountPages, ReadPage   one PBM page a file
+ *     ReadGivenLayout        our JSON
+ *     FindPageLayout         refuses: a layout must be given
+ *     DrawOverlay            refuses: the tool refuses --overlay before
+ *
+ * Pages are never turned here, so every mapping is the identity.
+ */
+#include "pipeline/page_source.h"
+
+namespace engblock {
+namespace pipeline {
+
+const bool kReadsImages = false;
+
+struct HocrLayout {};
+
+Box PageMapping::ToInput(const Box &box) const { return box; }
+
+bool ParseLayoutFinder(const std::string &, LayoutFinder *) { return false; }
+
+bool CountPages(const std::string &, int *count, std::string *) {
+    *count = 1;
+    return true;
+}
+
+bool ReadPage(const std::string &file, int, int, PageImage *page, std::string *error) {
+    return ReadPbmFile(file, page, error);
+}
+
+bool ReadGivenLayout(const std::string &path, GivenLayout *layout, std::string *error) {
+    return ReadLayoutFile(path, &layout->json, error);
+}
+
+bool TakeGivenLayout(const GivenLayout &given, int, const PageImage &, PageLayout *layout, std::string *) {
+    *layout = given.json;
+    return true;
+}
+
+bool FindPageLayout(const std::string &label, LayoutFinder, bool, const PageImage &, PageImage *, PageLayout *,
+                    PageMapping *, std::string *, std::string *error) {
+    *error = label + ": no layout given";
+    return false;
+}
+
+bool DrawOverlay(const PageImage &, const std::vector<Box> &, const std::vector<Box> &,
+                 const std::vector<OverlayCell> &, bool, std::string *, std::string *error) {
+    *error = "no overlay in this build";
+    return false;
+}
+
+}  // namespace pipeline
+}  // namespace engblock
