@@ -7,7 +7,7 @@
  *     BlockFinder::LabelCells             label.cpp
  *     BlockFinder::setimage_o, CountTransitions, TestShape, GetShapeClass   shape.cpp
  *     BlockFinder::RelabelWithRecognizer  recognizer_pass.cpp
- *     BlockFinder::FindBlocksRefined      the refined mode's driver (image.cpp)
+ *     BlockFinder::FindBlocksRefined      the refined mode's driver (refine.cpp)
  *
  * The grouping stages are free functions (stages.h): they need nothing of the
  * finder but the tables they are given.
@@ -76,7 +76,7 @@ private:
                 const Group *groups, int32_t groupCount, int32_t accepted) const;
     void ReleaseOutput();
     bool AppendOutput(const Group &group);
-    // The refined mode's driver and output selection (image.cpp).
+    // The refined mode's driver and output selection (refine.cpp).
     EngBlock *FindBlocksRefined(Cell *cells, int32_t cellCount, uint8_t *store, int32_t storeUsed);
     int32_t SelectRefinedBlocks(const Group *groups, int32_t groupCount, const Cell *cells, int32_t cellCount,
                                 const RefineContext &context);

@@ -4,19 +4,17 @@
  *     GetEngBlock, ReleaseEngBlock   the library's two exported operations
  *     FindEngBlocks                  one call: lock the page, extract cells, find blocks
  *     BlockFinder::FindBlocks        page stats, labels, groups, recognizer pass,
- *                                    regroups, acceptance, output selection
- *     BlockFinder::FindBlocksRefined the same in the refined mode, with its trail
- *                                    and the output refinements (refine.cpp)
+ *                                    regroups, acceptance, output selection; the
+ *                                    refined mode's driver is in refine.cpp
+ *     BlockFinder::SelectBlocks, AppendOutput, TakeOutput   the output list
  *
  * Both per-call objects live in fixed blocks of global memory like every other
- * buffer of a call, so an allocation failure anywhere ends the call cleanly.
+ * buffer of a call (global_block.h), so an allocation failure anywhere ends
+ * the call cleanly.
  */
-#include <string.h>
-
-#include <new>
-
 #include "engine/block_finder.h"
 #include "engine/entry.h"
+#include "engine/global_block.h"
 #include "engine/messages.h"
 #include "engine/numeric.h"
 #include "extract/cell_extractor.h"
@@ -24,20 +22,6 @@
 
 namespace engblock {
 namespace {
-
-template <typename T, typename... Args>
-T *CreateInGlobalMemory(Args... args) {
-    void *block = GlobalAlloc(GMEM_FIXED, sizeof(T));
-    if (block == nullptr) return nullptr;
-    return new (block) T(args...);
-}
-
-template <typename T>
-void DestroyInGlobalMemory(T *object) {
-    if (object == nullptr) return;
-    object->~T();
-    GlobalFree(static_cast<HGLOBAL>(object));
-}
 
 void Notify(const EngineOptions *options, const StageReport &report) {
     if (options != nullptr && options->observer != nullptr && options->observer->afterStage != nullptr)
@@ -135,41 +119,27 @@ EngBlock *BlockFinder::FindBlocks(int32_t width, int32_t height, Cell *cells, in
     LabelCells(cellCount, cells, &stats, store, storeUsed);
     Report(EngineStage::Labelled, cells, cellCount, &stats, nullptr, 0, 0);
 
-    const int64_t room = GroupTableRoom(cellCount);
-    Group *groups = static_cast<Group *>(GlobalAlloc(GMEM_FIXED, static_cast<SIZE_T>(room) * sizeof(Group)));
-    if (groups == nullptr) return nullptr;
+    const GlobalTable<Group> table(static_cast<SIZE_T>(GroupTableRoom(cellCount)));
+    if (!table) return nullptr;
+    Group *groups = table.get();
 
     const int32_t joinThreshold = TruncateToInt32(static_cast<double>(stats.gapMixed) - 1.0);
     int32_t groupCount = 0;
-    if (!GroupCells(cells, cellCount, joinThreshold, groups, &groupCount)) {
-        GlobalFree(groups);
-        return nullptr;
-    }
+    if (!GroupCells(cells, cellCount, joinThreshold, groups, &groupCount)) return nullptr;
     Report(EngineStage::Grouped, cells, cellCount, &stats, groups, groupCount, 0);
 
     RelabelWithRecognizer(groupCount, groups, cellCount, cells, &stats, store);
     Report(EngineStage::Relabelled, cells, cellCount, &stats, groups, groupCount, 0);
 
-    if (!RegroupCells(groups, &groupCount, cells, cellCount, &stats)) {
-        GlobalFree(groups);
-        return nullptr;
-    }
+    if (!RegroupCells(groups, &groupCount, cells, cellCount, &stats)) return nullptr;
     Report(EngineStage::Regrouped, cells, cellCount, &stats, groups, groupCount, 0);
 
     const int32_t accepted = AcceptBlocks(groups, groupCount, cells, &stats);
     Report(EngineStage::Accepted, cells, cellCount, &stats, groups, groupCount, accepted);
-    if (!accepted) {
-        GlobalFree(groups);
-        return nullptr;
-    }
+    if (!accepted) return nullptr;
 
-    if (!SelectBlocks(groups, groupCount, &stats)) {
-        GlobalFree(groups);
-        return nullptr;
-    }
+    if (!SelectBlocks(groups, groupCount, &stats)) return nullptr;
     Report(EngineStage::Selected, cells, cellCount, &stats, groups, groupCount, accepted);
-
-    GlobalFree(groups);
     return TakeOutput();
 }
 
@@ -217,125 +187,6 @@ int32_t BlockFinder::SelectBlocks(const Group *groups, int32_t groupCount, const
     return 1;
 }
 
-namespace {
-
-// The trail's three tables, zeroed; false (nothing kept) when one cannot be had.
-bool ObtainTrail(RefinementTrail *trail, int32_t cellCount) {
-    const SIZE_T cells = static_cast<SIZE_T>(cellCount > 0 ? cellCount : 0);
-    const SIZE_T groups = static_cast<SIZE_T>(GroupTableRoom(cellCount > 0 ? cellCount : 0));
-    trail->cells = static_cast<uint32_t *>(GlobalAlloc(GPTR, cells * sizeof(uint32_t)));
-    trail->groups = static_cast<uint32_t *>(GlobalAlloc(GPTR, groups * sizeof(uint32_t)));
-    trail->dropped = static_cast<uint32_t *>(GlobalAlloc(GPTR, groups * sizeof(uint32_t)));
-    return trail->cells != nullptr && trail->groups != nullptr && trail->dropped != nullptr;
-}
-
-void ReleaseTrail(RefinementTrail *trail) {
-    if (trail->dropped != nullptr) GlobalFree(static_cast<HGLOBAL>(trail->dropped));
-    if (trail->groups != nullptr) GlobalFree(static_cast<HGLOBAL>(trail->groups));
-    if (trail->cells != nullptr) GlobalFree(static_cast<HGLOBAL>(trail->cells));
-    *trail = RefinementTrail();
-}
-
-}  // namespace
-
-/*
- * FindBlocksRefined: the driver of the refined mode.
- * Notes
- *   1. The stages of the exact driver, in its order, each with the
- *      refinements of its stage: the capped height tolerance in labelling,
- *      the wider letter-gap cap in regrouping; then the output refinements
- *      (refine.cpp, reported as the Refined stage), acceptance and output
- *      selection over the groups they kept. With verify the recognizer pass
- *      does not run (its report still comes, with the kinds unchanged):
- *      verify judges whole words before output instead of single cells.
- *   2. The trail (what each refinement changed, for the observer) is kept in
- *      three fixed global blocks; when one cannot be had the call gives no
- *      list, like any other buffer of a stage.
- *   3. The recognizer is loaded once, at the recognizer pass, and kept until
- *      the output refinements have verified the groups; it is unloaded on
- *      every way out. A missing recognizer buffer is shown to the user and
- *      the call goes on without the recognizer, as in the exact mode.
- */
-EngBlock *BlockFinder::FindBlocksRefined(Cell *cells, int32_t cellCount, uint8_t *store, int32_t storeUsed) {
-    PageStats stats = {};
-    ComputePageStats(cellCount, cells, &stats);
-    RefinementTrail trail;
-    if (!ObtainTrail(&trail, cellCount)) {
-        ReleaseTrail(&trail);
-        return nullptr;
-    }
-    trail_ = trail;
-    Report(EngineStage::PageStats, cells, cellCount, &stats, nullptr, 0, 0);
-
-    LabelCells(cellCount, cells, &stats, store, storeUsed);
-    Report(EngineStage::Labelled, cells, cellCount, &stats, nullptr, 0, 0);
-
-    EngBlock *result = nullptr;
-    RecognizerSession session;
-    const int64_t room = GroupTableRoom(cellCount);
-    Group *groups = static_cast<Group *>(GlobalAlloc(GMEM_FIXED, static_cast<SIZE_T>(room) * sizeof(Group)));
-    int32_t groupCount = 0;
-    const int32_t joinThreshold = TruncateToInt32(static_cast<double>(stats.gapMixed) - 1.0);
-    if (groups != nullptr && GroupCells(cells, cellCount, joinThreshold, groups, &groupCount)) {
-        Report(EngineStage::Grouped, cells, cellCount, &stats, groups, groupCount, 0);
-
-        OpenRecognizer(&session, cellCount, true);
-        if ((refinements_ & kRefineVerify) == 0)
-            RelabelWithSession(session, groupCount, groups, cellCount, cells, &stats, store);
-        Report(EngineStage::Relabelled, cells, cellCount, &stats, groups, groupCount, 0);
-
-        RegroupTuning tuning;
-        tuning.letterGapCap = LetterGapCap(&stats, refinements_);
-        tuning.cellChanges = trail_.cells;
-        tuning.groupChanges = trail_.groups;
-        if (RegroupCellsTuned(groups, &groupCount, cells, cellCount, &stats, tuning)) {
-            Report(EngineStage::Regrouped, cells, cellCount, &stats, groups, groupCount, 0);
-
-            RefineContext context;
-            context.refinements = refinements_;
-            context.stats = &stats;
-            context.trail = trail_;
-            context.session = &session;
-            context.store = store;
-            RefineGroups(groups, groupCount, cells, cellCount, context);
-            Report(EngineStage::Refined, cells, cellCount, &stats, groups, groupCount, 0);
-
-            const int32_t accepted = AcceptRefined(groups, groupCount, cells, cellCount, context);
-            Report(EngineStage::Accepted, cells, cellCount, &stats, groups, groupCount, accepted);
-            if (accepted && SelectRefinedBlocks(groups, groupCount, cells, cellCount, context)) {
-                Report(EngineStage::Selected, cells, cellCount, &stats, groups, groupCount, accepted);
-                result = TakeOutput();
-            }
-        }
-    }
-
-    CloseRecognizer(&session);
-    if (groups != nullptr) GlobalFree(groups);
-    trail_ = RefinementTrail();
-    ReleaseTrail(&trail);
-    return result;
-}
-
-/*
- * SelectRefinedBlocks: the refined output selection, in table order.
- * Notes
- *   1. OutputsGroup decides each group (dropped groups never, narrow-words
- *      for short words); a group returned only by a refinement is marked in
- *      the trail.
- *   2. A node that cannot be had is handled as in SelectBlocks: the user is
- *      told and the call yields no list.
- */
-int32_t BlockFinder::SelectRefinedBlocks(const Group *groups, int32_t groupCount, const Cell *cells,
-                                         int32_t cellCount, const RefineContext &context) {
-    for (int32_t g = 0; g < groupCount; ++g) {
-        uint32_t changedBy = 0;
-        if (!OutputsGroup(groups, groupCount, g, cells, cellCount, context, &changedBy)) continue;
-        MarkChange(trail_.groups, g, changedBy);
-        if (!AppendOutput(groups[g])) return 0;
-    }
-    return 1;
-}
-
 EngBlock *BlockFinder::TakeOutput() {
     EngBlock *result = outputHead_;
     outputHead_ = nullptr;
@@ -361,14 +212,12 @@ EngBlock *FindEngBlocks(void *imageHandle, int32_t width, int32_t height, const 
     if (width <= 0 || height <= 0 || width > kMaxPageSide || height > kMaxPageSide) return nullptr;
     if (LayoutLoops(blocks)) return nullptr;
 
-    BlockFinder *finder = CreateInGlobalMemory<BlockFinder>(options);
+    // The finder's block is asked for first, then the extractor's; each is
+    // destroyed and freed with its owner, the extractor first.
+    const GlobalObject<BlockFinder> finder(options);
     const bool pixelByPixel = options != nullptr && options->pixelByPixel != 0;
-    CellExtractor *extractor = CreateInGlobalMemory<CellExtractor>(pixelByPixel);
-    if (finder == nullptr || extractor == nullptr) {
-        DestroyInGlobalMemory(extractor);
-        DestroyInGlobalMemory(finder);
-        return nullptr;
-    }
+    const GlobalObject<CellExtractor> extractor(pixelByPixel);
+    if (!finder || !extractor) return nullptr;
 
     EngBlock *result = nullptr;
     const uint8_t *bits = static_cast<const uint8_t *>(GlobalLock(static_cast<HGLOBAL>(imageHandle)));
@@ -390,8 +239,6 @@ EngBlock *FindEngBlocks(void *imageHandle, int32_t width, int32_t height, const 
     }
 
     extractor->FreeCells();
-    DestroyInGlobalMemory(extractor);
-    DestroyInGlobalMemory(finder);
     return result;
 }
 

@@ -12,6 +12,7 @@
 #include <math.h>
 
 #include "engine/block_finder.h"
+#include "engine/global_block.h"
 #include "platform/platform.h"
 
 namespace engblock {
@@ -62,12 +63,10 @@ int32_t BlockFinder::ComputePageStats(int32_t cellCount, const Cell *cells, Page
 
     const uint64_t bytes = cellCount > 0 ? 4u * static_cast<uint64_t>(cellCount) : 0u;
     if (bytes > 0x7FFFFFFFu) return 0;  // no 32-bit process could hold it
-    float *aspects = static_cast<float *>(GlobalAlloc(GMEM_FIXED, static_cast<SIZE_T>(bytes)));
-    if (aspects == nullptr) return 0;
-    if (cellCount <= 0) {
-        GlobalFree(aspects);
-        return 0;
-    }
+    const GlobalTable<float> table(static_cast<SIZE_T>(bytes) / sizeof(float));
+    if (!table) return 0;
+    float *aspects = table.get();
+    if (cellCount <= 0) return 0;
 
     // The running sums are kept in locals, rounded exactly as the fields would
     // round them, and stored once.
@@ -90,10 +89,7 @@ int32_t BlockFinder::ComputePageStats(int32_t cellCount, const Cell *cells, Page
     stats->meanAspect = aspectTotal;
     stats->meanWidth = widthTotal;
     stats->meanHeight = heightTotal;
-    if (firstCount == 0) {
-        GlobalFree(aspects);
-        return 0;
-    }
+    if (firstCount == 0) return 0;
 
     const double n1 = firstCount;
     const float a1 = static_cast<float>(stats->meanAspect / n1);
@@ -136,10 +132,7 @@ int32_t BlockFinder::ComputePageStats(int32_t cellCount, const Cell *cells, Page
     stats->aspectStd = aspectSquares;
     stats->widthStd = widthSquares;
     stats->heightStd = heightSquares;
-    if (secondCount == 0) {
-        GlobalFree(aspects);
-        return 0;
-    }
+    if (secondCount == 0) return 0;
 
     const double k = static_cast<float>(secondCount);
     stats->meanAspect = static_cast<float>(aspectSum / k);
@@ -148,8 +141,6 @@ int32_t BlockFinder::ComputePageStats(int32_t cellCount, const Cell *cells, Page
     stats->aspectStd = static_cast<float>(sqrt(stats->aspectStd / k));
     stats->widthStd = static_cast<float>(sqrt(stats->widthStd / k));
     stats->heightStd = static_cast<float>(sqrt(stats->heightStd / k));
-
-    GlobalFree(aspects);
     return 1;
 }
 

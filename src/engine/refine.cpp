@@ -9,15 +9,20 @@
  *     RefineGroups    the five in order
  *     AcceptRefined   acceptance over the kept groups (accept-one)
  *     OutputsGroup    output selection of one group (narrow-words)
+ *     BlockFinder::FindBlocksRefined    the refined mode's driver: the exact
+ *                     driver's stages with their refinements, then the passes
+ *     BlockFinder::SelectRefinedBlocks  its output selection
  *
- * Runs in the refined mode only, after the regrouping and before acceptance
- * (image.cpp). Reads cells, groups and the page statistics; writes group
+ * The passes run in the refined mode only, after the regrouping and before
+ * acceptance. They read cells, groups and the page statistics; write group
  * boxes and counts (joins), cell kinds (a cell joined into a word becomes
- * Latin), the trail, and asks the recognizer the call loaded. No pass reads
+ * Latin), the trail, and ask the recognizer the call loaded. No pass reads
  * a pixel. The constants are in refine.h.
  */
 #include "engine/refine.h"
 
+#include "engine/block_finder.h"
+#include "engine/global_block.h"
 #include "engine/numeric.h"
 #include "engine/stages.h"
 
@@ -367,7 +372,7 @@ double PageLevel(const Group *groups, int32_t groupCount, const Cell *cells, int
  *      worked out, once, only when a word reads below kVerifyBar, the
  *      highest the bar can be.
  *   4. In the refined mode with verify, the recognizer pass, which judges
- *      single cells, does not run (image.cpp): verify judges whole words.
+ *      single cells, does not run (FindBlocksRefined): verify judges whole words.
  */
 void VerifyGroups(const Group *groups, int32_t groupCount, const Cell *cells, int32_t cellCount,
                   const RefineContext &context) {
@@ -611,6 +616,109 @@ bool OutputsGroup(const Group *groups, int32_t groupCount, int32_t g, const Cell
     if (letters == 0) return false;
     *changedBy = kRefineNarrowWords;
     return true;
+}
+
+/*
+ * FindBlocksRefined: the driver of the refined mode.
+ * Notes
+ *   1. The stages of the exact driver (image.cpp), in its order, each with
+ *      the refinements of its stage: the capped height tolerance in
+ *      labelling, the wider letter-gap cap in regrouping; then the output
+ *      refinements (RefineGroups, reported as the Refined stage), acceptance
+ *      and output selection over the groups they kept. With verify the
+ *      recognizer pass does not run (its report still comes, with the kinds
+ *      unchanged): verify judges whole words before output instead of
+ *      single cells.
+ *   2. The trail (what each refinement changed, for the observer) is kept in
+ *      three fixed global blocks, zeroed, asked for in the order cells,
+ *      groups, dropped before any is tested; when one cannot be had the call
+ *      gives no list, like any other buffer of a stage.
+ *   3. The recognizer is loaded once, at the recognizer pass, and kept until
+ *      the output refinements have verified the groups; it is unloaded on
+ *      every way out. A missing recognizer buffer is shown to the user and
+ *      the call goes on without the recognizer, as in the exact mode.
+ */
+EngBlock *BlockFinder::FindBlocksRefined(Cell *cells, int32_t cellCount, uint8_t *store, int32_t storeUsed) {
+    PageStats stats = {};
+    ComputePageStats(cellCount, cells, &stats);
+    const SIZE_T trailCells = static_cast<SIZE_T>(cellCount > 0 ? cellCount : 0);
+    const SIZE_T trailGroups = static_cast<SIZE_T>(GroupTableRoom(cellCount > 0 ? cellCount : 0));
+    const GlobalTable<uint32_t> cellChanges(trailCells, GPTR);
+    const GlobalTable<uint32_t> groupChanges(trailGroups, GPTR);
+    const GlobalTable<uint32_t> dropped(trailGroups, GPTR);
+    if (!cellChanges || !groupChanges || !dropped) return nullptr;
+    // The finder's own copy is cleared on every way out: the tables go with
+    // this call.
+    struct TrailHold {
+        RefinementTrail *trail;
+        ~TrailHold() { *trail = RefinementTrail(); }
+    } hold = {&trail_};
+    trail_.cells = cellChanges.get();
+    trail_.groups = groupChanges.get();
+    trail_.dropped = dropped.get();
+    Report(EngineStage::PageStats, cells, cellCount, &stats, nullptr, 0, 0);
+
+    LabelCells(cellCount, cells, &stats, store, storeUsed);
+    Report(EngineStage::Labelled, cells, cellCount, &stats, nullptr, 0, 0);
+
+    const GlobalTable<Group> table(static_cast<SIZE_T>(GroupTableRoom(cellCount)));
+    Group *groups = table.get();
+    int32_t groupCount = 0;
+    const int32_t joinThreshold = TruncateToInt32(static_cast<double>(stats.gapMixed) - 1.0);
+    if (groups == nullptr || !GroupCells(cells, cellCount, joinThreshold, groups, &groupCount)) return nullptr;
+    Report(EngineStage::Grouped, cells, cellCount, &stats, groups, groupCount, 0);
+
+    struct SessionHold {
+        RecognizerSession session;
+        ~SessionHold() { CloseRecognizer(&session); }
+    } recognizer = {RecognizerSession()};
+    RecognizerSession &session = recognizer.session;
+    OpenRecognizer(&session, cellCount, true);
+    if ((refinements_ & kRefineVerify) == 0)
+        RelabelWithSession(session, groupCount, groups, cellCount, cells, &stats, store);
+    Report(EngineStage::Relabelled, cells, cellCount, &stats, groups, groupCount, 0);
+
+    RegroupTuning tuning;
+    tuning.letterGapCap = LetterGapCap(&stats, refinements_);
+    tuning.cellChanges = trail_.cells;
+    tuning.groupChanges = trail_.groups;
+    if (!RegroupCellsTuned(groups, &groupCount, cells, cellCount, &stats, tuning)) return nullptr;
+    Report(EngineStage::Regrouped, cells, cellCount, &stats, groups, groupCount, 0);
+
+    RefineContext context;
+    context.refinements = refinements_;
+    context.stats = &stats;
+    context.trail = trail_;
+    context.session = &session;
+    context.store = store;
+    RefineGroups(groups, groupCount, cells, cellCount, context);
+    Report(EngineStage::Refined, cells, cellCount, &stats, groups, groupCount, 0);
+
+    const int32_t accepted = AcceptRefined(groups, groupCount, cells, cellCount, context);
+    Report(EngineStage::Accepted, cells, cellCount, &stats, groups, groupCount, accepted);
+    if (!accepted || !SelectRefinedBlocks(groups, groupCount, cells, cellCount, context)) return nullptr;
+    Report(EngineStage::Selected, cells, cellCount, &stats, groups, groupCount, accepted);
+    return TakeOutput();
+}
+
+/*
+ * SelectRefinedBlocks: the refined output selection, in table order.
+ * Notes
+ *   1. OutputsGroup decides each group (dropped groups never, narrow-words
+ *      for short words); a group returned only by a refinement is marked in
+ *      the trail.
+ *   2. A node that cannot be had is handled as in SelectBlocks: the user is
+ *      told and the call yields no list.
+ */
+int32_t BlockFinder::SelectRefinedBlocks(const Group *groups, int32_t groupCount, const Cell *cells,
+                                         int32_t cellCount, const RefineContext &context) {
+    for (int32_t g = 0; g < groupCount; ++g) {
+        uint32_t changedBy = 0;
+        if (!OutputsGroup(groups, groupCount, g, cells, cellCount, context, &changedBy)) continue;
+        MarkChange(trail_.groups, g, changedBy);
+        if (!AppendOutput(groups[g])) return 0;
+    }
+    return 1;
 }
 
 }  // namespace engblock
