@@ -21,6 +21,8 @@
 
 #include <leptonica/allheaders.h>
 
+#include "engine/entry.h"
+
 namespace engblock {
 namespace pages {
 namespace {
@@ -148,8 +150,6 @@ bool CheckPngChunks(const uint8_t *data, size_t size, std::string *why) {
 
 bool TooLarge(int64_t width, int64_t height) { return width > kMaxPageSide || height > kMaxPageSide; }
 
-const char kTooLarge[] = "page larger than 65535 pixels";
-
 // Luminance of colour map entry i, 0 (black) to 255 (white).
 int EntryLuminance(PIXCMAP *cmap, int i) {
     l_int32 r = 255, g = 255, b = 255;
@@ -257,7 +257,7 @@ bool ReadImagePage(const std::string &path, int index, const Binarisation &how, 
         return false;
     }
     if (TooLarge(w, h)) {
-        *error = path + ": " + kTooLarge;
+        *error = path + ": " + kPageTooLarge;
         return false;
     }
     PixPtr pix(kind == Kind::Tiff ? pixReadMemTiff(data, bytes.size(), index) : pixReadMem(data, bytes.size()));
@@ -268,7 +268,7 @@ bool ReadImagePage(const std::string &path, int index, const Binarisation &how, 
         return false;
     }
     if (TooLarge(pixGetWidth(pix.get()), pixGetHeight(pix.get()))) {
-        *error = path + ": " + kTooLarge;
+        *error = path + ": " + kPageTooLarge;
         return false;
     }
     PixPtr binary = BinarisePix(pix.get(), how);

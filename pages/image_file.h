@@ -2,7 +2,6 @@
  * image_file.h - page images from files: every format the tool reads, one
  * page at a time, binarised.
  *
- *     kMaxPageSide      the widest and tallest page taken (65535 pixels)
  *     Binarisation      fixed level or background normalisation with Otsu
  *     CountImagePages   how many pages a file holds (a TIFF may hold many)
  *     ReadImagePage     one page of a file as a packed 1-bit page
@@ -27,8 +26,6 @@
 namespace engblock {
 namespace pages {
 
-constexpr int32_t kMaxPageSide = 65535;
-
 struct Binarisation {
     // Below 0: background normalisation and Otsu's level, raised toward paper
     // (image_file.cpp, ThresholdNormalised). Otherwise
@@ -46,8 +43,9 @@ bool CountImagePages(const std::string &path, int *count, std::string *error);
  *   1. A 1-bit page is taken as it is, ink black whatever the file's
  *      photometric convention or colour map says; grey and colour pages are
  *      binarised as `how` says, over white where they are transparent.
- *   2. A page wider or taller than kMaxPageSide is refused before its pixels
- *      are decoded, with the reason "page larger than 65535 pixels".
+ *   2. A page wider or taller than the engine's kMaxPageSide
+ *      (engine/entry.h) is refused before its pixels are decoded, with the
+ *      reason kPageTooLarge.
  *   3. *error is "PATH: reason".
  */
 bool ReadImagePage(const std::string &path, int index, const Binarisation &how, PageImage *page,

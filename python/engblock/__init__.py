@@ -19,6 +19,7 @@ Layouts are the tool's layout files as Python values:
 """
 import collections
 import ctypes
+import json
 import warnings
 
 from . import _native
@@ -47,29 +48,33 @@ def _int32(value, what):
 
 
 class _Layout:
-    """The layout's blocks and lines as linked C records, kept alive with it."""
+    """The layout's blocks and lines as linked C records, kept alive with it.
+
+    The layout is checked by the tool's own reader (libengblock_pages.so), so
+    a layout this module takes is one the tool takes, refused with the tool's
+    words: ValueError for a value out of its field's range, TypeError for
+    anything else."""
 
     def __init__(self, layout):
-        if not isinstance(layout, dict) or not isinstance(layout.get("blocks"), list):
-            raise TypeError('the layout is {"blocks": [...]}, not %r' % (layout,))
+        try:
+            text = json.dumps(layout)
+        except (TypeError, ValueError) as error:
+            raise TypeError('the layout is {"blocks": [...]}: %s' % error) from None
+        layout = json.loads(_check_layout(text))
         blocks = layout["blocks"]
         self.blocks = (_native.BlockRecord * max(len(blocks), 1))()
         self.lines = []
         for b, block in enumerate(blocks):
-            where = "blocks[%d]" % b
             record = self.blocks[b]
-            record.left = _int32(block["left"], where + ".left")
-            record.right = _int32(block["right"], where + ".right")
-            skip = _int32(block.get("skip", 0), where + ".skip")
-            if not 0 <= skip <= 0xFFFF:
-                raise ValueError("%s.skip is 0 to 65535, not %d" % (where, skip))
-            record.skip = skip
-            lines = block.get("lines", [])
+            record.left = block["left"]
+            record.right = block["right"]
+            record.skip = block.get("skip", 0)
+            lines = block["lines"]
             if lines:
                 records = (_native.LineRecord * len(lines))()
                 for i, line in enumerate(lines):
-                    records[i].top = _int32(line["top"], "%s.lines[%d].top" % (where, i))
-                    records[i].bottom = _int32(line["bottom"], "%s.lines[%d].bottom" % (where, i))
+                    records[i].top = line["top"]
+                    records[i].bottom = line["bottom"]
                     if i + 1 < len(lines):
                         records[i].next = ctypes.pointer(records[i + 1])
                 record.lines = ctypes.cast(records, ctypes.POINTER(_native.LineRecord))
@@ -77,6 +82,17 @@ class _Layout:
             if b + 1 < len(blocks):
                 record.next = ctypes.pointer(self.blocks[b + 1])
         self.first = ctypes.cast(self.blocks, ctypes.POINTER(_native.BlockRecord)) if blocks else None
+
+
+def _check_layout(text):
+    """The layout's JSON as the tool's reader gives it back, or its refusal."""
+    library = _native.pages()
+    checked = ctypes.c_void_p()
+    error = ctypes.c_void_p()
+    if library.EngBlockPagesLayout(text.encode(), ctypes.byref(checked), ctypes.byref(error)) != 0:
+        reason = _native.take_text(library, error)
+        raise (ValueError if "out of range" in reason else TypeError)(reason)
+    return _native.take_text(library, checked)
 
 
 def _clear_padding(packed, width, height):
@@ -155,6 +171,7 @@ def find(image, layout, recognizer=DEFAULT, refine=False, width=None, height=Non
     packed, width, height = _page_bytes(image, width, height, threshold)
     _int32(width, "width")
     _int32(height, "height")
+    library = _native.engine()
     records = _Layout(layout)
     options = _native.EngBlockOptions()
     options.size = ctypes.sizeof(_native.EngBlockOptions)
@@ -174,7 +191,6 @@ def find(image, layout, recognizer=DEFAULT, refine=False, width=None, height=Non
     page.height = height
     page.stride = (width + 7) // 8 if width > 0 else 0
 
-    library = _native.engine()
     found = ctypes.POINTER(_native.EngBlock)()
     recognizer_found = ctypes.c_int32(0)
     status = library.EngBlockFind(ctypes.byref(page), records.first, ctypes.byref(options), ctypes.byref(found),

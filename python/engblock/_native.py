@@ -111,6 +111,13 @@ def pages():
             library.EngBlockPagesRun.restype = ctypes.c_int
             library.EngBlockPagesRun.argtypes = [ctypes.c_char_p, ctypes.c_int32, ctypes.c_char_p, ctypes.c_char_p,
                                                  ctypes.POINTER(ctypes.c_void_p), ctypes.POINTER(ctypes.c_void_p)]
+            library.EngBlockPagesList.restype = ctypes.c_int
+            library.EngBlockPagesList.argtypes = [ctypes.POINTER(ctypes.c_char_p), ctypes.c_int32,
+                                                  ctypes.POINTER(ctypes.c_void_p), ctypes.POINTER(ctypes.c_size_t),
+                                                  ctypes.POINTER(ctypes.c_void_p)]
+            library.EngBlockPagesLayout.restype = ctypes.c_int
+            library.EngBlockPagesLayout.argtypes = [ctypes.c_char_p, ctypes.POINTER(ctypes.c_void_p),
+                                                    ctypes.POINTER(ctypes.c_void_p)]
             library.EngBlockPagesFree.restype = None
             library.EngBlockPagesFree.argtypes = [ctypes.c_void_p]
             _loaded["pages"] = library

@@ -17,25 +17,26 @@ from . import DEFAULT, _native
 
 __all__ = ["batch", "list_pages", "run_page"]
 
-IMAGE_EXTENSIONS = {"png", "tif", "tiff", "jpg", "jpeg", "pbm", "pgm", "ppm", "pnm", "bmp", "gif", "webp", "pdf"}
-
-
 def list_pages(inputs):
-    """Files in the order the tool takes them: a folder stands for its image
-    files (by extension, hidden ones left out, not its subfolders), by name."""
-    if isinstance(inputs, (str, os.PathLike)):
+    """Files in the order the tool takes them, listed by the tool's own code
+    (libengblock_pages.so): a folder stands for its image files (by
+    extension, hidden ones left out, not its subfolders), by name."""
+    if isinstance(inputs, (str, bytes, os.PathLike)):
         inputs = [inputs]
-    files = []
-    for item in map(os.fspath, inputs):
-        if not os.path.isdir(item):
-            files.append(item)
-            continue
-        prefix = item if item.endswith("/") else item + "/"
-        names = sorted(name for name in os.listdir(item)
-                       if not name.startswith(".") and name.rsplit(".", 1)[-1].lower() in IMAGE_EXTENSIONS
-                       and "." in name)
-        files.extend(prefix + name for name in names if not os.path.isdir(prefix + name))
-    return files
+    given = [os.fsencode(item) for item in inputs]
+    library = _native.pages()
+    names = (ctypes.c_char_p * max(len(given), 1))(*given)
+    files = ctypes.c_void_p()
+    length = ctypes.c_size_t(0)
+    error = ctypes.c_void_p()
+    if library.EngBlockPagesList(names, len(given), ctypes.byref(files), ctypes.byref(length),
+                                 ctypes.byref(error)) != 0:
+        raise OSError(_native.take_text(library, error))
+    try:
+        listed = ctypes.string_at(files.value, length.value) if length.value else b""
+    finally:
+        library.EngBlockPagesFree(files.value)
+    return [os.fsdecode(name) for name in listed.split(b"\0")[:-1]]
 
 
 def _count(file):

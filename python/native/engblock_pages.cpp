@@ -5,6 +5,8 @@
  *     EngBlockPagesBinarise   the pixels as a Leptonica image, BinarisePix, packed
  *     EngBlockPagesCount      CountImagePages
  *     EngBlockPagesRun        RunPage with the tool's --json settings
+ *     EngBlockPagesList       ListInputs
+ *     EngBlockPagesLayout     ParseLayout, and the layout written back
  *     EngBlockPagesFree       free
  *     ReturnText              a std::string as a malloc'd C text
  *
@@ -20,6 +22,7 @@
 
 #include <new>
 #include <string>
+#include <vector>
 
 #include "host/page_layout.h"
 #include "engine/entry.h"
@@ -161,3 +164,49 @@ extern "C" int EngBlockPagesRun(const char *file, int32_t page, const char *layo
 }
 
 extern "C" void EngBlockPagesFree(char *text) { free(text); }
+
+extern "C" int EngBlockPagesList(const char *const *inputs, int32_t count, char **files, size_t *length,
+                                 char **error) {
+    if (inputs == nullptr || count < 0 || files == nullptr || length == nullptr) return Failed("bad argument", error);
+    *files = nullptr;
+    *length = 0;
+    try {
+        std::vector<std::string> given;
+        for (int32_t i = 0; i < count; ++i) {
+            if (inputs[i] == nullptr) return Failed("bad argument", error);
+            given.push_back(inputs[i]);
+        }
+        std::vector<std::string> listed;
+        std::string why;
+        if (!ListInputs(given, &listed, &why)) return Failed(why, error);
+        std::string joined;
+        for (const std::string &file : listed) {
+            joined += file;
+            joined += '\0';
+        }
+        char *copy = static_cast<char *>(malloc(joined.size() + 1));
+        if (copy == nullptr) return Failed("out of memory", error);
+        memcpy(copy, joined.data(), joined.size());
+        copy[joined.size()] = '\0';
+        *files = copy;
+        *length = joined.size();
+        return 0;
+    } catch (const std::bad_alloc &) {
+        return Failed("out of memory", error);
+    }
+}
+
+extern "C" int EngBlockPagesLayout(const char *layoutJson, char **layout, char **error) {
+    if (layoutJson == nullptr || layout == nullptr) return Failed("bad argument", error);
+    *layout = nullptr;
+    try {
+        PageLayout read;
+        std::string why;
+        if (!ParseLayout(layoutJson, &read, &why)) return Failed(why, error);
+        *layout = ReturnText(LayoutToJson(read));
+        if (*layout == nullptr) return Failed("out of memory", error);
+        return 0;
+    } catch (const std::bad_alloc &) {
+        return Failed("out of memory", error);
+    }
+}

@@ -7,6 +7,8 @@
  *     EngBlockPagesBinarise   grey or colour pixels to a packed page, 1 = ink
  *     EngBlockPagesCount      how many pages an image file holds
  *     EngBlockPagesRun        one page of a file: the tool's --json record
+ *     EngBlockPagesList       the files of inputs, as the tool lists them
+ *     EngBlockPagesLayout     a layout's JSON checked by the tool's reader
  *     EngBlockPagesFree       frees a text the library returned
  *
  * Every operation returns 0 on success, and otherwise 1 with a one-line
@@ -50,6 +52,24 @@ int EngBlockPagesCount(const char *file, int32_t *count, char **error);
  */
 int EngBlockPagesRun(const char *file, int32_t page, const char *layoutJson, const char *recognizer, char **record,
                      char **error);
+
+/*
+ * EngBlockPagesList
+ *     inputs, count   files and folders; a folder stands for its image files
+ *                     (by extension, hidden ones left out, not its
+ *                     subfolders), sorted by name
+ *     files, length   receive the files, each ended by a NUL byte, and the
+ *                     number of bytes of them all
+ */
+int EngBlockPagesList(const char *const *inputs, int32_t count, char **files, size_t *length, char **error);
+
+/*
+ * EngBlockPagesLayout
+ *     layoutJson   a layout file's JSON text
+ *     layout       receives the layout as the tool reads it, as JSON (every
+ *                  field present); *error is the tool's reason otherwise
+ */
+int EngBlockPagesLayout(const char *layoutJson, char **layout, char **error);
 
 void EngBlockPagesFree(char *text);
 

@@ -98,12 +98,14 @@ def run_python(code, env):
 
 
 def test_the_library_is_found_by_the_variable_beside_the_module_and_warns_without_recognizer(tmp_path):
-    """A copy of the engine without the recognizer beside it: the default
-    recognizer is missing, which find says in a warning."""
+    """A copy of the engine (and of the page library, whose reader checks the
+    layout) without the recognizer beside it: the default recognizer is
+    missing, which find says in a warning."""
     library = os.environ["ENGBLOCK_LIBRARY"]
     alone = tmp_path / "alone"
     alone.mkdir()
     shutil.copy(library, alone / "libengblock.so")
+    shutil.copy(os.path.join(os.path.dirname(library), "libengblock_pages.so"), alone / "libengblock_pages.so")
     env = dict(os.environ, ENGBLOCK_LIBRARY=str(alone / "libengblock.so"))
     code = ("import warnings, numpy, engblock\n"
             "with warnings.catch_warnings(record=True) as w:\n"
