@@ -54,14 +54,17 @@ public:
     void TestShape(ShapeBands *bands);
     int32_t GetShapeClass() const { return shape_.shapeClass; }
 
+    // The recognizer pass; with open, on that session (left open) instead of
+    // the call's own.
     void RelabelWithRecognizer(int32_t groupCount, const Group *groups, int32_t cellCount, Cell *cells,
-                               const PageStats *stats, const uint8_t *store);
+                               const PageStats *stats, const uint8_t *store,
+                               const RecognizerSession *open = nullptr);
     // The recognizer of one call: loaded, its buffers had (and with remember
     // each cell's reading kept), or false with the session empty.
     bool OpenRecognizer(RecognizerSession *session, int32_t cellCount, bool remember);
-    // The recognizer pass with a session already open.
-    void RelabelWithSession(const RecognizerSession &session, int32_t groupCount, const Group *groups,
-                            int32_t cellCount, Cell *cells, const PageStats *stats, const uint8_t *store);
+    // The recognizer pass's walk over the groups, on an open session.
+    void RelabelPass(const RecognizerSession &session, int32_t groupCount, const Group *groups,
+                     int32_t cellCount, Cell *cells, const PageStats *stats, const uint8_t *store);
 
     // The refined mode's switches (0: the exact mode) and its trail, which
     // the stages mark (null tables outside the refined driver).

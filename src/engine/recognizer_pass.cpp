@@ -2,8 +2,9 @@
  * recognizer_pass.cpp - the labels that a character recognizer settles.
  *
  *     RelabelWithRecognizer   walk the initial groups, ask the recognizer about
- *                             doubtful glyphs, change cell kinds
- *       RelabelWithSession    the same with the recognizer already loaded
+ *                             doubtful glyphs, change cell kinds (with the
+ *                             call's own recognizer, or one already loaded)
+ *       RelabelPass           the walk itself
  *     OpenRecognizer, CloseRecognizer   the recognizer of one call: the library
  *                             and its buffers (and, in the refined mode, each
  *                             cell's reading so far)
@@ -363,17 +364,23 @@ bool BlockFinder::OpenRecognizer(RecognizerSession *session, int32_t cellCount, 
  *      the labels as they stand.
  *   3. A missing buffer is shown to the user and the pass changes no kind;
  *      the driver goes on with the regrouping either way.
+ *   4. With open (the refined driver, which keeps its recognizer for the
+ *      later passes) that session is used as it is, and left open.
  */
 void BlockFinder::RelabelWithRecognizer(int32_t groupCount, const Group *groups, int32_t cellCount, Cell *cells,
-                                        const PageStats *stats, const uint8_t *store) {
+                                        const PageStats *stats, const uint8_t *store, const RecognizerSession *open) {
+    if (open != nullptr) {
+        RelabelPass(*open, groupCount, groups, cellCount, cells, stats, store);
+        return;
+    }
     RecognizerSession session;
     if (!OpenRecognizer(&session, cellCount, false)) return;
-    RelabelWithSession(session, groupCount, groups, cellCount, cells, stats, store);
+    RelabelPass(session, groupCount, groups, cellCount, cells, stats, store);
     CloseRecognizer(&session);
 }
 
 /*
- * RelabelWithSession: the pass itself, with a recognizer already loaded.
+ * RelabelPass: the pass itself, with a recognizer already loaded.
  * Notes
  *   1. Width classes compare the group's width (margins included) with mean
  *      width products formed in double precision: a width of exactly 1.2 mean
@@ -383,7 +390,7 @@ void BlockFinder::RelabelWithRecognizer(int32_t groupCount, const Group *groups,
  *   3. A session that keeps the cells' readings (refined mode) is given
  *      every reading made with every character as a candidate.
  */
-void BlockFinder::RelabelWithSession(const RecognizerSession &session, int32_t groupCount, const Group *groups,
+void BlockFinder::RelabelPass(const RecognizerSession &session, int32_t groupCount, const Group *groups,
                                      int32_t cellCount, Cell *cells, const PageStats *stats, const uint8_t *store) {
     if (!session.ready()) return;
     Pass pass;

@@ -675,14 +675,14 @@ EngBlock *BlockFinder::FindBlocksRefined(Cell *cells, int32_t cellCount, uint8_t
     RecognizerSession &session = recognizer.session;
     OpenRecognizer(&session, cellCount, true);
     if ((refinements_ & kRefineVerify) == 0)
-        RelabelWithSession(session, groupCount, groups, cellCount, cells, &stats, store);
+        RelabelWithRecognizer(groupCount, groups, cellCount, cells, &stats, store, &session);
     Report(EngineStage::Relabelled, cells, cellCount, &stats, groups, groupCount, 0);
 
     RegroupTuning tuning;
     tuning.letterGapCap = LetterGapCap(&stats, refinements_);
     tuning.cellChanges = trail_.cells;
     tuning.groupChanges = trail_.groups;
-    if (!RegroupCellsTuned(groups, &groupCount, cells, cellCount, &stats, tuning)) return nullptr;
+    if (!RegroupCells(groups, &groupCount, cells, cellCount, &stats, tuning)) return nullptr;
     Report(EngineStage::Regrouped, cells, cellCount, &stats, groups, groupCount, 0);
 
     RefineContext context;

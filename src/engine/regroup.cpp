@@ -2,8 +2,8 @@
  * regroup.cpp - the page's final groups, built from the cells and their kinds.
  *
  *     RegroupCells       rebuilds the group table by a walk over the cells
+ *                        (with the refined mode's letter-gap cap when tuned)
  *       RepairFragment   two narrow halves of one ideograph back together
- *     RegroupCellsTuned  the same with the refined mode's letter-gap cap
  *     LetterGapCap       that cap (letter-gap)
  *
  * Runs after the recognizer pass has corrected the kinds and before the
@@ -157,20 +157,15 @@ int32_t LetterGapCap(const PageStats *stats, uint32_t refinements) {
     return scaled > kExactLetterGapCap ? scaled : kExactLetterGapCap;
 }
 
-int32_t RegroupCells(Group *groups, int32_t *groupCount, Cell *cells, int32_t cellCount,
-                     const PageStats *stats) {
-    return RegroupCellsTuned(groups, groupCount, cells, cellCount, stats, RegroupTuning());
-}
-
 /*
- * RegroupCellsTuned: RegroupCells with the letter-gap cap of the tuning.
+ * RegroupCells: the regrouping, with the letter-gap cap of the tuning.
  * Notes
- *   1. With the exact tuning (a cap of 7, no trail) it is RegroupCells.
+ *   1. The default tuning (a cap of 7, no trail) is the exact regrouping.
  *   2. A cell that joins only because its gap is within the tuning's cap
  *      but over the exact one is marked in the trail, with its group.
  */
-int32_t RegroupCellsTuned(Group *groups, int32_t *groupCount, Cell *cells, int32_t cellCount,
-                          const PageStats *stats, const RegroupTuning &tuning) {
+int32_t RegroupCells(Group *groups, int32_t *groupCount, Cell *cells, int32_t cellCount, const PageStats *stats,
+                     const RegroupTuning &tuning) {
     if (cellCount <= 0) {
         *groupCount = 0;
         return 1;

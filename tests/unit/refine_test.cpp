@@ -310,7 +310,7 @@ TEST_P(LetterGapTest, Groups) {
         tuning.letterGapCap = LetterGapCap(&stats, refined ? static_cast<uint32_t>(kRefineLetterGap) : 0u);
         tuning.cellChanges = cellChanges.data();
         tuning.groupChanges = groupChanges.data();
-        ASSERT_EQ(RegroupCellsTuned(table.data(), &groupCount, cells.data(), 2, &stats, tuning), 1);
+        ASSERT_EQ(RegroupCells(table.data(), &groupCount, cells.data(), 2, &stats, tuning), 1);
         EXPECT_EQ(BoxesOf(table.data(), groupCount), refined ? c.refined : c.exact);
         EXPECT_EQ(cellChanges[1] == kRefineLetterGap, refined && c.marked);
         EXPECT_EQ(groupChanges[0] == kRefineLetterGap, refined && c.marked);
