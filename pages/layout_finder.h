@@ -73,7 +73,7 @@ bool TightenLine(const PageImage &page, int32_t left, int32_t right, LayoutLine 
 
 /*
  * kFoundLineMargin: rows the tool adds above and below each line of the
- * projection finder before the engine sees it (tools/engblock/page_run.cpp).
+ * projection finder before the engine sees it (pipeline/page_source_images.cpp).
  * Notes
  *   1. Kept as is: a line one row taller than its binary ink each way. The
  *      engine labels each cell by its height against its line's; lines of
