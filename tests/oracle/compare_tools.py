@@ -20,7 +20,7 @@ lines with --trace, --print-layout and --overlay, then --json, then --hocr.
 Each image runs the same way with its layout found, plus the tool's other
 page options on a few of them (--layout-finder textlines, --no-deskew,
 --threshold, --show-cells, an hOCR layout), a whole folder as one batch, and
-inputs the tool refuses. A page the newer tool refuses as larger than 65535
+inputs the tool refuses, and --help and --version. A page the newer tool refuses as larger than 65535
 pixels is counted apart (an older engine gave wrapped positions for it).
 
 Usage: compare_tools.py --old TOOL --new TOOL --log COMPARE.log --work DIR
@@ -111,7 +111,10 @@ def plan_runs(pairs, images, multi, images_folder, choices):
     # templates.
     for form in ([], ['--json'], ['--hocr']):
         runs.append(([images_folder, '-j', '3'] + form, True, True))
-    # Refusals: a missing file, a layout that is not one, a bad option value.
+    # The help and the version; refusals: a missing file, a layout that is
+    # not one, a bad option value.
+    runs.append((['--help'], False, False))
+    runs.append((['--version'], False, False))
     runs.append(([os.path.join(images_folder, 'missing.png')], False, False))
     runs.append(([first, '--layout', first], False, False))
     runs.append(([first, '--layout-finder', 'nowhere'], False, False))
