@@ -265,13 +265,13 @@ std::vector<TraceRecorder::FinalCell> TraceRecorder::FinalCells() const {
  *      same call gives the same bytes on every build.
  *   2. One cell, group or rectangle per line keeps traces easy to compare.
  *   3. The angle, when the page was turned, is printed with three decimals
- *      (degrees, clockwise positive); a trace without it is byte for byte
- *      what it was before pages were ever turned.
+ *      (degrees, clockwise positive); a page that was not turned has no
+ *      angle key at all, so its trace is the engine's alone.
  *   4. The refined mode's keys (mode, refinements, refinedKind, changedBy,
  *      refinedGroups, droppedBy) are written only when the reports carried
- *      refinements: an exact-mode trace is byte for byte what it was before
- *      the refined mode was added. changedBy and droppedBy are left out
- *      where nothing changed.
+ *      refinements: an exact-mode trace holds the exact stages' keys and
+ *      nothing else. changedBy and droppedBy are left out where nothing
+ *      changed.
  */
 std::string TraceRecorder::ToJson() const {
     std::string out = "{\n";

@@ -55,7 +55,7 @@ bool CheckRecognizer(const std::string &path, std::string *error);
  * Notes
  *   1. First the engine's own default, the file beside the module that
  *      holds the engine (a build tree, a Windows folder): *path is then left
- *      empty, so the engine finds it by itself as it always has.
+ *      empty, so the engine loads it by its own default rule.
  *   2. Then, with installedFolder (not null or empty: the library folder
  *      relative to the module's, bin/ beside lib/ as the install rules lay
  *      them out), the same file there: *path names the file found.

@@ -1,7 +1,7 @@
 /*
  * main.cpp - the engblock command-line tool.
  *
- *     main              arguments, inputs, the batch, exit status
+ *     main              arguments, inputs (pipeline/inputs.h), the batch, exit status
  *     ParseArguments    the command line, with a reason for every refusal
  *     NameOutputs       every page's output names, from the templates
  *     RunBatch          pages on worker threads, committed in input order
@@ -590,7 +590,7 @@ int Run(int argc, char **argv) {
         return kExitBadInput;
     }
 
-    // A single page reports a bad page before a bad layout, as it always has.
+    // A single page reports a bad page before a bad layout.
     const bool single = batch.tasks.size() == 1;
     if (single && !batch.tasks[0].failure.empty()) {
         Fail(batch.tasks[0].failure);
