@@ -16,6 +16,7 @@ import shutil
 import signal
 import socket
 import subprocess
+import sys
 import threading
 
 import pytest
@@ -35,12 +36,9 @@ def free_port():
         return probe.getsockname()[1]
 
 
-DASK = shutil.which("dask")
-pytestmark = pytest.mark.skipif(DASK is None, reason="no dask program (Debian package python3-distributed)")
-
-
 def dask_command(*args):
-    return [DASK, *args]
+    """`dask ARGS...` run by this Python, which imports the module."""
+    return [sys.executable, "-m", "dask", *args]
 
 
 @contextlib.contextmanager
