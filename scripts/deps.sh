@@ -23,7 +23,7 @@ test=(
   binutils valgrind
   libgtest-dev libbenchmark-dev
   python3 python3-pil python3-numpy python3-pytest python3-dask python3-distributed
-  python3-venv python3-pip python3-setuptools
+  python3-venv python3-pip python3-setuptools python3-wheel
   mingw-w64 g++-mingw-w64-i686
   wine wine32:i386
   fonts-noto-cjk fonts-wqy-zenhei fonts-arphic-uming fonts-ipafont-gothic fonts-ipafont-mincho

@@ -1,8 +1,11 @@
 """batch.py - page files on a Dask cluster, one task per page.
 
-    batch        the tool's --json record of every page, in input order
+    batch        the tool's --json record of every page, in input order, or
+                 (as_completed=True) as the pages finish
     list_pages   the files a folder stands for, as the tool lists them
     run_page     one page in a worker: the tool's own page run (libengblock_pages.so)
+    run_page_as_named   run_page on a file by its absolute path, the record
+                 naming it as given
 
 Each page runs where Dask puts it, through the same C code as
 `engblock FILE --json`, so the records are the tool's, byte for byte once
@@ -15,7 +18,7 @@ import os
 
 from . import DEFAULT, _native
 
-__all__ = ["batch", "list_pages", "run_page"]
+__all__ = ["batch", "list_pages", "run_page", "run_page_as_named"]
 
 def list_pages(inputs):
     """Files in the order the tool takes them, listed by the tool's own code
@@ -61,6 +64,40 @@ def run_page(file, page, layout_json, recognizer):
     return json.loads(_native.take_text(library, record))
 
 
+def run_page_as_named(name, path, page, layout_json, recognizer):
+    """run_page on path, its record's "file" set to name.
+
+    Notes
+      1. A worker may run in another folder than the caller, or on another
+         machine that mounts the pages at the same place: it is sent the
+         absolute path, and the record still names the file as the caller
+         gave it, as the tool's own record does. A failure's message names
+         the absolute path, the one that was opened.
+    """
+    record = run_page(path, page, layout_json, recognizer)
+    record["file"] = name
+    return record
+
+
+def _in_completion_order(slots):
+    """The records of slots (futures, and records made without a task) as
+    they are ready: those without a task first, then each page as it finishes."""
+    import distributed
+
+    futures = [slot for slot in slots if isinstance(slot, distributed.Future)]
+    yield from (slot for slot in slots if not isinstance(slot, distributed.Future))
+    for future in distributed.as_completed(futures):
+        yield future.result()
+
+
+def _completed_on_address(address, pages, layouts, recognizer):
+    """batch(as_completed=True) on a client of its own to address, open until the last record."""
+    import distributed
+
+    with distributed.Client(address) as own:
+        yield from batch(pages, layouts, own, recognizer, as_completed=True)
+
+
 def _layout_text(layout):
     if layout is None:
         return None
@@ -70,23 +107,29 @@ def _layout_text(layout):
         return stream.read()
 
 
-def batch(pages, layouts=None, client=None, recognizer=DEFAULT):
+def batch(pages, layouts=None, client=None, recognizer=DEFAULT, as_completed=False):
     """The records of every page of pages (files and folders), in order.
 
     layouts: None, or a mapping from a page file (as given or listed) to its
     layout (a dict, or the path of a layout file); pages without one get the
     tool's automatic layout. client: a distributed.Client, a scheduler's
     address, or None for the client in use. recognizer: DEFAULT (beside
-    libengblock_pages.so), None (none) or a library path.
+    libengblock_pages.so), None (none) or a library path. as_completed:
+    a generator of the records as the pages finish (each names its file and
+    page) instead of the list in input order.
     Notes
       1. The pages of a file are counted here, once, so that every page is
          its own task; a file that cannot be counted is one failed record.
       2. A layout given by path is read here, so the workers need not see
          the layout files, only the pages.
+      3. The pages are sent by absolute path (run_page_as_named): a worker
+         started in another folder opens the same files.
     """
     import distributed
 
     if isinstance(client, str):
+        if as_completed:
+            return _completed_on_address(client, pages, layouts, recognizer)
         with distributed.Client(client) as own:
             return batch(pages, layouts, own, recognizer)
     if client is None:
@@ -101,7 +144,10 @@ def batch(pages, layouts=None, client=None, recognizer=DEFAULT):
             continue
         layout = _layout_text(layouts.get(file))
         for page in range(count):
-            slots.append(client.submit(run_page, file, page, layout, recognizer_arg, pure=False))
+            slots.append(client.submit(run_page_as_named, file, os.path.abspath(file), page, layout, recognizer_arg,
+                                       pure=False))
+    if as_completed:
+        return _in_completion_order(slots)
     futures = [slot for slot in slots if isinstance(slot, distributed.Future)]
     done = iter(client.gather(futures))
     return [next(done) if isinstance(slot, distributed.Future) else slot for slot in slots]

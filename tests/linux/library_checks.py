@@ -10,16 +10,18 @@
     install       cmake --install of the build tree into a folder of its own
     consumer      the C example built against the installed tree, through
                   find_package (--via cmake) or pkg-config (--via pkg-config),
-                  finds the tool's rectangles
+                  loads the installed library through its RPATH (no
+                  LD_LIBRARY_PATH, no ldconfig) and finds the tool's rectangles
     installed-tool  the installed tool finds the installed recognizer (same
                   rectangles as the build tree's tool, no warning), and warns
                   when the recognizer is gone
     readme        the README's C and Python examples are the files the tests
                   build and run, word for word
-    python-install  a venv of Debian's Python with the system's packages, the
-                  module installed into it by pip without a download; the
-                  README's Python example, run there against the installed
-                  libraries, finds the tool's rectangles
+    python-install  pip builds the wheel from the sources without a download
+                  (the libraries inside it) and leaves them as they were; a
+                  venv of Debian's Python installs it, and there, with
+                  nothing set, the README's Python example finds the tool's
+                  rectangles and a page run gives the tool's record
 
 The one-block layout the programs take is the first block of page-ko-2 on
 which the tool finds rectangles. Exit status: 0 pass, 1 fail.
@@ -30,6 +32,8 @@ import os
 import shutil
 import subprocess
 import sys
+import time
+import zipfile
 
 TIMEOUT = 120
 
@@ -180,15 +184,31 @@ def check_consumer(args):
         print("pkg-config --cflags --libs engblock: " + flags.stdout.strip())
         steps = [["cc", "-std=c11", "-Wall", "-Wextra", "-Werror", args.source, "-o",
                   os.path.join(work, "find_blocks"), *flags.stdout.split()]]
-        env["LD_LIBRARY_PATH"] = libdir
     for step in steps:
         result = run(step, env=env)
         if result.returncode != 0:
             print(result.stdout + result.stderr)
             return fail("%s failed" % " ".join(step))
-    error = compare_run("find_blocks (%s)" % args.via,
-                        [os.path.join(work, "find_blocks"), *block_arguments(page, block)], expected, env=env)
+    program = os.path.join(work, "find_blocks")
+    # As after an install into /usr/local without ldconfig: the program finds
+    # the library through its RPATH alone, the installed copy and no other.
+    env.pop("LD_LIBRARY_PATH", None)
+    found = resolved_library(program, "libengblock.so.", env)
+    print("find_blocks (%s) loads %s" % (args.via, found))
+    if found is None or not os.path.realpath(found).startswith(os.path.realpath(libdir) + os.sep):
+        return fail("find_blocks (%s) resolves libengblock to %s, not the installed one in %s"
+                    % (args.via, found, libdir))
+    error = compare_run("find_blocks (%s)" % args.via, [program, *block_arguments(page, block)], expected, env=env)
     return fail(error) if error else 0
+
+
+def resolved_library(program, name, env):
+    """The file the loader gives program for the library whose name starts with name (ldd), or None."""
+    for line in run(["ldd", program], env=env, check=True).stdout.splitlines():
+        parts = line.split()
+        if parts and parts[0].startswith(name) and len(parts) >= 3 and parts[1] == "=>":
+            return None if parts[2] == "not" else parts[2]
+    return None
 
 
 def check_installed_tool(args):
@@ -212,36 +232,93 @@ def check_installed_tool(args):
     return 0
 
 
+def source_status(source):
+    """git status of the sources, ignored files included; None outside a git checkout."""
+    result = run(["git", "-C", source, "status", "--porcelain", "--ignored"])
+    return result.stdout if result.returncode == 0 else None
+
+
+def wheel_libraries(wheel):
+    with zipfile.ZipFile(wheel) as archive:
+        return {name.split("/", 1)[1] for name in archive.namelist()
+                if name.startswith("engblock/") and ".so" in name}
+
+
 def check_python_install(args):
+    """pip builds the wheel from the sources (CMake inside it), a fresh venv
+    installs it, and the README's example and a page run as the tool runs it
+    give the tool's results with nothing set: no ENGBLOCK_LIBRARY, no
+    LD_LIBRARY_PATH, no installed tree.
+    Notes
+      1. The wheel is built straight from the source tree, as a user would
+         (pip builds in the folder it is given): the sources' git status,
+         ignored files included, must be the same afterwards.
+      2. The build's jobs are bounded (CMAKE_BUILD_PARALLEL_LEVEL) so that
+         the test shares the machine with the others; the build takes
+         seconds, only the three libraries are built.
+    """
     work = os.path.abspath(args.work)
     shutil.rmtree(work, ignore_errors=True)
-    # pip builds in the folder it is given: a copy, with the top CMakeLists.txt
-    # the package's version is read from, keeps the sources clean.
-    source = os.path.join(work, "source")
-    shutil.copytree(os.path.join(args.source, "python"), os.path.join(source, "python"),
-                    ignore=shutil.ignore_patterns("__pycache__", "tests"))
-    shutil.copy(os.path.join(args.source, "CMakeLists.txt"), source)
+    os.makedirs(work)
+    env = {key: value for key, value in os.environ.items()
+           if key not in ("ENGBLOCK_LIBRARY", "PYTHONPATH", "LD_LIBRARY_PATH", "LD_PRELOAD")}
+    env.update(PIP_NO_INDEX="1", PIP_DISABLE_PIP_VERSION_CHECK="1", PYTHONDONTWRITEBYTECODE="1",
+               CMAKE_BUILD_PARALLEL_LEVEL="4")
+    before = source_status(args.source)
+    wheels = os.path.join(work, "wheels")
+    started = time.monotonic()
+    result = run(["/usr/bin/python3", "-m", "pip", "wheel", "-q", "--no-build-isolation", "--no-deps",
+                  "-w", wheels, os.path.join(args.source, "python")], env=env, cwd=work)
+    if result.returncode != 0:
+        print(result.stdout + result.stderr)
+        return fail("pip wheel failed")
+    print("pip wheel (CMake inside): %.1f s" % (time.monotonic() - started))
+    after = source_status(args.source)
+    if before != after:
+        return fail("building the wheel changed the sources' git status:\n--- before\n%s--- after\n%s"
+                    % (before, after))
+    print("the sources' git status is as before" if before is not None else "(sources not in git: not compared)")
+    built = os.listdir(wheels)
+    if len(built) != 1 or built[0].endswith("-any.whl"):
+        return fail("expected one platform wheel, found %s" % built)
+    wheel = os.path.join(wheels, built[0])
+    inside = wheel_libraries(wheel)
+    expected = {"libengblock.so", "libengblock_pages.so", "libkaviro.so"}
+    print("%s holds %s" % (built[0], ", ".join(sorted(inside))))
+    if inside != expected:
+        return fail("the wheel holds the libraries %s, not %s" % (sorted(inside), sorted(expected)))
+
     venv = os.path.join(work, "venv")
     python = os.path.join(venv, "bin", "python")
-    env = {key: value for key, value in os.environ.items()
-           if key not in ("ENGBLOCK_LIBRARY", "PYTHONPATH", "LD_LIBRARY_PATH")}
-    env["PIP_NO_INDEX"] = "1"
-    env["PIP_DISABLE_PIP_VERSION_CHECK"] = "1"
     for step in (["/usr/bin/python3", "-m", "venv", "--system-site-packages", venv],
-                 [python, "-m", "pip", "install", "-q", "--no-build-isolation", os.path.join(source, "python")]):
+                 [python, "-m", "pip", "install", "-q", wheel]):
         result = run(step, env=env, cwd=work)
         if result.returncode != 0:
             print(result.stdout + result.stderr)
             return fail("%s failed" % " ".join(step))
-    version = run([python, "-c", "import importlib.metadata as m; print(m.version('engblock'))"], env=env, cwd=work)
-    print("installed engblock %s" % version.stdout.strip())
     page = os.path.join(args.examples, "page-zh.pbm")
     layout = os.path.join(args.examples, "page-zh.layout.json")
     expected = run([args.tool, page, "--layout", layout]).stdout
-    env["LD_LIBRARY_PATH"] = library_folder(args.prefix)  # the system's library path, as after an install
     example = os.path.join(args.source, "examples", "python", "find_blocks.py")
     error = compare_run("find_blocks.py in the venv", [python, example, page, layout], expected, env=env)
-    return fail(error) if error else 0
+    if error:
+        return fail(error)
+    # The page library too, and both loaded from the installed package.
+    probe = ("import json, sys, engblock.batch as b, engblock._native as n\n"
+             "print(json.dumps([n.engine()._name, n.pages()._name, b.run_page(sys.argv[1], 0, None, None)]))")
+    result = run([python, "-c", probe, page], env=env, cwd=work)
+    if result.returncode != 0:
+        return fail("the page run in the venv failed: %s" % result.stderr)
+    engine_file, pages_file, record = json.loads(result.stdout)
+    package = os.path.join(venv, "lib")
+    for loaded in (engine_file, pages_file):
+        if not os.path.realpath(loaded).startswith(os.path.realpath(package) + os.sep):
+            return fail("the module loaded %s, not the copy in the venv" % loaded)
+    tool_record = json.loads(run([args.tool, page, "--json"]).stdout)
+    if record != tool_record:
+        return fail("the page run in the venv gave %s; the tool %s" % (record, tool_record))
+    print("the page library in the venv: the tool's --json record (%d rectangles)" % len(record["blocks"]))
+    return 0
 
 
 def check_readme(args):
@@ -280,7 +357,6 @@ def main():
     p = sub.add_parser("readme")
     p.add_argument("--source", required=True)
     p = sub.add_parser("python-install")
-    p.add_argument("--prefix", required=True)
     p.add_argument("--source", required=True)
     for name in ("interpose", "consumer", "installed-tool", "python-install"):
         p = sub.choices[name]
