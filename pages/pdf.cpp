@@ -6,6 +6,8 @@
  *     ScanProbe         an output device that draws nothing: it watches what a
  *                       page draws and keeps the page's one scan, decoded
  *       TakeBilevel, TakeGrey   1-bit and 8-bit one-component images as a Pix
+ *       TakeGroup4      a Group 4 image through Leptonica's decoder
+ *     DecodeGroup4      Group 4 data wrapped in a TIFF of one strip, decoded
  *     DrawPage          the page at a resolution, in grey, band by band
  *     ReadPdfPageInMemory    the scan when the page is one, else the drawing
  *
@@ -83,6 +85,64 @@ std::unique_ptr<PDFDoc> OpenDocument(const std::string &bytes, std::string *why)
 }
 
 bool Dark(GfxGray gray) { return colToDbl(gray) < 0.5; }
+
+void Put16(std::string *out, uint16_t v) {
+    out->push_back(static_cast<char>(v & 0xFF));
+    out->push_back(static_cast<char>(v >> 8));
+}
+void Put32(std::string *out, uint32_t v) {
+    Put16(out, static_cast<uint16_t>(v & 0xFFFF));
+    Put16(out, static_cast<uint16_t>(v >> 16));
+}
+
+/*
+ * DecodeGroup4: the Group 4 data of an image of width x height as a 1 bpp
+ * Pix whose 1 bits are the black runs; null when it cannot be decoded.
+ * Notes
+ *   1. The data is wrapped in a one-strip little-endian TIFF (white is 0)
+ *      and read by Leptonica, whose decoder takes a third of the time of
+ *      Poppler's: a scanned PDF then costs about what its pages as TIFF
+ *      files cost.
+ */
+PixPtr DecodeGroup4(const std::vector<unsigned char> &data, int width, int height) {
+    struct Tag {
+        uint16_t tag, type;
+        uint32_t value;
+    };
+    const uint16_t kShort = 3, kLong = 4;
+    const uint32_t dataAt = 8;
+    const Tag tags[] = {{256, kLong, static_cast<uint32_t>(width)},   // ImageWidth
+                        {257, kLong, static_cast<uint32_t>(height)},  // ImageLength
+                        {258, kShort, 1},                             // BitsPerSample
+                        {259, kShort, 4},                             // Compression: CCITT T.6
+                        {262, kShort, 0},                             // Photometric: white is 0
+                        {273, kLong, dataAt},                         // StripOffsets
+                        {277, kShort, 1},                             // SamplesPerPixel
+                        {278, kLong, static_cast<uint32_t>(height)},  // RowsPerStrip
+                        {279, kLong, static_cast<uint32_t>(data.size())}};  // StripByteCounts
+    std::string tiff = "II";
+    Put16(&tiff, 42);
+    Put32(&tiff, static_cast<uint32_t>(dataAt + data.size() + (data.size() & 1)));
+    tiff.append(reinterpret_cast<const char *>(data.data()), data.size());
+    if (data.size() & 1) tiff.push_back('\0');  // the directory on a word boundary
+    Put16(&tiff, static_cast<uint16_t>(sizeof tags / sizeof tags[0]));
+    for (const Tag &t : tags) {
+        Put16(&tiff, t.tag);
+        Put16(&tiff, t.type);
+        Put32(&tiff, 1);
+        if (t.type == kShort) {
+            Put16(&tiff, static_cast<uint16_t>(t.value));
+            Put16(&tiff, 0);
+        } else {
+            Put32(&tiff, t.value);
+        }
+    }
+    Put32(&tiff, 0);
+    PixPtr pix(pixReadMemTiff(reinterpret_cast<const l_uint8 *>(tiff.data()), tiff.size(), 0));
+    if (pix && (pixGetWidth(pix.get()) != width || pixGetHeight(pix.get()) != height || pixGetDepth(pix.get()) != 1))
+        pix.reset();
+    return pix;
+}
 
 /*
  * ScanProbe: watches one page being interpreted. It keeps the first image
@@ -213,6 +273,7 @@ private:
      */
     void TakeBilevel(Stream *str, int width, int height, int inkBit) {
         if (width > kMaxPageSide || height > kMaxPageSide) return;
+        if (TakeGroup4(str, width, height, inkBit)) return;
         PageImage page = BlankPage(width, height);
         const int64_t stride = PageStride(width);
         str->reset();
@@ -235,6 +296,32 @@ private:
             for (int y = 0; y < height; ++y) page.bits[static_cast<size_t>(y * stride + stride - 1)] &= keep;
         }
         pix_ = PixFromPage(page);
+    }
+
+    /*
+     * TakeGroup4: a Group 4 image (the scanner's and the fax's) decoded by
+     * Leptonica; false, the stream untouched, for any other.
+     * Notes
+     *   1. A black run decodes to sample 0, or to 1 under BlackIs1; the
+     *      image is ink where its sample is inkBit, so black runs are ink
+     *      when the two agree and paper otherwise.
+     *   2. Byte-aligned rows and a width other than the image's are left to
+     *      Poppler's own decoder, as is data Leptonica cannot decode.
+     */
+    bool TakeGroup4(Stream *str, int width, int height, int inkBit) {
+        if (str->getKind() != strCCITTFax) return false;
+        auto *fax = static_cast<CCITTFaxStream *>(str);
+        if (fax->getEncoding() >= 0 || fax->getEncodedByteAlign() || fax->getColumns() != width) return false;
+        Stream *raw = fax->getNextStream();
+        if (raw == nullptr) return false;
+        const std::vector<unsigned char> data = raw->toUnsignedChars();
+        raw->close();
+        PixPtr pix = DecodeGroup4(data, width, height);
+        if (!pix) return false;
+        const int blackSample = fax->getBlackIs1() ? 1 : 0;
+        if (blackSample != inkBit) pixInvert(pix.get(), pix.get());
+        pix_ = std::move(pix);
+        return true;
     }
 
     // An 8-bit image of one component (grey, an indexed palette, a calibrated

@@ -92,14 +92,24 @@ std::string OnePagePdf(const std::string &content, int width, int height, const 
                    trailer);
 }
 
-// An 8 x 8 inline image mask (one byte a row) drawn by matrix `cm`.
-const char kMaskRows[8] = {'\x0F', '\x7F', '\xFF', '\xFF', '\xFF', '\xFF', '\xFE', '\xF0'};
-std::string MaskContent(const std::string &cm, const std::string &before = "", const std::string &after = "") {
-    return before + "q " + cm + " cm BI /W 8 /H 8 /IM true /BPC 1 ID " + std::string(kMaskRows, 8) + " EI Q" + after;
-}
+// A 32 x 32 inline image mask drawn by matrix `cm`: ink on its top four
+// rows and on a stroke down to the right, so that no turn or flip of it is
+// itself.
+constexpr int kMaskSide = 32;
+bool MaskInk(int x, int y) { return y < 4 || (y >= 8 && y < 30 && x - y >= -2 && x - y <= 2); }
 
-// Ink of the mask (sample 0 paints) at (x, y), the image's first row on top.
-bool MaskInk(int x, int y) { return (kMaskRows[y] & (0x80 >> x)) == 0; }
+std::string MaskContent(const std::string &cm, const std::string &before = "", const std::string &after = "") {
+    std::string rows;
+    for (int y = 0; y < kMaskSide; ++y)
+        for (int byte = 0; byte < kMaskSide / 8; ++byte) {
+            unsigned char bits = 0;
+            // Sample 0 paints.
+            for (int bit = 0; bit < 8; ++bit)
+                if (!MaskInk(byte * 8 + bit, y)) bits |= static_cast<unsigned char>(0x80 >> bit);
+            rows += static_cast<char>(bits);
+        }
+    return before + "q " + cm + " cm BI /W 32 /H 32 /IM true /BPC 1 ID " + rows + " EI Q" + after;
+}
 
 PdfPage Read(const std::string &pdf, int index, const PdfOptions &how = PdfOptions()) {
     PdfPage page;
@@ -175,16 +185,16 @@ TEST(PdfScans, AnImageMaskIsAScanOnlyWhenUprightOverThePageWithNothingElseShown)
         std::string content;
         std::string pageExtra;
         bool embedded;
-        double dpi;  // 8: the image's own, one image pixel a page pixel
+        double dpi;  // 32: the image's own, one image pixel a page pixel
         Orientation orientation;
     } cases[] = {
-        {"upright", MaskContent(upright), "", true, 8, Upright},
-        {"paper drawn first", MaskContent(upright, "1 g 0 0 72 72 re f 0 g "), "", true, 8, Upright},
-        {"invisible text over it", MaskContent(upright, "", " BT 3 Tr /F1 12 Tf 5 5 Td (text) Tj ET"), "", true, 8,
+        {"upright", MaskContent(upright), "", true, 32, Upright},
+        {"paper drawn first", MaskContent(upright, "1 g 0 0 72 72 re f 0 g "), "", true, 32, Upright},
+        {"invisible text over it", MaskContent(upright, "", " BT 3 Tr /F1 12 Tf 5 5 Td (text) Tj ET"), "", true, 32,
          Upright},
-        {"flipped", MaskContent("72 0 0 -72 0 72"), "", false, 8, Flipped},
-        {"a turned page", MaskContent(upright), "/Rotate 180", false, 8, Turned},
-        {"a mark over it", MaskContent(upright, "", " 0 g 0 0 9 9 re f"), "", false, 8, Upright},
+        {"flipped", MaskContent("72 0 0 -72 0 72"), "", false, 32, Flipped},
+        {"a turned page", MaskContent(upright), "/Rotate 180", false, 32, Turned},
+        {"a mark over it", MaskContent(upright, "", " 0 g 0 0 9 9 re f"), "", false, 32, Upright},
         {"short of the page", MaskContent("63 0 0 63 0 9"), "", false, 300, Upright},
     };
     for (const Case &c : cases) {
@@ -194,30 +204,43 @@ TEST(PdfScans, AnImageMaskIsAScanOnlyWhenUprightOverThePageWithNothingElseShown)
         EXPECT_EQ(read.embedded, c.embedded);
         EXPECT_NEAR(read.dpiX, c.dpi, 0.01);
         EXPECT_NEAR(read.dpiY, c.dpi, 0.01);
-        if (c.dpi != 8) continue;
+        if (c.dpi != 32) continue;
         const PageImage page = Binarised(read);
-        ASSERT_EQ(page.width, 8);
-        ASSERT_EQ(page.height, 8);
-        // Kept as is: Poppler draws a flipped image one pixel further along
-        // the flipped axis than an upright one, so a drawn page may match
-        // from its second row or column.
-        const auto expected = [&](int x, int y) {
-            if (c.orientation == Upright) return MaskInk(x, y);
-            if (c.orientation == Flipped) return MaskInk(x, 7 - y);
-            return MaskInk(7 - x, 7 - y);
+        ASSERT_EQ(page.width, kMaskSide);
+        ASSERT_EQ(page.height, kMaskSide);
+        const int last = kMaskSide - 1;
+        const auto ink = [](Orientation o, int x, int y) {
+            if (o == Upright) return MaskInk(x, y);
+            if (o == Flipped) return MaskInk(x, last - y);
+            return MaskInk(last - x, last - y);
         };
+        // Mismatches with each orientation, at the best shift of at most one
+        // pixel either way (none for a scan taken as it is), the page's edge
+        // rows and columns left out.
+        int mismatches[3] = {0, 0, 0};
         const int most = c.embedded ? 0 : 1;
-        int bestMismatches = 64;
-        for (int dy = 0; dy <= most; ++dy)
-            for (int dx = 0; dx <= most; ++dx) {
-                int mismatches = 0;
-                for (int y = dy; y < 8; ++y)
-                    for (int x = dx; x < 8; ++x)
-                        if (!(c.name == std::string("a mark over it") && x == 0 && y == 7))
-                            mismatches += Ink(page, x, y) != expected(x - dx, y - dy);
-                bestMismatches = std::min(bestMismatches, mismatches);
-            }
-        EXPECT_EQ(bestMismatches, 0);
+        for (const Orientation o : {Upright, Flipped, Turned}) {
+            mismatches[o] = kMaskSide * kMaskSide;
+            for (int dy = -most; dy <= most; ++dy)
+                for (int dx = -most; dx <= most; ++dx) {
+                    int n = 0;
+                    for (int y = most; y < kMaskSide - most; ++y)
+                        for (int x = most; x < kMaskSide - most; ++x)
+                            if (!(c.name == std::string("a mark over it") && x < 5 && y > last - 5))
+                                n += Ink(page, x, y) != ink(o, x - dx, y - dy);
+                    mismatches[o] = std::min(mismatches[o], n);
+                }
+        }
+        if (c.embedded) {
+            EXPECT_EQ(mismatches[c.orientation], 0);
+            continue;
+        }
+        // Kept as is: Poppler draws an image turned or flipped a pixel off
+        // and antialiases its edges, so a drawing is only its own
+        // orientation's picture to within a few pixels.
+        EXPECT_LE(mismatches[c.orientation], 2 * kMaskSide);
+        for (const Orientation o : {Upright, Flipped, Turned})
+            if (o != c.orientation) EXPECT_LT(mismatches[c.orientation] * 3, mismatches[o]) << o;
     }
 }
 
