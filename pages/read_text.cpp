@@ -6,6 +6,8 @@
  *       HasInk          whether there is anything to read
  *       Read            page segmentation mode 7, then the words and the line
  *     LineReader::Open  the reader, or why this build has none
+ *     ReadRectangles    rectangles gathered into the lines read, words given back
+ *       SameLine, Gather, Owner
  *
  * Built with ENGBLOCK_HAVE_TESSERACT when CMake found Tesseract through
  * pkg-config; without it Open says so and nothing else is compiled.
@@ -16,6 +18,8 @@
 #include <tesseract/capi.h>
 #endif
 #include <leptonica/allheaders.h>
+
+#include <stdint.h>
 
 #include <algorithm>
 
@@ -183,6 +187,94 @@ std::unique_ptr<LineReader> LineReader::Open(std::string *error) {
 }
 
 #endif
+
+namespace {
+
+int32_t Height(const Box &b) { return b.bottom - b.top; }
+
+// Their rows overlap by half the lower one's height, and the gap between
+// them is under half the taller one's height.
+bool Close(const Box &a, const Box &b) {
+    const int32_t rows = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+    if (2 * rows < std::min(Height(a), Height(b))) return false;
+    const int32_t gap = std::max(a.left, b.left) - std::min(a.right, b.right);
+    return 2 * gap < std::max(Height(a), Height(b));
+}
+
+Box Union(const Box &a, const Box &b) {
+    return Box{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+// Groups of rectangle indexes read as one line: runs of close rectangles
+// in left-to-right order, found by joining each to every close one.
+std::vector<std::vector<size_t>> Gather(const std::vector<Box> &boxes) {
+    std::vector<size_t> group(boxes.size());
+    for (size_t i = 0; i < boxes.size(); ++i) group[i] = i;
+    const auto root = [&group](size_t i) {
+        while (group[i] != i) i = group[i] = group[group[i]];
+        return i;
+    };
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j)
+            if (Close(boxes[i], boxes[j])) group[root(j)] = root(i);
+    std::vector<std::vector<size_t>> groups;
+    std::vector<long> at(boxes.size(), -1);
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const size_t r = root(i);
+        if (at[r] < 0) {
+            at[r] = static_cast<long>(groups.size());
+            groups.emplace_back();
+        }
+        groups[static_cast<size_t>(at[r])].push_back(i);
+    }
+    return groups;
+}
+
+int64_t Overlap(const Box &a, const Box &b) {
+    const int64_t w = std::min(a.right, b.right) - std::max(a.left, b.left);
+    const int64_t h = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
+// The member of the group the word overlaps most, else the nearest by
+// columns.
+size_t Owner(const std::vector<Box> &boxes, const std::vector<size_t> &members, const Box &word) {
+    size_t best = members[0];
+    int64_t bestOverlap = -1, bestGap = INT64_MAX;
+    for (const size_t i : members) {
+        const int64_t overlap = Overlap(boxes[i], word);
+        const int64_t gap = std::max<int64_t>(0, std::max(boxes[i].left, word.left) - std::min(boxes[i].right, word.right));
+        if (overlap > bestOverlap || (overlap == 0 && bestOverlap == 0 && gap < bestGap)) {
+            bestOverlap = overlap;
+            bestGap = gap;
+            best = i;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+bool ReadRectangles(LineReader *reader, Pix *page, const std::vector<Box> &boxes, int dpi,
+                    std::vector<ReadLine> *lines, std::string *error) {
+    lines->assign(boxes.size(), ReadLine());
+    for (const std::vector<size_t> &members : Gather(boxes)) {
+        Box span = boxes[members[0]];
+        for (const size_t i : members) span = Union(span, boxes[i]);
+        ReadLine read;
+        if (!reader->Read(page, span, dpi, &read, error)) return false;
+        for (const ReadWord &w : read.words) (*lines)[Owner(boxes, members, w.box)].words.push_back(w);
+    }
+    for (ReadLine &line : *lines) {
+        double sum = 0;
+        for (size_t i = 0; i < line.words.size(); ++i) {
+            line.text += (i == 0 ? "" : " ") + line.words[i].text;
+            sum += line.words[i].conf;
+        }
+        line.conf = line.words.empty() ? 0.0f : static_cast<float>(sum / line.words.size());
+    }
+    return true;
+}
 
 }  // namespace pages
 }  // namespace engblock

@@ -6,6 +6,7 @@
  *     ReadWord          one word read: box, text, confidence
  *     ReadLine          a rectangle read as one line: its text and words
  *     LineReader        Tesseract loaded once (language eng), then one call a rectangle
+ *     ReadRectangles    every rectangle of a page, pieces of one word read together
  *
  * Each rectangle is read as one line of Latin text (page segmentation mode 7
  * of Tesseract, its eng model), cut from the page with a margin of paper.
@@ -71,6 +72,25 @@ public:
      */
     virtual bool Read(Pix *page, const Box &box, int dpi, ReadLine *line, std::string *error) = 0;
 };
+
+/*
+ * ReadRectangles: (*lines)[i] is what rectangle i of boxes holds.
+ * Notes
+ *   1. The engine may cut one word in pieces (Snapd|ragon, Ardu|no, where a
+ *      letter between them was dropped). Rectangles of one line (their rows
+ *      overlapping by half the lower one's height) that are closer than half
+ *      the taller one's height are read as one line, over the box that
+ *      holds them all: an ideograph is about as wide as its line is tall, so
+ *      a gap that narrow holds none, and Tesseract splits the words of what
+ *      it reads at their own spaces.
+ *   2. Each word read goes to the rectangle it overlaps most (the first of
+ *      them on a tie; one it overlaps none of goes to the nearest), so a
+ *      rectangle may hold several words, or none when a word of its piece
+ *      is counted with the larger piece. A rectangle's text is its words one
+ *      space apart, its confidence their mean, 0 with no word.
+ */
+bool ReadRectangles(LineReader *reader, Pix *page, const std::vector<Box> &boxes, int dpi,
+                    std::vector<ReadLine> *lines, std::string *error);
 
 }  // namespace pages
 }  // namespace engblock

@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "pages/pix_page.h"
 #include "pages/read_text.h"
@@ -69,17 +70,19 @@ int main(int argc, char **argv) {
         fprintf(stderr, "read_rects: %s\n", error.c_str());
         return 1;
     }
-    double seconds = 0;
+    std::vector<PageBox> boxes;
     PageBox box;
-    while (scanf("%d %d %d %d", &box.left, &box.top, &box.right, &box.bottom) == 4) {
-        ReadLine line;
-        const auto start = std::chrono::steady_clock::now();
-        if (!reader->Read(page.get(), box, dpi, &line, &error)) {
-            fprintf(stderr, "read_rects: %s\n", error.c_str());
-            return 1;
-        }
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        std::string out = "{\"rect\":" + BoxJson(box) + ",\"text\":" + Json(line.text) +
+    while (scanf("%d %d %d %d", &box.left, &box.top, &box.right, &box.bottom) == 4) boxes.push_back(box);
+    std::vector<ReadLine> lines;
+    const auto start = std::chrono::steady_clock::now();
+    if (!engblock::pages::ReadRectangles(reader.get(), page.get(), boxes, dpi, &lines, &error)) {
+        fprintf(stderr, "read_rects: %s\n", error.c_str());
+        return 1;
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    for (size_t r = 0; r < boxes.size(); ++r) {
+        const ReadLine &line = lines[r];
+        std::string out = "{\"rect\":" + BoxJson(boxes[r]) + ",\"text\":" + Json(line.text) +
                           ",\"conf\":" + std::to_string(line.conf) + ",\"words\":[";
         for (size_t i = 0; i < line.words.size(); ++i)
             out += std::string(i == 0 ? "" : ",") + "{\"box\":" + BoxJson(line.words[i].box) +
