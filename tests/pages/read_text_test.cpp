@@ -1,11 +1,13 @@
 // Reading a rectangle as one line of Latin text: words set in Leptonica's
 // bitmap font (compiled into the library, so the same on every machine) are
 // read back with their boxes on the page, from grey and from 1 bpp pages;
-// an empty or outside box reads as nothing; a build without Tesseract says so.
+// an empty or outside box reads as nothing; pieces of one word are read
+// together; a build without Tesseract says so.
 #include <gtest/gtest.h>
 #include <leptonica/allheaders.h>
 
 #include <string>
+#include <vector>
 
 #include "pages/pix_page.h"
 #include "pages/read_text.h"
@@ -86,6 +88,36 @@ TEST(ReadText, AnEmptyOrOutsideBoxReadsAsNothing) {
     ReadLine line;
     ASSERT_TRUE(reader->Read(page.get(), Box{600, 200, 900, 260}, 300, &line, &error)) << error;
     EXPECT_EQ(line.text, "");
+}
+
+TEST(ReadText, PiecesOfOneWordAreReadTogetherAndFarRectanglesApart) {
+    std::string error;
+    std::unique_ptr<LineReader> reader = LineReader::Open(&error);
+    if (!reader) GTEST_SKIP() << error;
+    Box word, number;
+    PixPtr page = TextPage("Version", 200, 150, &word);
+    {
+        // "2027" far to the right on the same line, past the blot.
+        L_BMF *font = bmfCreate(nullptr, 10);
+        l_int32 width = 0;
+        pixSetTextline(page.get(), font, "2027", 0x10, 900, 150, &width, nullptr);
+        number = Box{898, word.top, 900 + width + 2, word.bottom};
+        bmfDestroy(&font);
+    }
+    // The word cut in two with a gap of four columns, as the engine may cut it.
+    const int32_t mid = (word.left + word.right) / 2;
+    const std::vector<Box> boxes = {Box{word.left, word.top, mid - 2, word.bottom},
+                                    Box{mid + 2, word.top, word.right, word.bottom}, number};
+    std::vector<ReadLine> lines;
+    ASSERT_TRUE(ReadRectangles(reader.get(), page.get(), boxes, 300, &lines, &error)) << error;
+    ASSERT_EQ(lines.size(), 3u);
+    // The whole word goes to the piece it overlaps most; the other holds none.
+    EXPECT_EQ(lines[0].text + "|" + lines[1].text == "Version|" || lines[0].text + "|" + lines[1].text == "|Version",
+              true)
+        << lines[0].text << "|" << lines[1].text;
+    EXPECT_EQ(lines[2].text, "2027");
+    EXPECT_GT(lines[2].conf, 50);
+    for (const ReadLine &line : lines) EXPECT_EQ(line.conf == 0, line.words.empty());
 }
 
 }  // namespace
