@@ -66,10 +66,12 @@ void Poppler() {
  */
 std::unique_ptr<PDFDoc> OpenDocument(const std::string &bytes, std::string *why) {
     Poppler();
-    bool rebuilt = false;
+    // Shared with the document, which may rebuild its table later, while a
+    // page is read.
+    auto rebuilt = std::make_shared<bool>(false);
     auto *stream = new MemStream(bytes.data(), 0, static_cast<Goffset>(bytes.size()), Object(objNull));
     std::unique_ptr<PDFDoc> doc(new PDFDoc(stream, std::optional<GooString>(), std::optional<GooString>(), nullptr,
-                                           [&rebuilt] { rebuilt = true; }));
+                                           [rebuilt] { *rebuilt = true; }));
     if (!doc->isOk()) {
         switch (doc->getErrorCode()) {
             case errEncrypted: *why = "encrypted PDF (it needs a password to open)"; break;
@@ -78,7 +80,7 @@ std::unique_ptr<PDFDoc> OpenDocument(const std::string &bytes, std::string *why)
         return nullptr;
     }
     if (doc->getNumPages() < 1) {
-        *why = rebuilt ? "damaged PDF (no page can be read)" : "PDF with no pages";
+        *why = *rebuilt ? "damaged PDF (no page can be read)" : "PDF with no pages";
         return nullptr;
     }
     return doc;

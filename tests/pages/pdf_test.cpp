@@ -343,6 +343,35 @@ TEST(PdfFiles, ReadsFromAFileBinarisedWithItsResolution) {
     remove(path.c_str());
 }
 
+TEST(PdfFiles, TheSamePagesAsPdfAndAsMultiPageTiffAreTheSamePages) {
+    const std::vector<PageImage> pages = {ScanPage(640, 480, 0), ScanPage(640, 480, 40), ScanPage(500, 700, 9)};
+    const std::string dir = std::string(ENGBLOCK_BINARY_DIR) + "/tests/pages/";
+    const std::string tiff = dir + "pdf_test_pages.tif", pdf = dir + "pdf_test_pages.pdf";
+    remove(tiff.c_str());
+    for (const PageImage &page : pages) {
+        PixPtr pix = PixFromPage(page);
+        ASSERT_EQ(pixWriteTiff(tiff.c_str(), pix.get(), IFF_TIFF_G4, "a"), 0);
+    }
+    FILE *f = fopen(pdf.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    const std::string bytes = ScanPdf(pages, 300, L_G4_ENCODE, false);
+    fwrite(bytes.data(), 1, bytes.size(), f);
+    fclose(f);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        PageImage fromTiff, fromPdf;
+        std::string error;
+        ASSERT_TRUE(ReadImagePage(tiff, i, Binarisation(), &fromTiff, &error)) << error;
+        ASSERT_TRUE(ReadPdfPageBinarised(pdf, i, PdfOptions(), Binarisation(), &fromPdf, nullptr, nullptr, &error))
+            << error;
+        EXPECT_EQ(fromPdf.width, fromTiff.width);
+        EXPECT_EQ(fromPdf.height, fromTiff.height);
+        EXPECT_TRUE(fromPdf.bits == fromTiff.bits);
+    }
+    remove(tiff.c_str());
+    remove(pdf.c_str());
+}
+
 TEST(PageRanges, ParsedAsAViewerCountsAndPickedInPageOrder) {
     struct Case {
         const char *text;
