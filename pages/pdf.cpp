@@ -88,6 +88,8 @@ std::unique_ptr<PDFDoc> OpenDocument(const std::string &bytes, std::string *why)
 
 bool Dark(GfxGray gray) { return colToDbl(gray) < 0.5; }
 
+constexpr double kHalfPoint = 0.5;
+
 void Put16(std::string *out, uint16_t v) {
     out->push_back(static_cast<char>(v & 0xFF));
     out->push_back(static_cast<char>(v >> 8));
@@ -155,7 +157,7 @@ PixPtr DecodeGroup4(const std::vector<unsigned char> &data, int width, int heigh
  *      space is the crop box, turned by the page's /Rotate, in points. An
  *      image fills the unit square, its first row at y = 1, so it is upright
  *      when its matrix is [a 0 0 d e f] with a > 0 and d < 0, and covers the
- *      page when its corners are the page's to within one image pixel.
+ *      page when its corners are the page's (FirstImage, note 2).
  *   2. Fills in white before the first image (a page's paper drawn under its
  *      scan) change nothing visible; any other fill, stroke, visible glyph,
  *      second image or masked image does, and the page is then drawn.
@@ -241,6 +243,10 @@ private:
      *   1. A first image over the whole page turned by a multiple of 90° or
      *      flipped still gives the page its resolution: image x runs along
      *      (a, b), image y along (c, d).
+     *   2. The image covers the page when each edge is the page's to within
+     *      one image pixel or half a point, whichever is more: writers that
+     *      give the page's box in whole points (Leptonica's among them) make
+     *      it up to half a point larger or smaller than the scan.
      */
     bool FirstImage(GfxState *state, int width, int height) {
         if (++images_ != 1 || width <= 0 || height <= 0) return false;
@@ -255,8 +261,9 @@ private:
         const double top = std::min({f, f + b, f + d, f + b + d}), bottom = std::max({f, f + b, f + d, f + b + d});
         const double across = straight ? fabs(a) / width : fabs(c) / height;
         const double down = straight ? fabs(d) / height : fabs(b) / width;
-        if (fabs(left) > across || fabs(right - pageWidth_) > across || fabs(top) > down ||
-            fabs(bottom - pageHeight_) > down)
+        const double slackX = std::max(across, kHalfPoint) + 1e-3, slackY = std::max(down, kHalfPoint) + 1e-3;
+        if (fabs(left) > slackX || fabs(right - pageWidth_) > slackX || fabs(top) > slackY ||
+            fabs(bottom - pageHeight_) > slackY)
             return false;
         covers_ = true;
         dpiX_ = 72.0 / across;

@@ -70,7 +70,8 @@ bool CountPdfPagesInMemory(const std::string &bytes, const std::string &name, in
  * ReadPdfPage: page `index` (from 0) of the PDF.
  * Notes
  *   1. A page is taken as its scan when exactly one image is drawn on it,
- *      upright and covering the crop box to within one of its pixels, with
+ *      upright and covering the crop box (to within one of its pixels or half
+ *      a point, as a box written in whole points may be), with
  *      nothing else visible (invisible text, a recognizer's text layer, and
  *      white fills under the image do not count), and the image is one
  *      colour component of 1 or 8 bits (grey, or an indexed palette) or an

@@ -240,7 +240,9 @@ TEST(PdfScans, AnImageMaskIsAScanOnlyWhenUprightOverThePageWithNothingElseShown)
         // orientation's picture to within a few pixels.
         EXPECT_LE(mismatches[c.orientation], 2 * kMaskSide);
         for (const Orientation o : {Upright, Flipped, Turned})
-            if (o != c.orientation) EXPECT_LT(mismatches[c.orientation] * 3, mismatches[o]) << o;
+            if (o != c.orientation) {
+                EXPECT_LT(mismatches[c.orientation] * 3, mismatches[o]) << o;
+            }
     }
 }
 
