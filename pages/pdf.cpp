@@ -311,23 +311,52 @@ private:
      * TakeGroup4: a Group 4 image (the scanner's and the fax's) decoded by
      * Leptonica; false, the stream untouched, for any other.
      * Notes
-     *   1. A black run decodes to sample 0, or to 1 under BlackIs1; the
+     *   1. The parameters are read from the image's own dictionary (full or
+     *      inline names), not from Poppler's decoder, whose class it does not
+     *      export; CCITTFaxDecode must be the last (or the only) filter.
+     *   2. A black run decodes to sample 0, or to 1 under BlackIs1; the
      *      image is ink where its sample is inkBit, so black runs are ink
      *      when the two agree and paper otherwise.
-     *   2. Byte-aligned rows and a width other than the image's are left to
+     *   3. Byte-aligned rows and a width other than the image's are left to
      *      Poppler's own decoder, as is data Leptonica cannot decode.
      */
     bool TakeGroup4(Stream *str, int width, int height, int inkBit) {
         if (str->getKind() != strCCITTFax) return false;
-        auto *fax = static_cast<CCITTFaxStream *>(str);
-        if (fax->getEncoding() >= 0 || fax->getEncodedByteAlign() || fax->getColumns() != width) return false;
-        Stream *raw = fax->getNextStream();
+        Dict *dict = str->getDict();
+        if (dict == nullptr) return false;
+        // The last filter decodes last: its input is the stream before it.
+        Object filter = dict->lookup("Filter");
+        if (filter.isNull()) filter = dict->lookup("F");
+        Object parms = dict->lookup("DecodeParms");
+        if (parms.isNull()) parms = dict->lookup("DP");
+        if (filter.isArray() && filter.arrayGetLength() > 0) {
+            const int last = filter.arrayGetLength() - 1;
+            parms = parms.isArray() && parms.arrayGetLength() == last + 1 ? parms.arrayGet(last) : Object(objNull);
+            filter = filter.arrayGet(last);
+        }
+        if (!filter.isName("CCITTFaxDecode") && !filter.isName("CCF")) return false;
+        int k = 0, columns = 1728;
+        bool blackIs1 = false, byteAlign = false;
+        if (parms.isDict()) {
+            Object v = parms.dictLookup("K");
+            if (v.isInt()) k = v.getInt();
+            v = parms.dictLookup("Columns");
+            if (v.isInt()) columns = v.getInt();
+            v = parms.dictLookup("BlackIs1");
+            if (v.isBool()) blackIs1 = v.getBool();
+            v = parms.dictLookup("EncodedByteAlign");
+            if (v.isBool()) byteAlign = v.getBool();
+        } else if (!parms.isNull()) {
+            return false;
+        }
+        if (k >= 0 || byteAlign || columns != width) return false;
+        Stream *raw = str->getNextStream();
         if (raw == nullptr) return false;
         const std::vector<unsigned char> data = raw->toUnsignedChars();
         raw->close();
         PixPtr pix = DecodeGroup4(data, width, height);
         if (!pix) return false;
-        const int blackSample = fax->getBlackIs1() ? 1 : 0;
+        const int blackSample = blackIs1 ? 1 : 0;
         if (blackSample != inkBit) pixInvert(pix.get(), pix.get());
         pix_ = std::move(pix);
         return true;
