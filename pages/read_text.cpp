@@ -23,6 +23,7 @@
 
 #include <algorithm>
 
+#include "pages/crop.h"
 #include "pages/pix_page.h"
 
 namespace engblock {
@@ -144,27 +145,17 @@ private:
 
     /*
      * Cut: the box with a margin of paper a quarter of its height wide on
-     * every side, as 8 bpp grey (0 black) or the page's own depth.
+     * every side (at least 4 pixels), in the page's own depth.
      * Notes
      *   1. Tesseract finds a line's baseline and x-height from the ink and
      *      the paper around it: ink touching the cut's edge reads worse. The
-     *      margin is paper added to the cut, not the page around the box,
-     *      so the neighbouring ideographs stay out of it.
+     *      margin is new paper (CutRectangle), so the neighbouring ideographs
+     *      stay out of it.
      *   2. A 1 bpp page (1 = ink) is given to Tesseract as is: Leptonica's
      *      1 is black, which is what Tesseract takes too.
      */
     static PixPtr Cut(Pix *page, const Box &b, int32_t *left, int32_t *top) {
-        BOX *region = boxCreate(b.left, b.top, b.right - b.left, b.bottom - b.top);
-        if (region == nullptr) return PixPtr();
-        PixPtr clip(pixClipRectangle(page, region, nullptr));
-        boxDestroy(&region);
-        if (!clip) return clip;
-        if (pixGetColormap(clip.get()) != nullptr) clip.reset(pixRemoveColormap(clip.get(), REMOVE_CMAP_BASED_ON_SRC));
-        if (!clip) return clip;
-        const l_int32 margin = std::max<l_int32>(4, (b.bottom - b.top) / 4);
-        *left = b.left - margin;
-        *top = b.top - margin;
-        return PixPtr(pixAddBlackOrWhiteBorder(clip.get(), margin, margin, margin, margin, L_GET_WHITE_VAL));
+        return CutRectangle(page, b, std::max<int32_t>(4, (b.bottom - b.top) / 4), left, top);
     }
 
     TessBaseAPI *api_;
