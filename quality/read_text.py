@@ -98,7 +98,9 @@ def main(argv=None):
     ap.add_argument("--tool", required=True, help="the engblock program")
     ap.add_argument("--reader", required=True, help="the read_rects program of the same build")
     ap.add_argument("--tesseract", default="tesseract")
-    ap.add_argument("--seed", default="read-1", help="pagegen seed (default read-1)")
+    # Seed read-1 is where the reading's rules were looked at; the report is
+    # made on seed 2, the report set of docs/quality.md.
+    ap.add_argument("--seed", default="2", help="pagegen seed (default 2)")
     ap.add_argument("--pages", type=int, default=9, help="pages (default 9: three of each language)")
     ap.add_argument("--work", help="folder for the pages (default: a temporary one)")
     args = ap.parse_args(argv)
