@@ -4,8 +4,10 @@
  *     Canvas          a 32 bpp RGB picture of the page, written pixel by pixel
  *       Shade         paper of a box to a colour, ink to a darker one
  *       Outline       a box's edge, three pixels wide
- *     DrawLegend      swatches and names of the cell kinds
- *     RenderOverlay   page, line shades, cell tints, outlines, legend, PNG
+ *     DrawLegend      swatches and names of the cell kinds, sized to the font
+ *     OverlayFormatFor  the picture's format from its name's extension
+ *     RenderOverlay   page, line shades, cell tints, outlines, legend, then
+ *                     PNG, JPEG or TIFF
  */
 #include "pages/overlay.h"
 
@@ -102,34 +104,89 @@ private:
 };
 
 /*
- * DrawLegend: a white panel with one swatch and name per kind.
+ * DrawLegend: a white panel in the top left corner with one swatch and name
+ * per kind, sized from the font's own measures so that every name fits.
  * Notes
  *   1. Leptonica's bitmap font is built from data compiled into the library
- *      (no font files); when it cannot be had, only the swatches are drawn.
+ *      (no font files). Its size follows the page, a line of it about a
+ *      sixtieth of the page's height (4 to 20 points at 300 ppi, even sizes
+ *      only); when it cannot be had, the legend is left out rather than drawn
+ *      without names.
+ *   2. Each row is as tall as the font's line, the swatch a square of its
+ *      capitals' height set on the baseline; the panel is the widest name
+ *      plus the swatch and margins of half a line. A page too small to hold
+ *      the panel gets none.
  */
 void DrawLegend(Pix *pix, Canvas *canvas, int32_t width, int32_t height) {
-    const int32_t rowHeight = 22, swatch = 14, panelWidth = 120;
+    const int size = std::max(4, std::min(20, static_cast<int>(height / 60 * 72 / 300) / 2 * 2));
+    L_BMF *font = bmfCreate(nullptr, size);
+    if (font == nullptr) return;
     const int32_t count = static_cast<int32_t>(sizeof kKinds / sizeof kKinds[0]);
-    const int32_t panelHeight = rowHeight * count + 8;
-    if (width < panelWidth + 8 || height < panelHeight + 8) return;
-    canvas->Fill(Box{4, 4, 4 + panelWidth, 4 + panelHeight}, Colour{255, 255, 255});
-    canvas->Outline(Box{4, 4, 4 + panelWidth, 4 + panelHeight}, Colour{60, 60, 60});
-    L_BMF *font = bmfCreate(nullptr, 10);
-    for (int32_t i = 0; i < count; ++i) {
-        const int32_t top = 8 + i * rowHeight;
-        canvas->Fill(Box{10, top + 2, 10 + swatch, top + 2 + swatch}, kKinds[i].paper);
-        if (font != nullptr) {
-            l_uint32 black = 0;
-            composeRGBPixel(0, 0, 0, &black);
-            pixSetTextline(pix, font, kKinds[i].name, black, 32, top + 15, nullptr, nullptr);
-        }
+    l_int32 capBaseline = 0;
+    bmfGetBaseline(font, 'L', &capBaseline);  // the rows above the baseline
+    const int32_t line = font->lineheight;
+    const int32_t margin = std::max(2, line / 2);
+    const int32_t swatch = std::max(4, static_cast<int32_t>(capBaseline));
+    int32_t widest = 0;
+    for (const KindStyle &k : kKinds) {
+        l_int32 w = 0;
+        bmfGetStringWidth(font, k.name, &w);
+        widest = std::max(widest, static_cast<int32_t>(w));
     }
-    if (font != nullptr) bmfDestroy(&font);
+    const int32_t panelWidth = margin + swatch + margin + widest + margin;
+    const int32_t panelHeight = margin + count * line + margin;
+    const int32_t at = 4;  // the panel's distance from the corner
+    if (width < panelWidth + 2 * at || height < panelHeight + 2 * at) {
+        bmfDestroy(&font);
+        return;
+    }
+    const Box panel{at, at, at + panelWidth, at + panelHeight};
+    canvas->Fill(panel, Colour{255, 255, 255});
+    canvas->Outline(panel, Colour{60, 60, 60});
+    // Kept as is: Leptonica sets text of the colour value 0 in mid grey, so
+    // the names are set in a near black.
+    l_uint32 nameInk = 0;
+    composeRGBPixel(20, 20, 20, &nameInk);
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t top = at + margin + i * line;
+        const int32_t baseline = top + (line - capBaseline) / 2 + capBaseline;
+        const int32_t left = at + margin;
+        canvas->Fill(Box{left, baseline - swatch, left + swatch, baseline}, kKinds[i].paper);
+        canvas->Outline(Box{left, baseline - swatch, left + swatch, baseline}, kKinds[i].ink);
+        pixSetTextline(pix, font, kKinds[i].name, nameInk, left + swatch + margin, baseline, nullptr, nullptr);
+    }
+    bmfDestroy(&font);
 }
 
 }  // namespace
 
-bool RenderOverlay(const PageImage &page, const OverlayContent &content, std::string *png, std::string *error) {
+bool OverlayFormatFor(const std::string &path, OverlayFormat *format, std::string *error) {
+    const size_t slash = path.find_last_of('/');
+    const size_t dot = path.find_last_of('.');
+    std::string extension;
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
+        for (const char c : path.substr(dot + 1)) extension += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (extension == "png") {
+        *format = OverlayFormat::Png;
+    } else if (extension == "jpg" || extension == "jpeg") {
+        *format = OverlayFormat::Jpeg;
+    } else if (extension == "tif" || extension == "tiff") {
+        *format = OverlayFormat::Tiff;
+    } else {
+        *error = path + ": the overlay's name must end in .png, .jpg, .jpeg, .tif or .tiff";
+        return false;
+    }
+    return true;
+}
+
+/*
+ * RenderOverlay: the picture, then its encoding.
+ * Notes
+ *   1. JPEG at quality 90, its chroma at full resolution, so that the thin
+ *      red outlines stay red; TIFF with lossless Flate compression.
+ */
+bool RenderOverlay(const PageImage &page, const OverlayContent &content, OverlayFormat format, std::string *bytes,
+                   std::string *error) {
     QuietLeptonica();
     PixPtr pix(pixCreate(page.width, page.height, 32));
     if (!pix) {
@@ -150,14 +207,32 @@ bool RenderOverlay(const PageImage &page, const OverlayContent &content, std::st
 
     l_uint8 *data = nullptr;
     size_t size = 0;
-    if (pixWriteMem(&data, &size, pix.get(), IFF_PNG) != 0 || data == nullptr) {
+    const char *name = "PNG";
+    l_int32 failed = 1;
+    switch (format) {
+        case OverlayFormat::Png: failed = pixWriteMem(&data, &size, pix.get(), IFF_PNG); break;
+        case OverlayFormat::Jpeg:
+            name = "JPEG";
+            pixSetChromaSampling(pix.get(), 0);
+            failed = pixWriteMemJpeg(&data, &size, pix.get(), 90, 0);
+            break;
+        case OverlayFormat::Tiff:
+            name = "TIFF";
+            failed = pixWriteMemTiff(&data, &size, pix.get(), IFF_TIFF_ZIP);
+            break;
+    }
+    if (failed != 0 || data == nullptr) {
         if (data != nullptr) free(data);
-        *error = "cannot encode the overlay as PNG";
+        *error = std::string("cannot encode the overlay as ") + name;
         return false;
     }
-    png->assign(reinterpret_cast<const char *>(data), size);
+    bytes->assign(reinterpret_cast<const char *>(data), size);
     free(data);
     return true;
+}
+
+bool RenderOverlay(const PageImage &page, const OverlayContent &content, std::string *png, std::string *error) {
+    return RenderOverlay(page, content, OverlayFormat::Png, png, error);
 }
 
 }  // namespace pages

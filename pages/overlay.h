@@ -4,7 +4,9 @@
  *     OverlayCell        a cell's box and its final kind
  *     OverlayContent     lines, found blocks and (optionally) cells
  *     kOutlineColour     the colour of a found block's outline
- *     RenderOverlay      the page in colour, as a PNG file's bytes
+ *     OverlayFormat      PNG, JPEG or TIFF
+ *     OverlayFormatFor   the format a file name's extension names
+ *     RenderOverlay      the page in colour, as the bytes of an image file
  *
  * Part of the page library (namespace engblock::pages).
  */
@@ -37,6 +39,12 @@ struct OverlayContent {
 // Red, green, blue of the outline.
 constexpr uint8_t kOutlineColour[3] = {230, 0, 0};
 
+enum class OverlayFormat { Png, Jpeg, Tiff };
+
+// The format path's extension names (.png; .jpg, .jpeg; .tif, .tiff; in
+// any case). False with *error "PATH: ..." for any other name.
+bool OverlayFormatFor(const std::string &path, OverlayFormat *format, std::string *error);
+
 /*
  * RenderOverlay: the page (ink black on white) with every line's box
  * shaded pale blue, every found block outlined, and with showCells every
@@ -48,7 +56,11 @@ constexpr uint8_t kOutlineColour[3] = {230, 0, 0};
  *   2. All boxes are in the page's coordinates (right and bottom exclusive)
  *      and clipped to it.
  *   3. False with *error set when Leptonica cannot encode the picture.
+ *   4. The legend names every kind in full on a page that can hold it.
  */
+bool RenderOverlay(const PageImage &page, const OverlayContent &content, OverlayFormat format, std::string *bytes,
+                   std::string *error);
+// The same as a PNG file.
 bool RenderOverlay(const PageImage &page, const OverlayContent &content, std::string *png, std::string *error);
 
 }  // namespace pages

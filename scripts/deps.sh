@@ -8,7 +8,9 @@
 #                       Wine (with the i386 architecture), Python with the
 #                       imaging library, numpy, pytest, Dask and a venv with
 #                       pip (the Python module's tests) and the fonts of
-#                       the page generators
+#                       the page generators, and man (the manual page's test)
+#     deps.sh quality   the test set and Tesseract's models of Chinese,
+#                       Japanese and Korean (quality/read_text.py)
 #
 # A machine that already has them all is left alone (no apt run), so the
 # script is cheap to call before every build.
@@ -17,6 +19,7 @@ set -euo pipefail
 example=(
   cmake ninja-build g++ pkg-config
   nlohmann-json3-dev libleptonica-dev libxml2-dev
+  libpoppler-private-dev libtesseract-dev tesseract-ocr-eng
 )
 test=(
   "${example[@]}"
@@ -28,12 +31,18 @@ test=(
   wine wine32:i386
   fonts-noto-cjk fonts-wqy-zenhei fonts-arphic-uming fonts-ipafont-gothic fonts-ipafont-mincho
   fonts-nanum fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-freefont-ttf
+  man-db
+)
+quality=(
+  "${test[@]}"
+  tesseract-ocr tesseract-ocr-chi-sim tesseract-ocr-jpn tesseract-ocr-kor
 )
 
 case "${1:-}" in
   example) packages=("${example[@]}") ;;
   test) packages=("${test[@]}") ;;
-  *) echo "usage: deps.sh example|test" >&2; exit 2 ;;
+  quality) packages=("${quality[@]}") ;;
+  *) echo "usage: deps.sh example|test|quality" >&2; exit 2 ;;
 esac
 
 installed() {

@@ -1,0 +1,18 @@
+# bash completion for engblock: its options, and the values they take.
+# Made by manual/make_manual.py from manual/engblock.txt; do not edit.
+_engblock() {
+    local cur=${COMP_WORDS[COMP_CWORD]} prev=
+    [ "$COMP_CWORD" -gt 0 ] && prev=${COMP_WORDS[COMP_CWORD-1]}
+    case $prev in
+        --layout-finder) COMPREPLY=($(compgen -W 'projection textlines' -- "$cur")); return ;;
+        --refine-off) COMPREPLY=($(compgen -W 'height-tolerance narrow-full letter-gap join-pieces marks wide-cells verify narrow-words accept-one' -- "$cur")); return ;;
+        --threshold|-j|--jobs) COMPREPLY=(); return ;;
+        --layout|--print-layout|--trace|--overlay|--recognizer) COMPREPLY=($(compgen -f -- "$cur")); return ;;
+    esac
+    if [[ $cur == -* ]]; then
+        COMPREPLY=($(compgen -W '--layout --layout-finder --no-deskew --threshold --print-layout --json --hocr --trace --overlay --show-cells --recognizer --no-recognizer --refine --refine= --refine-off -j --jobs --help --version' -- "$cur"))
+        return
+    fi
+    COMPREPLY=($(compgen -f -- "$cur"))
+}
+complete -o filenames -F _engblock engblock
