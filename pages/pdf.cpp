@@ -35,6 +35,8 @@
 #include <poppler/Stream.h>
 #include <poppler/splash/SplashBitmap.h>
 
+#include "engine/entry.h"
+
 namespace engblock {
 namespace pages {
 namespace {
@@ -522,7 +524,7 @@ bool ReadPdfPageInMemory(const std::string &bytes, const std::string &name, int 
     if (doc->getPageRotate(number) % 180 != 0) std::swap(widthPoints, heightPoints);
     const int64_t width = PixelsAt(widthPoints, dpiX), height = PixelsAt(heightPoints, dpiY);
     if (width > kMaxPageSide || height > kMaxPageSide) {
-        *error = name + ": page larger than 65535 pixels at " + std::to_string(static_cast<int>(dpiX + 0.5)) + " dpi";
+        *error = name + ": " + kPageTooLarge + " at " + std::to_string(static_cast<int>(dpiX + 0.5)) + " dpi";
         return false;
     }
     if (width < 1 || height < 1) {
