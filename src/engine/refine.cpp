@@ -2,11 +2,13 @@
  * refine.cpp - the refined mode's passes over the regrouped table.
  *
  *     JoinPieces      join-pieces: close Latin groups of one line join
+ *     JoinPitch       mono-pitch: letters of a monospaced face one advance apart join
  *     JoinMarks       marks: a mark between two Latin groups joins them
  *     DropWideCells   wide-cells: groups of glyph-wide cells or pieces go
  *     VerifyGroups    verify: words the recognizer reads poorly go
  *     GrowWords       narrow-full: words take the capitals and digits labelled Full beside them
- *     RefineGroups    the five in order
+ *     AttachMarks     attach-marks: words take the brackets, quotes and hyphens they hold
+ *     RefineGroups    the seven in order
  *     AcceptRefined   acceptance over the kept groups (accept-one)
  *     OutputsGroup    output selection of one group (narrow-words)
  *
@@ -166,6 +168,88 @@ void JoinPieces(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCoun
             if (!AllLatin(groups[g], cells) && !AllLatin(groups[h], cells)) break;
             if (!(static_cast<double>(groups[h].left - groups[g].right) < limit)) break;
             Absorb(groups, g, h, context, kRefineJoinPieces);
+            MakeLatin(groups[g], cells);
+        }
+    }
+}
+
+namespace {
+
+// Twice the centre column of a cell (whole numbers for any width).
+int32_t Centre2(const Cell &cell) { return 2 * static_cast<int32_t>(cell.left) + cell.width; }
+
+// The steps between the centres of neighbouring cells c .. last (twice the
+// columns), at most kPitchSample of them from the end nearer the other
+// group (fromEnd: the last ones). Returns how many were written.
+constexpr int32_t kPitchSample = 8;
+int32_t CentreSteps(const Cell *cells, int32_t first, int32_t last, bool fromEnd, int32_t *steps) {
+    int32_t n = 0;
+    if (fromEnd) {
+        for (int32_t c = last; c > first && n < kPitchSample; --c) steps[n++] = Centre2(cells[c]) - Centre2(cells[c - 1]);
+    } else {
+        for (int32_t c = first; c < last && n < kPitchSample; ++c) steps[n++] = Centre2(cells[c + 1]) - Centre2(cells[c]);
+    }
+    return n;
+}
+
+// Whether groups g and h (h directly after g on its line) are letters of a
+// monospaced face one advance apart: the centre steps of their cells beside
+// the gap are all within kPitchSpread of their median (a fixed advance, as
+// proportional letters never are), there are at least kPitchSteps of them,
+// and the step across the gap is at most kPitchJoin medians (a word space
+// is a whole advance more, two medians).
+bool OneAdvanceApart(const Group &g, const Group &h, const Cell *cells) {
+    int32_t steps[2 * kPitchSample];
+    int32_t n = CentreSteps(cells, g.first, LastCell(g), true, steps);
+    n += CentreSteps(cells, h.first, LastCell(h), false, steps + n);
+    if (n < kPitchSteps) return false;
+    for (int32_t i = 1; i < n; ++i) {
+        const int32_t value = steps[i];
+        int32_t at = i;
+        while (at > 0 && steps[at - 1] > value) {
+            steps[at] = steps[at - 1];
+            --at;
+        }
+        steps[at] = value;
+    }
+    const double median = static_cast<double>(steps[n / 2]);
+    if (!(median > 0.0)) return false;
+    if (static_cast<double>(steps[0]) < (1.0 - kPitchSpread) * median ||
+        static_cast<double>(steps[n - 1]) > (1.0 + kPitchSpread) * median)
+        return false;
+    const double across = static_cast<double>(Centre2(cells[h.first]) - Centre2(cells[LastCell(g)]));
+    return across <= kPitchJoin * median;
+}
+
+}  // namespace
+
+/*
+ * JoinPitch: mono-pitch.
+ * Notes
+ *   1. In a monospaced face (commands, code, options) every letter has the
+ *      same advance, so a narrow letter (i, l, the point of a name) stands
+ *      with a gap of half an advance on either side: wider than the letter
+ *      gap of the regrouping and than join-pieces' limit, and words come
+ *      apart at every i and l. What tells such a face on the page is the
+ *      step between letter centres: the same for every pair.
+ *   2. A kept group of Latin and Unsure cells and the kept group of Latin
+ *      and Unsure cells that directly follows it on its line join when at
+ *      least one of them is all Latin and OneAdvanceApart holds: the
+ *      centre steps of at most kPitchSample cells on either side are within
+ *      kPitchSpread of their median, and the step across the gap is at most
+ *      kPitchJoin medians. A word space in such a face is one advance more.
+ *   3. Each test reads a bounded number of cells, so the pass is O(groups).
+ */
+void JoinPitch(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context) {
+    if ((context.refinements & kRefineMonoPitch) == 0) return;
+    for (int32_t g = 0; g < groupCount; ++g) {
+        if (!Kept(context, g) || !ValidGroup(groups[g], cellCount) || !LatinOrUnsure(groups[g], cells)) continue;
+        for (;;) {
+            const int32_t h = NextKept(context, groupCount, g);
+            if (!Follows(groups, g, h, groupCount, cells, cellCount) || !LatinOrUnsure(groups[h], cells)) break;
+            if (!AllLatin(groups[g], cells) && !AllLatin(groups[h], cells)) break;
+            if (!OneAdvanceApart(groups[g], groups[h], cells)) break;
+            Absorb(groups, g, h, context, kRefineMonoPitch);
             MakeLatin(groups[g], cells);
         }
     }
@@ -425,16 +509,17 @@ bool NarrowFullCandidate(const Cell &cell, const PageStats *stats) {
 // or its last (h before g). h keeps the rest of its cells, or joins into g
 // (h after g) or takes g in (h before g) when the cell was its only one.
 // Returns the group that holds the word now.
-int32_t TakeCell(Group *groups, int32_t g, int32_t h, const Cell *cells, const RefineContext &context) {
+int32_t TakeCell(Group *groups, int32_t g, int32_t h, const Cell *cells, const RefineContext &context,
+                 uint32_t bit = kRefineNarrowFull) {
     Group &into = groups[g];
     Group &from = groups[h];
     const bool after = h > g;
     if (from.count == 1) {
         if (after) {
-            Absorb(groups, g, h, context, kRefineNarrowFull);
+            Absorb(groups, g, h, context, bit);
             return g;
         }
-        Absorb(groups, h, g, context, kRefineNarrowFull);
+        Absorb(groups, h, g, context, bit);
         return h;
     }
     if (after) {
@@ -446,8 +531,8 @@ int32_t TakeCell(Group *groups, int32_t g, int32_t h, const Cell *cells, const R
     from.count -= 1;
     BoxOfCells(&into, cells);
     BoxOfCells(&from, cells);
-    MarkChange(context.trail.groups, g, kRefineNarrowFull);
-    MarkChange(context.trail.groups, h, kRefineNarrowFull);
+    MarkChange(context.trail.groups, g, bit);
+    MarkChange(context.trail.groups, h, bit);
     return g;
 }
 
@@ -523,12 +608,142 @@ void GrowWords(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount
     }
 }
 
+namespace {
+
+// The median bottom of a group's cells: the baseline its letters stand on
+// (descenders are fewer). Of at most kBaselineSample cells spread over the
+// group.
+constexpr int32_t kBaselineSample = 15;
+int32_t MedianBottom(const Group &group, const Cell *cells) {
+    int32_t bottoms[kBaselineSample];
+    const int32_t n = group.count < kBaselineSample ? group.count : kBaselineSample;
+    for (int32_t k = 0; k < n; ++k) {
+        const int32_t c = group.first + static_cast<int32_t>(static_cast<int64_t>(k) * group.count / n);
+        int32_t value = CellBottom(cells[c]);
+        int32_t at = k;
+        while (at > 0 && bottoms[at - 1] > value) {
+            bottoms[at] = bottoms[at - 1];
+            --at;
+        }
+        bottoms[at] = value;
+    }
+    return bottoms[n / 2];
+}
+
+// A bracket beside the word: thin, about as tall as the line's glyphs, and
+// reaching below the word's baseline as brackets do (an ideograph's stroke
+// or a Hangul vowel bar ends near the baseline).
+bool BracketBeside(const Cell &cell, int32_t baseline, const PageStats *stats) {
+    return static_cast<double>(cell.width) <= kBracketWidth * stats->meanWidth &&
+           static_cast<double>(cell.height) >= kBracketHeight * stats->meanHeight &&
+           static_cast<double>(CellBottom(cell) - baseline) >= kBracketDrop * stats->meanHeight;
+}
+
+// A hyphen before a word (the -- of an option): flat, narrow, and at the
+// height of the middle of the word's lower-case letters or of its capitals.
+bool HyphenBefore(const Cell &cell, const Group &word, int32_t baseline, const PageStats *stats) {
+    if (!(static_cast<double>(cell.width) <= kMarkWidth * stats->meanWidth)) return false;
+    if (!(static_cast<double>(cell.height) <= kMarkFlat * stats->meanHeight)) return false;
+    const int32_t middle = static_cast<int32_t>(cell.top) + cell.height / 2;
+    return middle > word.top && middle < baseline &&
+           static_cast<double>(baseline - middle) >= kHyphenLow * stats->meanHeight;
+}
+
+// A quote before or after a word: small and at the top of the word's
+// capitals.
+bool QuoteBeside(const Cell &cell, const Group &word, const PageStats *stats) {
+    return static_cast<double>(cell.width) <= kMarkWidth * stats->meanWidth &&
+           static_cast<double>(cell.height) <= kQuoteHeight * stats->meanHeight &&
+           static_cast<double>(static_cast<int32_t>(cell.top) - word.top) <= kQuoteTop * stats->meanHeight &&
+           static_cast<int32_t>(cell.top) >= word.top - cell.height;
+}
+
+// One step of attach-marks on one side of word g: the cell beside it, in
+// kept group h, when it is a bracket, a hyphen (before) or a quote, no
+// further than limit columns away, joins the word (*mark is set); so does an
+// all-Latin group beside it at most limit away when the word ends in a mark
+// taken (*mark given true). Returns the word's group, or -1.
+int32_t AttachStep(Group *groups, int32_t groupCount, int32_t g, bool after, Cell *cells, int32_t cellCount,
+                   double limit, const RefineContext &context, bool *mark) {
+    const int32_t h = after ? NextKept(context, groupCount, g) : PreviousKept(context, g);
+    if (h < 0 || h >= groupCount || !ValidGroup(groups[h], cellCount)) return -1;
+    const int32_t inner = after ? LastCell(groups[g]) : groups[g].first;
+    const int32_t outer = after ? groups[h].first : LastCell(groups[h]);
+    if (outer != (after ? inner + 1 : inner - 1) || !SameLine(cells, inner, outer)) return -1;
+    const int32_t gap = after ? GapBetween(cells[inner], cells[outer]) : GapBetween(cells[outer], cells[inner]);
+    if (!(static_cast<double>(gap) <= limit)) return -1;
+    const PageStats *stats = context.stats;
+    if (*mark && AllLatin(groups[h], cells)) {
+        // A word beyond the mark the word ends in: one word (chown(const).
+        *mark = false;
+        if (after) {
+            Absorb(groups, g, h, context, kRefineAttachMarks);
+            return g;
+        }
+        Absorb(groups, h, g, context, kRefineAttachMarks);
+        return h;
+    }
+    const int32_t baseline = MedianBottom(groups[g], cells);
+    const Cell &cell = cells[outer];
+    if (cell.kind == Latin && groups[h].count > 1) return -1;
+    *mark = BracketBeside(cell, baseline, stats) || QuoteBeside(cell, groups[g], stats) ||
+            (!after && HyphenBefore(cell, groups[g], baseline, stats));
+    if (!*mark) return -1;
+    cells[outer].kind = Latin;
+    MarkChange(context.trail.cells, outer, kRefineAttachMarks);
+    return TakeCell(groups, g, h, cells, context, kRefineAttachMarks);
+}
+
+}  // namespace
+
+/*
+ * AttachMarks: attach-marks.
+ * Notes
+ *   1. Every kept all-Latin group that the output would return (pieces of
+ *      Hangul labelled Latin are too narrow to be) takes the
+ *      marks its word holds at either end: brackets (tar(1), (MUA): a thin
+ *      cell as tall as kBracketHeight mean heights that reaches kBracketDrop
+ *      mean heights below the word's baseline, its median cell bottom),
+ *      quotes (small, at the top of the word) and, before it, hyphens (the
+ *      -- of an option: flat, above the baseline). The labelling calls a
+ *      bracket Full (it is as tall as an ideograph) or Single, so neither
+ *      the regrouping nor marks keeps it.
+ *   2. A mark joins when the blank between it and the word is at most the
+ *      page's mean gap between Latin letters and kAttachSlack mean heights:
+ *      a word space (a quarter em and more, or a whole cell in a monospaced
+ *      face) is wider. An ideographic bracket or quote stands half a glyph
+ *      away from the word.
+ *   3. Once the word ends in a mark, an all-Latin group beyond it as near
+ *      joins too: chown(const, fchown(int are one word each.
+ *   4. The cells taken become Latin. Each step takes one cell or one group,
+ *      so the pass is O(cells).
+ */
+void AttachMarks(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context) {
+    if ((context.refinements & kRefineAttachMarks) == 0) return;
+    const double limit = static_cast<double>(context.stats->gapLatin) + kAttachSlack * context.stats->meanHeight;
+    for (int32_t start = 0; start < groupCount; ++start) {
+        if (!Kept(context, start) || !ValidGroup(groups[start], cellCount) || !AllLatin(groups[start], cells)) continue;
+        uint32_t changedBy = 0;
+        if (!OutputsGroup(groups, groupCount, start, cells, cellCount, context, &changedBy)) continue;
+        int32_t g = start;
+        for (int side = 0; side < 2; ++side) {
+            for (bool mark = false;;) {
+                const int32_t next = AttachStep(groups, groupCount, g, side == 0, cells, cellCount, limit, context, &mark);
+                if (next < 0) break;
+                g = next;
+            }
+        }
+    }
+}
+
 void RefineGroups(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context) {
     JoinPieces(groups, groupCount, cells, cellCount, context);
+    JoinPitch(groups, groupCount, cells, cellCount, context);
     JoinMarks(groups, groupCount, cells, cellCount, context);
     DropWideCells(groups, groupCount, cells, cellCount, context);
     VerifyGroups(groups, groupCount, cells, cellCount, context);
     GrowWords(groups, groupCount, cells, cellCount, context);
+    AttachMarks(groups, groupCount, cells, cellCount, context);
 }
 
 /*

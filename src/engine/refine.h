@@ -4,9 +4,9 @@
  *
  *     RefineContext      what the passes read: switches, statistics, trail,
  *                        recognizer
- *     RefineGroups       join-pieces, marks, wide-cells, verify, narrow-full,
- *                        in that order
- *       JoinPieces, JoinMarks, DropWideCells, VerifyGroups, GrowWords
+ *     RefineGroups       join-pieces, mono-pitch, marks, wide-cells, verify,
+ *                        narrow-full, attach-marks, in that order
+ *       JoinPieces, JoinPitch, JoinMarks, DropWideCells, VerifyGroups, GrowWords, AttachMarks
  *     AcceptRefined      acceptance over the groups kept (accept-one)
  *     OutputsGroup       whether the refined output selection returns a group
  *                        (narrow-words)
@@ -47,6 +47,13 @@ constexpr double kLetterGapShare = 0.25;
 // join-pieces: Latin groups of one line closer than this share of the mean
 // glyph height join (a word space is wider).
 constexpr double kJoinShare = 0.25;
+
+// mono-pitch: at least kPitchSteps centre steps, each within kPitchSpread
+// of their median; the step across the gap at most kPitchJoin medians.
+// Chosen on the tuning part of the real-text pages (pagegen/realtext).
+constexpr int32_t kPitchSteps = 3;
+constexpr double kPitchSpread = 0.15;
+constexpr double kPitchJoin = 1.3;
 
 // marks: a mark is at most kMarkWidth mean widths wide, and at most
 // kMarkFlat mean heights high, or at most kMarkHeight high and in the lower
@@ -118,6 +125,22 @@ constexpr double kNarrowAlign = 0.07;
 constexpr double kNarrowScore = 0.95;
 constexpr double kPhraseScore = 0.9;
 
+// attach-marks: a mark joins a word at most the page's mean Latin letter gap
+// and kAttachSlack mean heights away. A bracket is at most kBracketWidth mean
+// widths wide, at least kBracketHeight mean heights high and reaches at least
+// kBracketDrop mean heights below the word's baseline; a hyphen before a
+// word is a flat mark whose middle is at least kHyphenLow mean heights above
+// the baseline; a quote is at most kQuoteHeight high and starts within
+// kQuoteTop of the word's top. Chosen on the tuning part of the real-text
+// pages (pagegen/realtext).
+constexpr double kAttachSlack = 0.12;
+constexpr double kBracketWidth = 0.35;
+constexpr double kBracketHeight = 0.7;
+constexpr double kBracketDrop = 0.1;
+constexpr double kHyphenLow = 0.15;
+constexpr double kQuoteHeight = 0.3;
+constexpr double kQuoteTop = 0.1;
+
 // accept-one: one group between kAcceptLow and kAcceptHigh mean heights
 // tall (Latin set in a face larger than the ideographs reaches past 0.9).
 constexpr double kAcceptLow = 0.6;
@@ -138,13 +161,15 @@ float HeightTolerance(const PageStats *stats, uint32_t refinements);
 int32_t LetterGapCap(const PageStats *stats, uint32_t refinements);
 
 void JoinPieces(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
+void JoinPitch(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
 void JoinMarks(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
 void DropWideCells(const Group *groups, int32_t groupCount, const Cell *cells, int32_t cellCount,
                    const RefineContext &context);
 void VerifyGroups(const Group *groups, int32_t groupCount, const Cell *cells, int32_t cellCount,
                   const RefineContext &context);
 void GrowWords(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
-// All five, each when its switch is on.
+void AttachMarks(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
+// All seven, each when its switch is on.
 void RefineGroups(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
 
 // AcceptBlocks over the groups not dropped; accept-one takes one group

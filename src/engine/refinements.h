@@ -25,6 +25,10 @@
  *                     the type, so large type no longer splits words
  *   join-pieces       output (refine.cpp): consecutive Latin groups of one
  *                     line closer than a fraction of the glyph height join
+ *   mono-pitch        output (refine.cpp): Latin groups of one line whose
+ *                     letter centres step by one fixed advance (a
+ *                     monospaced face) join across the wide gaps beside i
+ *                     and l
  *   marks             output (refine.cpp): a mark inside a word or number
  *                     (point, comma, hyphen, slash, bracket, %) joins the
  *                     Latin groups on either side of it
@@ -33,6 +37,9 @@
  *                     ideographs) is dropped
  *   verify            output (refine.cpp, with a recognizer): a group whose
  *                     cells the recognizer reads poorly is dropped
+ *   attach-marks      output (refine.cpp): a word takes the brackets, quotes
+ *                     and leading hyphens it holds (tar(1), --since), and
+ *                     the word beyond a bracket (chown(const)
  *   narrow-words      output (refine.cpp): short words (AI, 5G, 17) narrower
  *                     than the output width limit are returned when their
  *                     cells look like letters
@@ -57,6 +64,8 @@ enum Refinement : uint32_t {
     kRefineVerify = 1u << 6,
     kRefineNarrowWords = 1u << 7,
     kRefineAcceptOne = 1u << 8,
+    kRefineAttachMarks = 1u << 9,
+    kRefineMonoPitch = 1u << 10,
 };
 
 struct RefinementNameEntry {
@@ -70,9 +79,11 @@ constexpr RefinementNameEntry kRefinementNames[] = {
     {kRefineNarrowFull, "narrow-full"},
     {kRefineLetterGap, "letter-gap"},
     {kRefineJoinPieces, "join-pieces"},
+    {kRefineMonoPitch, "mono-pitch"},
     {kRefineMarks, "marks"},
     {kRefineWideCells, "wide-cells"},
     {kRefineVerify, "verify"},
+    {kRefineAttachMarks, "attach-marks"},
     {kRefineNarrowWords, "narrow-words"},
     {kRefineAcceptOne, "accept-one"},
 };
