@@ -14,7 +14,7 @@ Standard library only.
 KIND_LETTER = {"Full": "F", "Latin": "L", "Unsure": "U", "Single": "S"}
 
 # The refined mode's refinements in pipeline order (src/engine/refinements.h).
-REFINEMENT_ORDER = ["height-tolerance", "narrow-full", "letter-gap", "join-pieces", "mono-pitch", "marks", "wide-cells",
+REFINEMENT_ORDER = ["height-tolerance", "narrow-full", "letter-gap", "latin-lines", "join-pieces", "mono-pitch", "marks", "wide-cells",
                     "verify", "attach-marks", "narrow-words", "accept-one"]
 
 # In pipeline order; a word is put under the first that goes wrong for it.
@@ -70,7 +70,7 @@ def group_of(groups, cell):
 
 # Refinements that drop a group by joining it into the one before it: its
 # cells then belong to that group.
-JOINING = ("join-pieces", "marks")
+JOINING = ("latin-lines", "join-pieces", "mono-pitch", "marks", "attach-marks", "narrow-full")
 
 
 def final_groups(trace):

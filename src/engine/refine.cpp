@@ -1,6 +1,7 @@
 /*
  * refine.cpp - the refined mode's passes over the regrouped table.
  *
+ *     LatinLines      latin-lines: the letters of a line with no ideograph are Latin
  *     JoinPieces      join-pieces: close Latin groups of one line join
  *     JoinPitch       mono-pitch: letters of a monospaced face one advance apart join
  *     JoinMarks       marks: a mark between two Latin groups joins them
@@ -8,7 +9,7 @@
  *     VerifyGroups    verify: words the recognizer reads poorly go
  *     GrowWords       narrow-full: words take the capitals and digits labelled Full beside them
  *     AttachMarks     attach-marks: words take the brackets, quotes and hyphens they hold
- *     RefineGroups    the seven in order
+ *     RefineGroups    the eight in order
  *     AcceptRefined   acceptance over the kept groups (accept-one)
  *     OutputsGroup    output selection of one group (narrow-words)
  *
@@ -55,6 +56,36 @@ void MakeLatin(const Group &group, Cell *cells) {
 }
 
 bool SameLine(const Cell *cells, int32_t a, int32_t b) { return cells[a].lineIndex == cells[b].lineIndex; }
+
+// The line of cell c when a scan enters it: its last cell, and whether it
+// holds no ideograph (latin-lines).
+struct LineScan {
+    int32_t end = -1;
+    bool latinOnly = false;
+};
+
+// A glyph of ideograph size for its line: nearly as tall as the line's ink
+// and about as wide as tall. Latin capitals reach about three quarters of a
+// line that holds descenders, brackets are thin.
+bool IdeographOfItsLine(const Cell &cell) {
+    return static_cast<double>(cell.height) >= kLineGlyphHeight * static_cast<double>(cell.lineHeight) &&
+           static_cast<double>(cell.width) >= kLineGlyphSquare * static_cast<double>(cell.height);
+}
+
+// Moves the scan to the line of cell c when c is past the line it is on:
+// scans that line once (a forward walk over the groups scans every line
+// once).
+void EnterLine(LineScan *scan, const Cell *cells, int32_t cellCount, int32_t c) {
+    if (c <= scan->end) return;
+    int32_t end = c;
+    bool ideograph = IdeographOfItsLine(cells[c]);
+    while (end + 1 < cellCount && SameLine(cells, end + 1, c)) {
+        ++end;
+        if (IdeographOfItsLine(cells[end])) ideograph = true;
+    }
+    scan->end = end;
+    scan->latinOnly = !ideograph && end - c + 1 >= kLatinLineCells;
+}
 
 // The next kept group after g, or groupCount; the kept group before g, or -1.
 int32_t NextKept(const RefineContext &context, int32_t groupCount, int32_t g) {
@@ -144,6 +175,47 @@ bool CapitalsOrDigits(const Group &group, const Cell *cells, const PageStats *st
 }
 
 }  // namespace
+
+/*
+ * LatinLines: latin-lines.
+ * Notes
+ *   1. A line with no glyph of ideograph size for its line (IdeographOfItsLine:
+ *      at least kLineGlyphHeight of the line's height and kLineGlyphSquare as
+ *      wide as tall) and at least kLatinLineCells cells is a Latin line: a
+ *      heading in a larger face, a line of option tags, a line of code. Its
+ *      letters are measured by the page's glyphs, so capitals and bold
+ *      letters are labelled Full and each stands alone.
+ *   2. Every cell of such a line that is no mark (MarkLike) becomes Latin,
+ *      and neighbouring groups of the line join when the blank between them
+ *      is at most kLineWordGap of the line's height: letters of the line's
+ *      own size, parted by word spaces a quarter of an em wide and more.
+ *   3. wide-cells leaves the groups of such lines alone (their letters are
+ *      as wide as the page's glyphs). Runs first, so that the other passes
+ *      see the words. Each line is scanned once: O(cells).
+ */
+void LatinLines(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context) {
+    if ((context.refinements & kRefineLatinLines) == 0) return;
+    LineScan scan;
+    for (int32_t g = 0; g < groupCount; ++g) {
+        if (!ValidGroup(groups[g], cellCount)) continue;
+        EnterLine(&scan, cells, cellCount, groups[g].first);
+        if (!scan.latinOnly || !Kept(context, g)) continue;
+        for (int32_t c = groups[g].first; c <= LastCell(groups[g]); ++c) {
+            if (cells[c].kind == Latin || MarkLike(cells[c], context.stats)) continue;
+            cells[c].kind = Latin;
+            MarkChange(context.trail.cells, c, kRefineLatinLines);
+            MarkChange(context.trail.groups, g, kRefineLatinLines);
+        }
+        const double limit = kLineWordGap * static_cast<double>(cells[groups[g].first].lineHeight);
+        for (;;) {
+            const int32_t h = NextKept(context, groupCount, g);
+            if (!Follows(groups, g, h, groupCount, cells, cellCount)) break;
+            if (!(static_cast<double>(groups[h].left - groups[g].right) <= limit)) break;
+            Absorb(groups, g, h, context, kRefineLatinLines);
+            for (int32_t c = groups[g].first; c <= LastCell(groups[g]); ++c) cells[c].kind = Latin;
+        }
+    }
+}
 
 /*
  * JoinPieces: join-pieces.
@@ -311,8 +383,12 @@ void DropWideCells(const Group *groups, int32_t groupCount, const Cell *cells, i
     const double wide = kWideShare * stats->meanWidth;
     const double shortWide = kShortWide * stats->meanWidth;
     const double piece = kPieceShare * stats->meanHeight;
+    const bool latinLines = (context.refinements & kRefineLatinLines) != 0;
+    LineScan scan;
     for (int32_t g = 0; g < groupCount; ++g) {
-        if (!Kept(context, g) || !ValidGroup(groups[g], cellCount)) continue;
+        if (!ValidGroup(groups[g], cellCount)) continue;
+        if (latinLines) EnterLine(&scan, cells, cellCount, groups[g].first);
+        if (!Kept(context, g) || (latinLines && scan.latinOnly)) continue;
         const Group &group = groups[g];
         int32_t wideCells = 0;
         for (int32_t c = group.first; c <= LastCell(group); ++c)
@@ -737,6 +813,7 @@ void AttachMarks(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCou
 }
 
 void RefineGroups(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context) {
+    LatinLines(groups, groupCount, cells, cellCount, context);
     JoinPieces(groups, groupCount, cells, cellCount, context);
     JoinPitch(groups, groupCount, cells, cellCount, context);
     JoinMarks(groups, groupCount, cells, cellCount, context);

@@ -4,9 +4,9 @@
  *
  *     RefineContext      what the passes read: switches, statistics, trail,
  *                        recognizer
- *     RefineGroups       join-pieces, mono-pitch, marks, wide-cells, verify,
+ *     RefineGroups       latin-lines, join-pieces, mono-pitch, marks, wide-cells, verify,
  *                        narrow-full, attach-marks, in that order
- *       JoinPieces, JoinPitch, JoinMarks, DropWideCells, VerifyGroups, GrowWords, AttachMarks
+ *       LatinLines, JoinPieces, JoinPitch, JoinMarks, DropWideCells, VerifyGroups, GrowWords, AttachMarks
  *     AcceptRefined      acceptance over the groups kept (accept-one)
  *     OutputsGroup       whether the refined output selection returns a group
  *                        (narrow-words)
@@ -43,6 +43,16 @@ constexpr float kToleranceCap = 0.12f;
 // letter-gap: the cap is at least the exact 7 columns and this share of the
 // mean glyph height.
 constexpr double kLetterGapShare = 0.25;
+
+// latin-lines: a glyph of ideograph size is at least kLineGlyphHeight of its
+// line's height and at least kLineGlyphSquare as wide as tall; a line with
+// none and at least kLatinLineCells cells is a Latin line, whose groups join
+// across blanks of at most kLineWordGap of the line's height. Chosen on the
+// tuning part of the real-text pages (pagegen/realtext).
+constexpr double kLineGlyphHeight = 0.85;
+constexpr double kLineGlyphSquare = 0.8;
+constexpr int32_t kLatinLineCells = 2;
+constexpr double kLineWordGap = 0.2;
 
 // join-pieces: Latin groups of one line closer than this share of the mean
 // glyph height join (a word space is wider).
@@ -160,6 +170,7 @@ float HeightTolerance(const PageStats *stats, uint32_t refinements);
 // The regrouping's letter-gap cap for these statistics (regroup.cpp).
 int32_t LetterGapCap(const PageStats *stats, uint32_t refinements);
 
+void LatinLines(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
 void JoinPieces(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
 void JoinPitch(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
 void JoinMarks(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
@@ -169,7 +180,7 @@ void VerifyGroups(const Group *groups, int32_t groupCount, const Cell *cells, in
                   const RefineContext &context);
 void GrowWords(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
 void AttachMarks(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
-// All seven, each when its switch is on.
+// All eight, each when its switch is on.
 void RefineGroups(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
 
 // AcceptBlocks over the groups not dropped; accept-one takes one group

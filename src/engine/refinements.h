@@ -23,6 +23,10 @@
  *                     letter or digit with a high score becomes Latin
  *   letter-gap        regrouping (regroup.cpp): the letter-gap cap scales with
  *                     the type, so large type no longer splits words
+ *   latin-lines       output (refine.cpp): in a line with no glyph of
+ *                     ideograph size (a heading, option tags, code) every
+ *                     letter is Latin and words part at word spaces of the
+ *                     line's own size
  *   join-pieces       output (refine.cpp): consecutive Latin groups of one
  *                     line closer than a fraction of the glyph height join
  *   mono-pitch        output (refine.cpp): Latin groups of one line whose
@@ -66,6 +70,7 @@ enum Refinement : uint32_t {
     kRefineAcceptOne = 1u << 8,
     kRefineAttachMarks = 1u << 9,
     kRefineMonoPitch = 1u << 10,
+    kRefineLatinLines = 1u << 11,
 };
 
 struct RefinementNameEntry {
@@ -78,6 +83,7 @@ constexpr RefinementNameEntry kRefinementNames[] = {
     {kRefineHeightTolerance, "height-tolerance"},
     {kRefineNarrowFull, "narrow-full"},
     {kRefineLetterGap, "letter-gap"},
+    {kRefineLatinLines, "latin-lines"},
     {kRefineJoinPieces, "join-pieces"},
     {kRefineMonoPitch, "mono-pitch"},
     {kRefineMarks, "marks"},
