@@ -15,7 +15,7 @@ KIND_LETTER = {"Full": "F", "Latin": "L", "Unsure": "U", "Single": "S"}
 
 # The refined mode's refinements in pipeline order (src/engine/refinements.h).
 REFINEMENT_ORDER = ["height-tolerance", "narrow-full", "letter-gap", "latin-lines", "join-pieces", "mono-pitch", "marks", "wide-cells",
-                    "verify", "attach-marks", "narrow-words", "accept-one"]
+                    "verify", "attach-marks", "narrow-words", "narrow-single", "accept-one"]
 
 # In pipeline order; a word is put under the first that goes wrong for it.
 # When the word's cells do not end as one group of their own, the stage named

@@ -850,6 +850,51 @@ int32_t AcceptRefined(const Group *groups, int32_t groupCount, const Cell *cells
     return words >= needed ? 1 : 0;
 }
 
+namespace {
+
+// The cell beside cell c on its line (side -1: before, +1: after) when it is
+// Full and no more than kSingleGap mean heights away, or -1.
+int32_t FullBeside(const Cell *cells, int32_t cellCount, int32_t c, int side, const PageStats *stats) {
+    const int32_t n = c + side;
+    if (n < 0 || n >= cellCount || !SameLine(cells, c, n) || cells[n].kind != Full) return -1;
+    const int32_t gap = side < 0 ? GapBetween(cells[n], cells[c]) : GapBetween(cells[c], cells[n]);
+    return static_cast<double>(gap) <= kSingleGap * stats->meanHeight ? n : -1;
+}
+
+// narrow-single: group g is one Latin cell that reads as a digit or a
+// capital with a score above kSingleScore, between kNarrowLow and
+// kNarrowHigh mean heights tall, at least kSingleMinWidth mean widths wide,
+// standing on the baseline of an ideograph beside it: its bottom at most
+// kSingleAbove mean heights above the ideograph's and not below it, its top
+// at least kSingleBelowTop mean heights below the ideograph's.
+bool SingleOnBaseline(const Group *groups, int32_t groupCount, int32_t g, const Cell *cells, int32_t cellCount,
+                      const RefineContext &context) {
+    (void)groupCount;
+    const PageStats *stats = context.stats;
+    const Group &group = groups[g];
+    const int32_t c = group.first;
+    const Cell &cell = cells[c];
+    if (cell.kind != Latin || !HaveRecognizer(context)) return false;
+    if (!(static_cast<double>(cell.width) >= kSingleMinWidth * stats->meanWidth)) return false;
+    const double height = static_cast<double>(cell.height);
+    if (!(height > kNarrowLow * stats->meanHeight && height < kNarrowHigh * stats->meanHeight)) return false;
+    bool standing = false;
+    for (int side = -1; side <= 1 && !standing; side += 2) {
+        const int32_t n = FullBeside(cells, cellCount, c, side, stats);
+        if (n < 0) continue;
+        const int32_t above = CellBottom(cells[n]) - CellBottom(cell);
+        const int32_t lower = static_cast<int32_t>(cell.top) - static_cast<int32_t>(cells[n].top);
+        standing = above >= 0 && static_cast<double>(above) <= kSingleAbove * stats->meanHeight &&
+                   static_cast<double>(lower) >= kSingleBelowTop * stats->meanHeight;
+    }
+    if (!standing) return false;
+    const Reading reading = ReadCell(*context.session, cells, c, context.store);
+    const bool digitOrCapital = (reading.code >= '0' && reading.code <= '9') || (reading.code >= 'A' && reading.code <= 'Z');
+    return digitOrCapital && static_cast<double>(reading.score) > kSingleScore;
+}
+
+}  // namespace
+
 /*
  * OutputsGroup: the refined output selection of group g.
  * Notes
@@ -865,6 +910,11 @@ int32_t AcceptRefined(const Group *groups, int32_t groupCount, const Cell *cells
  *      above kPhraseScore (phrase) or kNarrowScore. Only with
  *      a recognizer: by their size alone such groups are as often pieces of
  *      kana or Hangul.
+ *   3. narrow-single: a group of one Latin cell beside an ideograph
+ *      (ソール3に, 패치 8이) is returned when it stands on the ideograph's
+ *      baseline, is the height of a digit or capital, and reads as one with
+ *      a high score (SingleOnBaseline). A piece of a kana or a Hangul
+ *      syllable starts or ends with the glyph it belongs to.
  */
 bool OutputsGroup(const Group *groups, int32_t groupCount, int32_t g, const Cell *cells, int32_t cellCount,
                   const RefineContext &context, uint32_t *changedBy) {
@@ -877,6 +927,11 @@ bool OutputsGroup(const Group *groups, int32_t groupCount, int32_t g, const Cell
     if (static_cast<double>(width) > static_cast<double>(limit)) return true;
     if ((context.refinements & kRefineNarrowWords) == 0 || !HaveRecognizer(context) || !ValidGroup(group, cellCount))
         return false;
+    if (group.count == 1 && (context.refinements & kRefineNarrowSingle) != 0 &&
+        SingleOnBaseline(groups, groupCount, g, cells, cellCount, context)) {
+        *changedBy = kRefineNarrowSingle;
+        return true;
+    }
     if (group.count > kNarrowCells || !LatinOrUnsure(group, cells)) return false;
     if (!(static_cast<double>(width) >= kNarrowMinWidth * stats->meanWidth)) return false;
     const double height = static_cast<double>(group.bottom - group.top);

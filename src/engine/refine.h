@@ -61,7 +61,7 @@ constexpr double kJoinShare = 0.25;
 // mono-pitch: at least kPitchSteps centre steps, each within kPitchSpread
 // of their median; the step across the gap at most kPitchJoin medians.
 // Chosen on the tuning part of the real-text pages (pagegen/realtext).
-constexpr int32_t kPitchSteps = 3;
+constexpr int32_t kPitchSteps = 2;
 constexpr double kPitchSpread = 0.15;
 constexpr double kPitchJoin = 1.3;
 
@@ -150,6 +150,17 @@ constexpr double kBracketDrop = 0.1;
 constexpr double kHyphenLow = 0.15;
 constexpr double kQuoteHeight = 0.3;
 constexpr double kQuoteTop = 0.1;
+
+// narrow-single: a one-cell word beside an ideograph at most kSingleGap mean
+// heights away, at least kSingleMinWidth mean widths wide, its bottom at
+// most kSingleAbove mean heights above the ideograph's, its top at least
+// kSingleBelowTop below the ideograph's, read as a digit or capital above
+// kSingleScore. Chosen on the tuning part of the real-text pages.
+constexpr double kSingleGap = 0.5;
+constexpr double kSingleMinWidth = 0.15;
+constexpr double kSingleAbove = 0.15;
+constexpr double kSingleBelowTop = 0.05;
+constexpr double kSingleScore = 0.95;
 
 // accept-one: one group between kAcceptLow and kAcceptHigh mean heights
 // tall (Latin set in a face larger than the ideographs reaches past 0.9).

@@ -47,6 +47,9 @@
  *   narrow-words      output (refine.cpp): short words (AI, 5G, 17) narrower
  *                     than the output width limit are returned when their
  *                     cells look like letters
+ *   narrow-single     output (refine.cpp, with a recognizer): a one-cell
+ *                     digit or capital standing on the baseline of the
+ *                     ideograph beside it is returned (3 in ソール3に)
  *   accept-one        acceptance (refine.cpp): one word-like Latin group
  *                     accepts the page instead of three
  */
@@ -71,6 +74,7 @@ enum Refinement : uint32_t {
     kRefineAttachMarks = 1u << 9,
     kRefineMonoPitch = 1u << 10,
     kRefineLatinLines = 1u << 11,
+    kRefineNarrowSingle = 1u << 12,
 };
 
 struct RefinementNameEntry {
@@ -91,6 +95,7 @@ constexpr RefinementNameEntry kRefinementNames[] = {
     {kRefineVerify, "verify"},
     {kRefineAttachMarks, "attach-marks"},
     {kRefineNarrowWords, "narrow-words"},
+    {kRefineNarrowSingle, "narrow-single"},
     {kRefineAcceptOne, "accept-one"},
 };
 constexpr int kRefinementCount = static_cast<int>(sizeof kRefinementNames / sizeof kRefinementNames[0]);
