@@ -925,13 +925,13 @@ bool OutputsGroup(const Group *groups, int32_t groupCount, int32_t g, const Cell
     const float limit = static_cast<float>(static_cast<double>(stats->meanWidth) * static_cast<double>(1.2f));
     const int32_t width = static_cast<int32_t>(static_cast<int64_t>(group.right) - group.left);
     if (static_cast<double>(width) > static_cast<double>(limit)) return true;
-    if ((context.refinements & kRefineNarrowWords) == 0 || !HaveRecognizer(context) || !ValidGroup(group, cellCount))
-        return false;
-    if (group.count == 1 && (context.refinements & kRefineNarrowSingle) != 0 &&
+    if (ValidGroup(group, cellCount) && group.count == 1 && (context.refinements & kRefineNarrowSingle) != 0 &&
         SingleOnBaseline(groups, groupCount, g, cells, cellCount, context)) {
         *changedBy = kRefineNarrowSingle;
         return true;
     }
+    if ((context.refinements & kRefineNarrowWords) == 0 || !HaveRecognizer(context) || !ValidGroup(group, cellCount))
+        return false;
     if (group.count > kNarrowCells || !LatinOrUnsure(group, cells)) return false;
     if (!(static_cast<double>(width) >= kNarrowMinWidth * stats->meanWidth)) return false;
     const double height = static_cast<double>(group.bottom - group.top);
