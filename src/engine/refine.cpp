@@ -861,33 +861,38 @@ int32_t FullBeside(const Cell *cells, int32_t cellCount, int32_t c, int side, co
     return static_cast<double>(gap) <= kSingleGap * stats->meanHeight ? n : -1;
 }
 
-// narrow-single: group g is one Latin cell that reads as a digit or a
-// capital with a score above kSingleScore, between kNarrowLow and
-// kNarrowHigh mean heights tall, at least kSingleMinWidth mean widths wide,
-// standing on the baseline of an ideograph beside it: its bottom at most
-// kSingleAbove mean heights above the ideograph's and not below it, its top
-// at least kSingleBelowTop mean heights below the ideograph's.
-bool SingleOnBaseline(const Group *groups, int32_t groupCount, int32_t g, const Cell *cells, int32_t cellCount,
+// narrow-single: group g is one cell (Latin, Unsure, or Full no wider than
+// kSingleFullWidth mean widths), between kNarrowLow and kNarrowHigh mean
+// heights tall, at least kSingleMinWidth mean widths wide, that stands on
+// the baseline of an ideograph beside it (its bottom at most kSingleAbove
+// mean heights above the ideograph's and not below it, its top at least
+// kSingleBelowTop below the ideograph's) and reads as a digit or a capital
+// with a score above kSingleScore. (Beside a returned word, narrow-words'
+// phrase rule decides.)
+bool SingleOnBaseline(const Group *groups, int32_t g, const Cell *cells, int32_t cellCount,
                       const RefineContext &context) {
-    (void)groupCount;
     const PageStats *stats = context.stats;
     const Group &group = groups[g];
     const int32_t c = group.first;
     const Cell &cell = cells[c];
-    if (cell.kind != Latin || !HaveRecognizer(context)) return false;
+    if (!HaveRecognizer(context)) return false;
+    if (cell.kind != Latin && cell.kind != Unsure &&
+        !(cell.kind == Full && static_cast<double>(cell.width) <= kSingleFullWidth * stats->meanWidth))
+        return false;
     if (!(static_cast<double>(cell.width) >= kSingleMinWidth * stats->meanWidth)) return false;
     const double height = static_cast<double>(cell.height);
     if (!(height > kNarrowLow * stats->meanHeight && height < kNarrowHigh * stats->meanHeight)) return false;
-    bool standing = false;
-    for (int side = -1; side <= 1 && !standing; side += 2) {
+    bool ideograph = false;
+    for (int side = -1; side <= 1; side += 2) {
         const int32_t n = FullBeside(cells, cellCount, c, side, stats);
-        if (n < 0) continue;
-        const int32_t above = CellBottom(cells[n]) - CellBottom(cell);
-        const int32_t lower = static_cast<int32_t>(cell.top) - static_cast<int32_t>(cells[n].top);
-        standing = above >= 0 && static_cast<double>(above) <= kSingleAbove * stats->meanHeight &&
-                   static_cast<double>(lower) >= kSingleBelowTop * stats->meanHeight;
+        if (n >= 0) {
+            const int32_t above = CellBottom(cells[n]) - CellBottom(cell);
+            const int32_t lower = static_cast<int32_t>(cell.top) - static_cast<int32_t>(cells[n].top);
+            ideograph = ideograph || (above >= 0 && static_cast<double>(above) <= kSingleAbove * stats->meanHeight &&
+                                      static_cast<double>(lower) >= kSingleBelowTop * stats->meanHeight);
+        }
     }
-    if (!standing) return false;
+    if (!ideograph) return false;
     const Reading reading = ReadCell(*context.session, cells, c, context.store);
     const bool digitOrCapital = (reading.code >= '0' && reading.code <= '9') || (reading.code >= 'A' && reading.code <= 'Z');
     return digitOrCapital && static_cast<double>(reading.score) > kSingleScore;
@@ -926,7 +931,7 @@ bool OutputsGroup(const Group *groups, int32_t groupCount, int32_t g, const Cell
     const int32_t width = static_cast<int32_t>(static_cast<int64_t>(group.right) - group.left);
     if (static_cast<double>(width) > static_cast<double>(limit)) return true;
     if (ValidGroup(group, cellCount) && group.count == 1 && (context.refinements & kRefineNarrowSingle) != 0 &&
-        SingleOnBaseline(groups, groupCount, g, cells, cellCount, context)) {
+        SingleOnBaseline(groups, g, cells, cellCount, context)) {
         *changedBy = kRefineNarrowSingle;
         return true;
     }
