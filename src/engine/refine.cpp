@@ -2,6 +2,7 @@
  * refine.cpp - the refined mode's passes over the regrouped table.
  *
  *     LatinLines      latin-lines: the letters of a line with no ideograph are Latin
+ *     BetweenLetters  between-letters: a narrow Full cell between two letters is one
  *     JoinPieces      join-pieces: close Latin groups of one line join
  *     JoinPitch       mono-pitch: letters of a monospaced face one advance apart join
  *     JoinMarks       marks: a mark between two Latin groups joins them
@@ -9,7 +10,7 @@
  *     VerifyGroups    verify: words the recognizer reads poorly go
  *     GrowWords       narrow-full: words take the capitals and digits labelled Full beside them
  *     AttachMarks     attach-marks: words take the brackets, quotes and hyphens they hold
- *     RefineGroups    the eight in order
+ *     RefineGroups    the nine in order
  *     AcceptRefined   acceptance over the kept groups (accept-one)
  *     OutputsGroup    output selection of one group (narrow-words)
  *
@@ -214,6 +215,41 @@ void LatinLines(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCoun
             Absorb(groups, g, h, context, kRefineLatinLines);
             for (int32_t c = groups[g].first; c <= LastCell(groups[g]); ++c) cells[c].kind = Latin;
         }
+    }
+}
+
+/*
+ * BetweenLetters: between-letters.
+ * Notes
+ *   1. A Full cell narrower than kNarrowFullWidth mean widths with a Latin
+ *      cell on either side on its line, each at most kJoinShare mean
+ *      heights away, that does not start at the top of its line and
+ *      reaches kBracketDrop mean heights below both neighbours becomes
+ *      Latin: a letter with a descender (p, g, y) whose height the size
+ *      rules took for a glyph's. The strokes of a Hangul syllable start at
+ *      the top of the line and end with the syllable.
+ *   2. One walk over the cells, left to right (a cell made Latin counts for
+ *      the next one): O(cells). join-pieces then joins the groups.
+ */
+void BetweenLetters(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context) {
+    if ((context.refinements & kRefineBetweenLetters) == 0) return;
+    (void)groups;
+    (void)groupCount;
+    const double gapLimit = kJoinShare * context.stats->meanHeight;
+    const double width = kNarrowFullWidth * context.stats->meanWidth;
+    for (int32_t c = 1; c + 1 < cellCount; ++c) {
+        if (cells[c].kind != Full || !(static_cast<double>(cells[c].width) < width)) continue;
+        if (cells[c - 1].kind != Latin || cells[c + 1].kind != Latin) continue;
+        if (!SameLine(cells, c - 1, c) || !SameLine(cells, c, c + 1)) continue;
+        if (FromLineTop(cells[c], context.stats)) continue;
+        const int32_t lower = CellBottom(cells[c - 1]) > CellBottom(cells[c + 1]) ? CellBottom(cells[c - 1])
+                                                                                   : CellBottom(cells[c + 1]);
+        if (!(static_cast<double>(CellBottom(cells[c]) - lower) >= kBracketDrop * context.stats->meanHeight)) continue;
+        if (!(static_cast<double>(GapBetween(cells[c - 1], cells[c])) <= gapLimit) ||
+            !(static_cast<double>(GapBetween(cells[c], cells[c + 1])) <= gapLimit))
+            continue;
+        cells[c].kind = Latin;
+        MarkChange(context.trail.cells, c, kRefineBetweenLetters);
     }
 }
 
@@ -814,6 +850,7 @@ void AttachMarks(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCou
 
 void RefineGroups(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context) {
     LatinLines(groups, groupCount, cells, cellCount, context);
+    BetweenLetters(groups, groupCount, cells, cellCount, context);
     JoinPieces(groups, groupCount, cells, cellCount, context);
     JoinPitch(groups, groupCount, cells, cellCount, context);
     JoinMarks(groups, groupCount, cells, cellCount, context);

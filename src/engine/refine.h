@@ -4,9 +4,9 @@
  *
  *     RefineContext      what the passes read: switches, statistics, trail,
  *                        recognizer
- *     RefineGroups       latin-lines, join-pieces, mono-pitch, marks, wide-cells, verify,
+ *     RefineGroups       latin-lines, between-letters, join-pieces, mono-pitch, marks, wide-cells, verify,
  *                        narrow-full, attach-marks, in that order
- *       LatinLines, JoinPieces, JoinPitch, JoinMarks, DropWideCells, VerifyGroups, GrowWords, AttachMarks
+ *       LatinLines, BetweenLetters, JoinPieces, JoinPitch, JoinMarks, DropWideCells, VerifyGroups, GrowWords, AttachMarks
  *     AcceptRefined      acceptance over the groups kept (accept-one)
  *     OutputsGroup       whether the refined output selection returns a group
  *                        (narrow-words)
@@ -184,6 +184,7 @@ float HeightTolerance(const PageStats *stats, uint32_t refinements);
 int32_t LetterGapCap(const PageStats *stats, uint32_t refinements);
 
 void LatinLines(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
+void BetweenLetters(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
 void JoinPieces(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
 void JoinPitch(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
 void JoinMarks(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
@@ -193,7 +194,7 @@ void VerifyGroups(const Group *groups, int32_t groupCount, const Cell *cells, in
                   const RefineContext &context);
 void GrowWords(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
 void AttachMarks(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
-// All eight, each when its switch is on.
+// All nine, each when its switch is on.
 void RefineGroups(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
 
 // AcceptBlocks over the groups not dropped; accept-one takes one group

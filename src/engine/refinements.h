@@ -27,6 +27,9 @@
  *                     ideograph size (a heading, option tags, code) every
  *                     letter is Latin and words part at word spaces of the
  *                     line's own size
+ *   between-letters   output (refine.cpp): a narrow Full cell a letter gap
+ *                     from a Latin cell on either side is a letter (p of
+ *                     popen set taller than the size rules allow)
  *   join-pieces       output (refine.cpp): consecutive Latin groups of one
  *                     line closer than a fraction of the glyph height join
  *   mono-pitch        output (refine.cpp): Latin groups of one line whose
@@ -75,6 +78,7 @@ enum Refinement : uint32_t {
     kRefineMonoPitch = 1u << 10,
     kRefineLatinLines = 1u << 11,
     kRefineNarrowSingle = 1u << 12,
+    kRefineBetweenLetters = 1u << 13,
 };
 
 struct RefinementNameEntry {
@@ -88,6 +92,7 @@ constexpr RefinementNameEntry kRefinementNames[] = {
     {kRefineNarrowFull, "narrow-full"},
     {kRefineLetterGap, "letter-gap"},
     {kRefineLatinLines, "latin-lines"},
+    {kRefineBetweenLetters, "between-letters"},
     {kRefineJoinPieces, "join-pieces"},
     {kRefineMonoPitch, "mono-pitch"},
     {kRefineMarks, "marks"},

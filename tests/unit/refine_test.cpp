@@ -572,6 +572,32 @@ TEST(LatinLines, WideCellsSparesTheLettersOfALatinLine) {
     }
 }
 
+// between-letters: a Full cell narrower than 30 columns, at most 7.5 from a
+// letter on either side (letters end on row 130), not from the line's top
+// (row 100) and ending on row 133 or below.
+CellPlan Descender(int gap = 3, int width = 15, int top = 10, int height = 26) { return CellPlan{width, height, F, gap, top}; }
+class BetweenLettersTest : public ::testing::TestWithParam<PassCase> {};
+TEST_P(BetweenLettersTest, Table) { RunPass(GetParam(), kRefineBetweenLetters, BetweenLetters); }
+const PassCase kBetweenLettersCases[] = {
+    {"DescenderBetweenLettersIsALetter", {Letter(), Descender(), Letter()}, {1, 1, 1}, false,
+     {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}}, {L, L, L}, 0},
+    // Leave alone: a stroke from the top of the line (Hangul), a glyph-wide
+    // cell, a cell on the letters' baseline, a cell a word space away, a
+    // cell with a letter on one side only.
+    {"StrokeFromTheLineTopStays", {Letter(), Descender(3, 6, 0, 32), Letter()}, {1, 1, 1}, false,
+     {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}}, {}, 0},
+    {"GlyphWideCellStays", {Letter(), Descender(3, 30), Letter()}, {1, 1, 1}, false, {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}},
+     {}, 0},
+    {"CellOnTheBaselineStays", {Letter(), Descender(3, 15, 10, 20), Letter()}, {1, 1, 1}, false,
+     {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}}, {}, 0},
+    {"CellAWordSpaceAwayStays", {Letter(), Descender(8), Letter()}, {1, 1, 1}, false, {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}},
+     {}, 0},
+    {"LetterOnOneSideOnly", {Ideograph(), Descender(), Letter()}, {1, 1, 1}, false, {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}},
+     {}, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Refined, BetweenLettersTest, ::testing::ValuesIn(kBetweenLettersCases),
+                         [](const ::testing::TestParamInfo<PassCase> &info) { return std::string(info.param.name); });
+
 // mono-pitch: letters whose centres step by 20 columns (a monospaced face);
 // a narrow letter (5 columns) leaves 10-column gaps beside it.
 CellPlan MonoLetter(int width, int gap) { return CellPlan{width, 20, L, gap, 10}; }
@@ -787,7 +813,7 @@ TEST(RefinementNames, EveryBitHasOneNameAndBack) {
         EXPECT_EQ(FindRefinement(entry.name, strlen(entry.name)), entry.bit);
     }
     EXPECT_EQ(seen, kAllRefinements);
-    EXPECT_EQ(kRefinementCount, 13);
+    EXPECT_EQ(kRefinementCount, 14);
     EXPECT_EQ(FindRefinement("marks-", 6), 0u);
     EXPECT_EQ(FindRefinement("mark", 4), 0u);
     EXPECT_EQ(RefinementName(1u << 31), nullptr);
