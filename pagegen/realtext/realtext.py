@@ -75,8 +75,10 @@ def is_ideograph(ch, lang):
 
 
 def is_latin(ch):
-    """A glyph of a Latin word: an ASCII letter, digit or mark (no blank)."""
-    return 0x21 <= ord(ch) <= 0x7E
+    """A glyph of a Latin word: an ASCII letter, digit or mark (no blank),
+    or a Latin ligature (fi, fl, ...), which the engines set for pairs of
+    letters."""
+    return 0x21 <= ord(ch) <= 0x7E or 0xFB00 <= ord(ch) <= 0xFB06
 
 
 # -- documents -----------------------------------------------------------------
@@ -413,7 +415,7 @@ def page_truth(pdf_page, image, lang, style):
                 if previous is None or any(not is_latin(g.c) for g in gl[previous + 1:k]):
                     run += 1
                 previous = gl.index(tok[-1])
-                words.append({"text": "".join(g.c for g in tok), "left": wb[0], "top": wb[1], "right": wb[2],
+                words.append({"text": unicodedata.normalize("NFKC", "".join(g.c for g in tok)), "left": wb[0], "top": wb[1], "right": wb[2],
                               "bottom": wb[3], "block": bi, "line": line_index, "run": run,
                               "kinds": {"heading": heading_line(gl, ideograph), "mono": all(g.mono for g in tok), "bold": all(g.bold for g in tok)}})
             line_index += 1
