@@ -742,13 +742,16 @@ int32_t MedianBottom(const Group &group, const Cell *cells) {
     return bottoms[n / 2];
 }
 
-// A bracket beside the word: thin, about as tall as the line's glyphs, and
+// A bracket beside the word: thin, about as tall as the line's glyphs,
 // reaching below the word's baseline as brackets do (an ideograph's stroke
-// or a Hangul vowel bar ends near the baseline).
+// ends near the baseline), and not from the top of the line (a Hangul vowel
+// bar is; a bracket is lower than the ideographs, and in a line of Latin
+// alone latin-lines has joined it).
 bool BracketBeside(const Cell &cell, int32_t baseline, const PageStats *stats) {
     return static_cast<double>(cell.width) <= kBracketWidth * stats->meanWidth &&
            static_cast<double>(cell.height) >= kBracketHeight * stats->meanHeight &&
-           static_cast<double>(CellBottom(cell) - baseline) >= kBracketDrop * stats->meanHeight;
+           static_cast<double>(CellBottom(cell) - baseline) >= kBracketDrop * stats->meanHeight &&
+           !FromLineTop(cell, stats);
 }
 
 // A hyphen before a word (the -- of an option): flat, narrow, and at the

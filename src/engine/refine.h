@@ -137,12 +137,13 @@ constexpr double kPhraseScore = 0.9;
 
 // attach-marks: a mark joins a word at most the page's mean Latin letter gap
 // and kAttachSlack mean heights away. A bracket is at most kBracketWidth mean
-// widths wide, at least kBracketHeight mean heights high and reaches at least
-// kBracketDrop mean heights below the word's baseline; a hyphen before a
+// widths wide, at least kBracketHeight mean heights high, reaches at least
+// kBracketDrop mean heights below the word's baseline and starts kBarTop mean
+// heights or more below the top of its line; a hyphen before a
 // word is a flat mark whose middle is at least kHyphenLow mean heights above
 // the baseline; a quote is at most kQuoteHeight high and starts within
 // kQuoteTop of the word's top. Chosen on the tuning part of the real-text
-// pages (pagegen/realtext).
+// pages (pagegen/realtext); the line-top test on pagegen's seed 1.
 constexpr double kAttachSlack = 0.12;
 constexpr double kBracketWidth = 0.35;
 constexpr double kBracketHeight = 0.7;

@@ -635,11 +635,14 @@ const PassCase kAttachMarksCases[] = {
     {"HyphensBeforeAnOptionJoin", Join({Hyphen(), Hyphen()}, {Letter('a', 0.96f, 2), Letter(), Letter()}), {1, 1, 3},
      false, {{0, 5, ""}, {1, 4, "attach-marks"}, {2, 3, "attach-marks"}}, {L, L, L, L, L}, 0},
     // Leave alone: a bracket a word space away, a stroke that ends on the
-    // baseline (a Hangul vowel bar), a point after the word (an ideographic
-    // full stop looks the same), a word too narrow to be returned.
+    // baseline, a stroke from the top of the line (a Hangul vowel bar), a
+    // point after the word (an ideographic full stop looks the same), a word
+    // too narrow to be returned.
     {"BracketAWordSpaceAwayStaysApart", Join(Word(3, 0.96f), {Bracket(8)}), {3, 1}, false, {{0, 3, ""}, {3, 1, ""}},
      {}, 0},
     {"StrokeEndingOnTheBaselineStaysApart", Join(Word(3, 0.96f), {Bracket(2, 2)}), {3, 1}, false,
+     {{0, 3, ""}, {3, 1, ""}}, {}, 0},
+    {"StrokeFromTheLineTopStaysApart", Join(Word(3, 0.96f), {CellPlan{6, 34, F, 2, 0}}), {3, 1}, false,
      {{0, 3, ""}, {3, 1, ""}}, {}, 0},
     {"PointAfterTheWordStaysApart", Join(Word(3, 0.96f), {Point(2)}), {3, 1}, false, {{0, 3, ""}, {3, 1, ""}}, {}, 0},
     {"NarrowWordTakesNoBracket", {Letter(), Bracket()}, {1, 1}, false, {{0, 1, ""}, {1, 1, ""}}, {}, 0},
