@@ -901,9 +901,10 @@ int32_t FullBeside(const Cell *cells, int32_t cellCount, int32_t c, int side, co
     return static_cast<double>(gap) <= kSingleGap * stats->meanHeight ? n : -1;
 }
 
-// narrow-single: group g is one cell (Latin, Unsure, or Full no wider than
-// kSingleFullWidth mean widths), between kNarrowLow and kNarrowHigh mean
-// heights tall, at least kSingleMinWidth mean widths wide, that stands on
+// narrow-single: group g is one Latin or Unsure cell (a Full one is left to
+// narrow-full: reading every narrow Full cell beside an ideograph costs more
+// than the words it finds), between kNarrowLow and kNarrowHigh mean heights
+// tall, at least kSingleMinWidth mean widths wide, that stands on
 // the baseline of an ideograph beside it (its bottom at most kSingleAbove
 // mean heights above the ideograph's and not below it, its top at least
 // kSingleBelowTop below the ideograph's) and reads as a digit or a capital
@@ -916,9 +917,7 @@ bool SingleOnBaseline(const Group *groups, int32_t g, const Cell *cells, int32_t
     const int32_t c = group.first;
     const Cell &cell = cells[c];
     if (!HaveRecognizer(context)) return false;
-    if (cell.kind != Latin && cell.kind != Unsure &&
-        !(cell.kind == Full && static_cast<double>(cell.width) <= kSingleFullWidth * stats->meanWidth))
-        return false;
+    if (cell.kind != Latin && cell.kind != Unsure) return false;
     if (!(static_cast<double>(cell.width) >= kSingleMinWidth * stats->meanWidth)) return false;
     const double height = static_cast<double>(cell.height);
     if (!(height > kNarrowLow * stats->meanHeight && height < kNarrowHigh * stats->meanHeight)) return false;

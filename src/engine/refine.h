@@ -152,14 +152,13 @@ constexpr double kHyphenLow = 0.15;
 constexpr double kQuoteHeight = 0.3;
 constexpr double kQuoteTop = 0.1;
 
-// narrow-single: a one-cell word (a Full cell at most kSingleFullWidth mean
-// widths wide) beside an ideograph at most kSingleGap mean heights away, at
+// narrow-single: a one-cell word of Latin or Unsure kind beside an ideograph
+// at most kSingleGap mean heights away, at
 // least kSingleMinWidth mean widths wide, its bottom at most kSingleAbove
 // mean heights above the ideograph's, its top at least kSingleBelowTop below
 // the ideograph's, read as a digit or capital above kSingleScore. Chosen on
 // the tuning part of the real-text pages.
 constexpr double kSingleGap = 1.0;
-constexpr double kSingleFullWidth = 0.75;
 constexpr double kSingleMinWidth = 0.15;
 constexpr double kSingleAbove = 0.15;
 constexpr double kSingleBelowTop = 0.05;

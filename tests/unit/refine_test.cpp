@@ -707,7 +707,7 @@ INSTANTIATE_TEST_SUITE_P(Refined, NarrowWordsTest, ::testing::ValuesIn(kNarrowWo
 
 // narrow-single: a digit 14 x 22 beside an ideograph of rows 102 to 131;
 // its bottom at most 4.5 rows above the ideograph's, its top 1.5 rows or
-// more below the ideograph's. A Full cell is at most 22.5 columns wide.
+// more below the ideograph's.
 CellPlan Digit(char code, float score, int top = 8, int height = 22) { return CellPlan{14, height, L, 3, top, code, score}; }
 struct SingleCase {
     const char *name;
@@ -732,7 +732,6 @@ TEST_P(NarrowSingleTest, Returned) {
 const SingleCase kNarrowSingleCases[] = {
     {"DigitOnTheIdeographsBaseline", {Ideograph(), Digit('3', 0.97f), Ideograph()}, true, true},
     {"CapitalAfterAnIdeograph", {Ideograph(), Digit('D', 0.97f), Letter()}, true, true},
-    {"DigitLabelledFullBesideAnIdeograph", {Ideograph(), CellPlan{14, 22, F, 3, 8, '9', 0.97f}, Ideograph()}, true, true},
     // Leave alone: a lower-case reading, a poor reading, a piece that ends
     // below the ideograph or starts at its top, no ideograph beside it, no
     // recognizer.
@@ -741,7 +740,7 @@ const SingleCase kNarrowSingleCases[] = {
     {"PieceEndingBelowTheIdeograph", {Ideograph(), Digit('3', 0.97f, 12), Ideograph()}, true, false},
     {"PieceFromTheIdeographsTop", {Ideograph(), Digit('3', 0.97f, 3, 27), Ideograph()}, true, false},
     {"NoIdeographBeside", {Letter('a', 0.96f), Digit('3', 0.97f), Letter('a', 0.96f, 10)}, true, false},
-    {"WideFullCellBesideAnIdeograph", {Ideograph(), CellPlan{24, 22, F, 3, 8, '9', 0.97f}, Ideograph()}, true, false},
+    {"CellLabelledFullIsNotRead", {Ideograph(), CellPlan{14, 22, F, 3, 8, '9', 0.97f}, Ideograph()}, true, false},
     {"WithoutARecognizer", {Ideograph(), Digit('3', 0.97f), Ideograph()}, false, false},
 };
 INSTANTIATE_TEST_SUITE_P(Refined, NarrowSingleTest, ::testing::ValuesIn(kNarrowSingleCases),
