@@ -14,8 +14,8 @@ Standard library only.
 KIND_LETTER = {"Full": "F", "Latin": "L", "Unsure": "U", "Single": "S"}
 
 # The refined mode's refinements in pipeline order (src/engine/refinements.h).
-REFINEMENT_ORDER = ["height-tolerance", "narrow-full", "letter-gap", "join-pieces", "marks", "wide-cells",
-                    "verify", "narrow-words", "accept-one"]
+REFINEMENT_ORDER = ["height-tolerance", "narrow-full", "letter-gap", "latin-lines", "between-letters", "join-pieces", "mono-pitch", "marks", "wide-cells",
+                    "verify", "attach-marks", "narrow-words", "narrow-single", "accept-one"]
 
 # In pipeline order; a word is put under the first that goes wrong for it.
 # When the word's cells do not end as one group of their own, the stage named
@@ -70,7 +70,7 @@ def group_of(groups, cell):
 
 # Refinements that drop a group by joining it into the one before it: its
 # cells then belong to that group.
-JOINING = ("join-pieces", "marks")
+JOINING = ("latin-lines", "join-pieces", "mono-pitch", "marks", "attach-marks", "narrow-full")
 
 
 def final_groups(trace):

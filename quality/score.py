@@ -159,6 +159,62 @@ class PageScore:
         found = set(wi for _, wi in self.strict)
         self.wide_words = len(wide)
         self.wide_tp = sum(1 for wi in wide if wi in found)
+        # Each word's kinds and whether it was found (the word-kind table).
+        self.kinds = [(word_kinds(w, limit), wi in found) for wi, w in enumerate(words)]
+
+
+WORD_KINDS = ("narrow", "option", "capitals", "digits", "lower", "bracketed", "heading", "mono")
+
+
+def word_kinds(word, limit):
+    """The kinds of a truth word: narrow (at most limit pixels wide: 1.2
+    ideograph widths), option (starts with -), capitals (two or more
+    letters, all capitals), digits (digits and no letter), lower (letters,
+    all lower case), bracketed (holds a bracket), and from the truth's own
+    "kinds" (realtext pages): heading (in a heading line), mono (set in a
+    monospaced face)."""
+    text = word.get("text", "")
+    letters = [c for c in text if c.isalpha()]
+    kinds = []
+    if word["right"] - word["left"] <= limit:
+        kinds.append("narrow")
+    if text.startswith("-"):
+        kinds.append("option")
+    if len(letters) >= 2 and all(c.isupper() for c in letters):
+        kinds.append("capitals")
+    if not letters and any(c.isdigit() for c in text):
+        kinds.append("digits")
+    if letters and all(c.islower() for c in letters):
+        kinds.append("lower")
+    if any(c in text for c in "()[]{}<>"):
+        kinds.append("bracketed")
+    for name in ("heading", "mono"):
+        if word.get("kinds", {}).get(name):
+            kinds.append(name)
+    return kinds
+
+
+def kind_table(scores, label="recall"):
+    """Recall by word kind and language: found/words per cell."""
+    langs = [l for l in LANGUAGE_ORDER if any(s.language == l for s in scores)] + ["all"]
+    counts = {}
+    for s in scores:
+        for kinds, found in s.kinds:
+            for k in list(kinds) + ["all words"]:
+                for l in (s.language, "all"):
+                    n, f = counts.get((k, l), (0, 0))
+                    counts[(k, l)] = (n + 1, f + (1 if found else 0))
+    lines = ["Word %s by kind (found / words):" % label,
+             "%-10s" % "kind" + "".join(" %16s" % l for l in langs)]
+    for k in WORD_KINDS + ("all words",):
+        if not any((k, l) in counts for l in langs):
+            continue
+        cells = []
+        for l in langs:
+            n, f = counts.get((k, l), (0, 0))
+            cells.append(" %16s" % ("%.3f %4d/%-4d" % (f / float(n), f, n) if n else "-"))
+        lines.append("%-10s" % k + "".join(cells))
+    return "\n".join(lines)
 
 
 def prf(tp_blocks, blocks, tp_words, words):
@@ -361,6 +417,7 @@ def main(argv=None):
     ap.add_argument("--explain", action="store_true", help="trace every page and say where each missed word is lost")
     ap.add_argument("--list", action="store_true", help="with --explain: list every missed word and false block")
     ap.add_argument("--per-page", action="store_true", help="print one row per page as well")
+    ap.add_argument("--kinds", action="store_true", help="print the recall of each word kind (narrow, option, ...)")
     ap.add_argument("--ablate-recognizer", action="store_true",
                     help="run the tool again with --no-recognizer and say what the recognizer pass changes")
     ap.add_argument("--refined", action="store_true",
@@ -483,7 +540,14 @@ def page_blocks(args, pages, tool, work, explain, extra=None):
 
 
 def page_kind_rows(only):
-    """Rows by page size, columns, Latin face and ideograph height."""
+    """Rows by page size, columns, Latin face and ideograph height; for
+    real-text pages by text source, layout engine, columns and Latin face."""
+    if any("engine" in s.params for s in only):
+        return (group_rows(only, lambda s: "source " + s.params.get("source", "?"))
+                + group_rows(only, lambda s: "engine " + s.params.get("engine", "?"))
+                + group_rows(only, lambda s: "%d column%s" % (s.params.get("columns", 0), "s" if s.params.get("columns") != 1 else ""))
+                + group_rows(only, lambda s: "latin " + ("own" if not s.params.get("latin_face") else "separate"))
+                + group_rows(only, lambda s: "face " + s.params.get("cjk_face", "?")))
     return (group_rows(only, lambda s: "size " + s.params.get("size", "?"))
             + group_rows(only, lambda s: "%d column%s" % (s.params.get("columns", 0), "s" if s.params.get("columns") != 1 else ""))
             + group_rows(only, lambda s: "latin " + ("none" if not s.words else ("own" if s.params.get("latin_font") == "own" else "separate")))
@@ -523,6 +587,9 @@ def score_with(args, pages, tool, work, corpus=None):
     if args.per_page:
         out.append("")
         out.append(format_table([(s.name, single(s)) for s in only]))
+    if args.kinds:
+        out.append("")
+        out.append(kind_table(only))
     out.append("")
     out.append("P, R, F1: one block per word, IoU >= 0.5. mP, mR, mF1: a block may cover a run of adjacent")
     out.append("words of one line (IoU with their union box >= 0.5). wideR: recall of the words wider than")
@@ -653,8 +720,8 @@ def scan_summary(reference, kinds):
 
 # The refined mode's refinements in pipeline order, as the tool names them
 # (src/engine/refinements.h).
-REFINEMENTS = ("height-tolerance", "narrow-full", "letter-gap", "join-pieces", "marks", "wide-cells", "verify",
-               "narrow-words", "accept-one")
+REFINEMENTS = ("height-tolerance", "narrow-full", "letter-gap", "latin-lines", "between-letters", "join-pieces", "mono-pitch", "marks", "wide-cells", "verify",
+               "attach-marks", "narrow-words", "narrow-single", "accept-one")
 # Refinements that mend the same losses: switched off together as well, since
 # each alone hides what the other does.
 OVERLAPPING = (("letter-gap", "join-pieces"),)

@@ -1,12 +1,16 @@
 /*
  * refine.cpp - the refined mode's passes over the regrouped table.
  *
+ *     LatinLines      latin-lines: the letters of a line with no ideograph are Latin
+ *     BetweenLetters  between-letters: a narrow Full cell between two letters is one
  *     JoinPieces      join-pieces: close Latin groups of one line join
+ *     JoinPitch       mono-pitch: letters of a monospaced face one advance apart join
  *     JoinMarks       marks: a mark between two Latin groups joins them
  *     DropWideCells   wide-cells: groups of glyph-wide cells or pieces go
  *     VerifyGroups    verify: words the recognizer reads poorly go
  *     GrowWords       narrow-full: words take the capitals and digits labelled Full beside them
- *     RefineGroups    the five in order
+ *     AttachMarks     attach-marks: words take the brackets, quotes and hyphens they hold
+ *     RefineGroups    the nine in order
  *     AcceptRefined   acceptance over the kept groups (accept-one)
  *     OutputsGroup    output selection of one group (narrow-words)
  *     BlockFinder::FindBlocksRefined    the refined mode's driver: the exact
@@ -58,6 +62,36 @@ void MakeLatin(const Group &group, Cell *cells) {
 }
 
 bool SameLine(const Cell *cells, int32_t a, int32_t b) { return cells[a].lineIndex == cells[b].lineIndex; }
+
+// The line of cell c when a scan enters it: its last cell, and whether it
+// holds no ideograph (latin-lines).
+struct LineScan {
+    int32_t end = -1;
+    bool latinOnly = false;
+};
+
+// A glyph of ideograph size for its line: nearly as tall as the line's ink
+// and about as wide as tall. Latin capitals reach about three quarters of a
+// line that holds descenders, brackets are thin.
+bool IdeographOfItsLine(const Cell &cell) {
+    return static_cast<double>(cell.height) >= kLineGlyphHeight * static_cast<double>(cell.lineHeight) &&
+           static_cast<double>(cell.width) >= kLineGlyphSquare * static_cast<double>(cell.height);
+}
+
+// Moves the scan to the line of cell c when c is past the line it is on:
+// scans that line once (a forward walk over the groups scans every line
+// once).
+void EnterLine(LineScan *scan, const Cell *cells, int32_t cellCount, int32_t c) {
+    if (c <= scan->end) return;
+    int32_t end = c;
+    bool ideograph = IdeographOfItsLine(cells[c]);
+    while (end + 1 < cellCount && SameLine(cells, end + 1, c)) {
+        ++end;
+        if (IdeographOfItsLine(cells[end])) ideograph = true;
+    }
+    scan->end = end;
+    scan->latinOnly = !ideograph && end - c + 1 >= kLatinLineCells;
+}
 
 // The next kept group after g, or groupCount; the kept group before g, or -1.
 int32_t NextKept(const RefineContext &context, int32_t groupCount, int32_t g) {
@@ -149,6 +183,82 @@ bool CapitalsOrDigits(const Group &group, const Cell *cells, const PageStats *st
 }  // namespace
 
 /*
+ * LatinLines: latin-lines.
+ * Notes
+ *   1. A line with no glyph of ideograph size for its line (IdeographOfItsLine:
+ *      at least kLineGlyphHeight of the line's height and kLineGlyphSquare as
+ *      wide as tall) and at least kLatinLineCells cells is a Latin line: a
+ *      heading in a larger face, a line of option tags, a line of code. Its
+ *      letters are measured by the page's glyphs, so capitals and bold
+ *      letters are labelled Full and each stands alone.
+ *   2. Every cell of such a line that is no mark (MarkLike) becomes Latin,
+ *      and neighbouring groups of the line join when the blank between them
+ *      is at most kLineWordGap of the line's height: letters of the line's
+ *      own size, parted by word spaces a quarter of an em wide and more.
+ *   3. wide-cells leaves the groups of such lines alone (their letters are
+ *      as wide as the page's glyphs). Runs first, so that the other passes
+ *      see the words. Each line is scanned once: O(cells).
+ */
+void LatinLines(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context) {
+    if ((context.refinements & kRefineLatinLines) == 0) return;
+    LineScan scan;
+    for (int32_t g = 0; g < groupCount; ++g) {
+        if (!ValidGroup(groups[g], cellCount)) continue;
+        EnterLine(&scan, cells, cellCount, groups[g].first);
+        if (!scan.latinOnly || !Kept(context, g)) continue;
+        for (int32_t c = groups[g].first; c <= LastCell(groups[g]); ++c) {
+            if (cells[c].kind == Latin || MarkLike(cells[c], context.stats)) continue;
+            cells[c].kind = Latin;
+            MarkChange(context.trail.cells, c, kRefineLatinLines);
+            MarkChange(context.trail.groups, g, kRefineLatinLines);
+        }
+        const double limit = kLineWordGap * static_cast<double>(cells[groups[g].first].lineHeight);
+        for (;;) {
+            const int32_t h = NextKept(context, groupCount, g);
+            if (!Follows(groups, g, h, groupCount, cells, cellCount)) break;
+            if (!(static_cast<double>(groups[h].left - groups[g].right) <= limit)) break;
+            Absorb(groups, g, h, context, kRefineLatinLines);
+            for (int32_t c = groups[g].first; c <= LastCell(groups[g]); ++c) cells[c].kind = Latin;
+        }
+    }
+}
+
+/*
+ * BetweenLetters: between-letters.
+ * Notes
+ *   1. A Full cell narrower than kNarrowFullWidth mean widths with a Latin
+ *      cell on either side on its line, each at most kJoinShare mean
+ *      heights away, that does not start at the top of its line and
+ *      reaches kBracketDrop mean heights below both neighbours becomes
+ *      Latin: a letter with a descender (p, g, y) whose height the size
+ *      rules took for a glyph's. The strokes of a Hangul syllable start at
+ *      the top of the line and end with the syllable.
+ *   2. One walk over the cells, left to right (a cell made Latin counts for
+ *      the next one): O(cells). join-pieces then joins the groups.
+ */
+void BetweenLetters(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context) {
+    if ((context.refinements & kRefineBetweenLetters) == 0) return;
+    (void)groups;
+    (void)groupCount;
+    const double gapLimit = kJoinShare * context.stats->meanHeight;
+    const double width = kNarrowFullWidth * context.stats->meanWidth;
+    for (int32_t c = 1; c + 1 < cellCount; ++c) {
+        if (cells[c].kind != Full || !(static_cast<double>(cells[c].width) < width)) continue;
+        if (cells[c - 1].kind != Latin || cells[c + 1].kind != Latin) continue;
+        if (!SameLine(cells, c - 1, c) || !SameLine(cells, c, c + 1)) continue;
+        if (FromLineTop(cells[c], context.stats)) continue;
+        const int32_t lower = CellBottom(cells[c - 1]) > CellBottom(cells[c + 1]) ? CellBottom(cells[c - 1])
+                                                                                   : CellBottom(cells[c + 1]);
+        if (!(static_cast<double>(CellBottom(cells[c]) - lower) >= kBracketDrop * context.stats->meanHeight)) continue;
+        if (!(static_cast<double>(GapBetween(cells[c - 1], cells[c])) <= gapLimit) ||
+            !(static_cast<double>(GapBetween(cells[c], cells[c + 1])) <= gapLimit))
+            continue;
+        cells[c].kind = Latin;
+        MarkChange(context.trail.cells, c, kRefineBetweenLetters);
+    }
+}
+
+/*
  * JoinPieces: join-pieces.
  * Notes
  *   1. A kept group of Latin and Unsure cells and the kept group that
@@ -171,6 +281,88 @@ void JoinPieces(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCoun
             if (!AllLatin(groups[g], cells) && !AllLatin(groups[h], cells)) break;
             if (!(static_cast<double>(groups[h].left - groups[g].right) < limit)) break;
             Absorb(groups, g, h, context, kRefineJoinPieces);
+            MakeLatin(groups[g], cells);
+        }
+    }
+}
+
+namespace {
+
+// Twice the centre column of a cell (whole numbers for any width).
+int32_t Centre2(const Cell &cell) { return 2 * static_cast<int32_t>(cell.left) + cell.width; }
+
+// The steps between the centres of neighbouring cells c .. last (twice the
+// columns), at most kPitchSample of them from the end nearer the other
+// group (fromEnd: the last ones). Returns how many were written.
+constexpr int32_t kPitchSample = 8;
+int32_t CentreSteps(const Cell *cells, int32_t first, int32_t last, bool fromEnd, int32_t *steps) {
+    int32_t n = 0;
+    if (fromEnd) {
+        for (int32_t c = last; c > first && n < kPitchSample; --c) steps[n++] = Centre2(cells[c]) - Centre2(cells[c - 1]);
+    } else {
+        for (int32_t c = first; c < last && n < kPitchSample; ++c) steps[n++] = Centre2(cells[c + 1]) - Centre2(cells[c]);
+    }
+    return n;
+}
+
+// Whether groups g and h (h directly after g on its line) are letters of a
+// monospaced face one advance apart: the centre steps of their cells beside
+// the gap are all within kPitchSpread of their median (a fixed advance, as
+// proportional letters never are), there are at least kPitchSteps of them,
+// and the step across the gap is at most kPitchJoin medians (a word space
+// is a whole advance more, two medians).
+bool OneAdvanceApart(const Group &g, const Group &h, const Cell *cells) {
+    int32_t steps[2 * kPitchSample];
+    int32_t n = CentreSteps(cells, g.first, LastCell(g), true, steps);
+    n += CentreSteps(cells, h.first, LastCell(h), false, steps + n);
+    if (n < kPitchSteps) return false;
+    for (int32_t i = 1; i < n; ++i) {
+        const int32_t value = steps[i];
+        int32_t at = i;
+        while (at > 0 && steps[at - 1] > value) {
+            steps[at] = steps[at - 1];
+            --at;
+        }
+        steps[at] = value;
+    }
+    const double median = static_cast<double>(steps[n / 2]);
+    if (!(median > 0.0)) return false;
+    if (static_cast<double>(steps[0]) < (1.0 - kPitchSpread) * median ||
+        static_cast<double>(steps[n - 1]) > (1.0 + kPitchSpread) * median)
+        return false;
+    const double across = static_cast<double>(Centre2(cells[h.first]) - Centre2(cells[LastCell(g)]));
+    return across <= kPitchJoin * median;
+}
+
+}  // namespace
+
+/*
+ * JoinPitch: mono-pitch.
+ * Notes
+ *   1. In a monospaced face (commands, code, options) every letter has the
+ *      same advance, so a narrow letter (i, l, the point of a name) stands
+ *      with a gap of half an advance on either side: wider than the letter
+ *      gap of the regrouping and than join-pieces' limit, and words come
+ *      apart at every i and l. What tells such a face on the page is the
+ *      step between letter centres: the same for every pair.
+ *   2. A kept group of Latin and Unsure cells and the kept group of Latin
+ *      and Unsure cells that directly follows it on its line join when at
+ *      least one of them is all Latin and OneAdvanceApart holds: the
+ *      centre steps of at most kPitchSample cells on either side are within
+ *      kPitchSpread of their median, and the step across the gap is at most
+ *      kPitchJoin medians. A word space in such a face is one advance more.
+ *   3. Each test reads a bounded number of cells, so the pass is O(groups).
+ */
+void JoinPitch(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context) {
+    if ((context.refinements & kRefineMonoPitch) == 0) return;
+    for (int32_t g = 0; g < groupCount; ++g) {
+        if (!Kept(context, g) || !ValidGroup(groups[g], cellCount) || !LatinOrUnsure(groups[g], cells)) continue;
+        for (;;) {
+            const int32_t h = NextKept(context, groupCount, g);
+            if (!Follows(groups, g, h, groupCount, cells, cellCount) || !LatinOrUnsure(groups[h], cells)) break;
+            if (!AllLatin(groups[g], cells) && !AllLatin(groups[h], cells)) break;
+            if (!OneAdvanceApart(groups[g], groups[h], cells)) break;
+            Absorb(groups, g, h, context, kRefineMonoPitch);
             MakeLatin(groups[g], cells);
         }
     }
@@ -232,8 +424,12 @@ void DropWideCells(const Group *groups, int32_t groupCount, const Cell *cells, i
     const double wide = kWideShare * stats->meanWidth;
     const double shortWide = kShortWide * stats->meanWidth;
     const double piece = kPieceShare * stats->meanHeight;
+    const bool latinLines = (context.refinements & kRefineLatinLines) != 0;
+    LineScan scan;
     for (int32_t g = 0; g < groupCount; ++g) {
-        if (!Kept(context, g) || !ValidGroup(groups[g], cellCount)) continue;
+        if (!ValidGroup(groups[g], cellCount)) continue;
+        if (latinLines) EnterLine(&scan, cells, cellCount, groups[g].first);
+        if (!Kept(context, g) || (latinLines && scan.latinOnly)) continue;
         const Group &group = groups[g];
         int32_t wideCells = 0;
         for (int32_t c = group.first; c <= LastCell(group); ++c)
@@ -430,16 +626,17 @@ bool NarrowFullCandidate(const Cell &cell, const PageStats *stats) {
 // or its last (h before g). h keeps the rest of its cells, or joins into g
 // (h after g) or takes g in (h before g) when the cell was its only one.
 // Returns the group that holds the word now.
-int32_t TakeCell(Group *groups, int32_t g, int32_t h, const Cell *cells, const RefineContext &context) {
+int32_t TakeCell(Group *groups, int32_t g, int32_t h, const Cell *cells, const RefineContext &context,
+                 uint32_t bit = kRefineNarrowFull) {
     Group &into = groups[g];
     Group &from = groups[h];
     const bool after = h > g;
     if (from.count == 1) {
         if (after) {
-            Absorb(groups, g, h, context, kRefineNarrowFull);
+            Absorb(groups, g, h, context, bit);
             return g;
         }
-        Absorb(groups, h, g, context, kRefineNarrowFull);
+        Absorb(groups, h, g, context, bit);
         return h;
     }
     if (after) {
@@ -451,8 +648,8 @@ int32_t TakeCell(Group *groups, int32_t g, int32_t h, const Cell *cells, const R
     from.count -= 1;
     BoxOfCells(&into, cells);
     BoxOfCells(&from, cells);
-    MarkChange(context.trail.groups, g, kRefineNarrowFull);
-    MarkChange(context.trail.groups, h, kRefineNarrowFull);
+    MarkChange(context.trail.groups, g, bit);
+    MarkChange(context.trail.groups, h, bit);
     return g;
 }
 
@@ -528,12 +725,147 @@ void GrowWords(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount
     }
 }
 
+namespace {
+
+// The median bottom of a group's cells: the baseline its letters stand on
+// (descenders are fewer). Of at most kBaselineSample cells spread over the
+// group.
+constexpr int32_t kBaselineSample = 15;
+int32_t MedianBottom(const Group &group, const Cell *cells) {
+    int32_t bottoms[kBaselineSample];
+    const int32_t n = group.count < kBaselineSample ? group.count : kBaselineSample;
+    for (int32_t k = 0; k < n; ++k) {
+        const int32_t c = group.first + static_cast<int32_t>(static_cast<int64_t>(k) * group.count / n);
+        int32_t value = CellBottom(cells[c]);
+        int32_t at = k;
+        while (at > 0 && bottoms[at - 1] > value) {
+            bottoms[at] = bottoms[at - 1];
+            --at;
+        }
+        bottoms[at] = value;
+    }
+    return bottoms[n / 2];
+}
+
+// A bracket beside the word: thin, about as tall as the line's glyphs,
+// reaching below the word's baseline as brackets do (an ideograph's stroke
+// ends near the baseline), and not from the top of the line (a Hangul vowel
+// bar is; a bracket is lower than the ideographs, and in a line of Latin
+// alone latin-lines has joined it).
+bool BracketBeside(const Cell &cell, int32_t baseline, const PageStats *stats) {
+    return static_cast<double>(cell.width) <= kBracketWidth * stats->meanWidth &&
+           static_cast<double>(cell.height) >= kBracketHeight * stats->meanHeight &&
+           static_cast<double>(CellBottom(cell) - baseline) >= kBracketDrop * stats->meanHeight &&
+           !FromLineTop(cell, stats);
+}
+
+// A hyphen before a word (the -- of an option): flat, narrow, and at the
+// height of the middle of the word's lower-case letters or of its capitals.
+bool HyphenBefore(const Cell &cell, const Group &word, int32_t baseline, const PageStats *stats) {
+    if (!(static_cast<double>(cell.width) <= kMarkWidth * stats->meanWidth)) return false;
+    if (!(static_cast<double>(cell.height) <= kMarkFlat * stats->meanHeight)) return false;
+    const int32_t middle = static_cast<int32_t>(cell.top) + cell.height / 2;
+    return middle > word.top && middle < baseline &&
+           static_cast<double>(baseline - middle) >= kHyphenLow * stats->meanHeight;
+}
+
+// A quote before or after a word: small and at the top of the word's
+// capitals.
+bool QuoteBeside(const Cell &cell, const Group &word, const PageStats *stats) {
+    return static_cast<double>(cell.width) <= kMarkWidth * stats->meanWidth &&
+           static_cast<double>(cell.height) <= kQuoteHeight * stats->meanHeight &&
+           static_cast<double>(static_cast<int32_t>(cell.top) - word.top) <= kQuoteTop * stats->meanHeight &&
+           static_cast<int32_t>(cell.top) >= word.top - cell.height;
+}
+
+// One step of attach-marks on one side of word g: the cell beside it, in
+// kept group h, when it is a bracket, a hyphen (before) or a quote, no
+// further than limit columns away, joins the word (*mark is set); so does an
+// all-Latin group beside it at most limit away when the word ends in a mark
+// taken (*mark given true). Returns the word's group, or -1.
+int32_t AttachStep(Group *groups, int32_t groupCount, int32_t g, bool after, Cell *cells, int32_t cellCount,
+                   double limit, const RefineContext &context, bool *mark) {
+    const int32_t h = after ? NextKept(context, groupCount, g) : PreviousKept(context, g);
+    if (h < 0 || h >= groupCount || !ValidGroup(groups[h], cellCount)) return -1;
+    const int32_t inner = after ? LastCell(groups[g]) : groups[g].first;
+    const int32_t outer = after ? groups[h].first : LastCell(groups[h]);
+    if (outer != (after ? inner + 1 : inner - 1) || !SameLine(cells, inner, outer)) return -1;
+    const int32_t gap = after ? GapBetween(cells[inner], cells[outer]) : GapBetween(cells[outer], cells[inner]);
+    if (!(static_cast<double>(gap) <= limit)) return -1;
+    const PageStats *stats = context.stats;
+    if (*mark && AllLatin(groups[h], cells)) {
+        // A word beyond the mark the word ends in: one word (chown(const).
+        *mark = false;
+        if (after) {
+            Absorb(groups, g, h, context, kRefineAttachMarks);
+            return g;
+        }
+        Absorb(groups, h, g, context, kRefineAttachMarks);
+        return h;
+    }
+    const int32_t baseline = MedianBottom(groups[g], cells);
+    const Cell &cell = cells[outer];
+    if (cell.kind == Latin && groups[h].count > 1) return -1;
+    *mark = BracketBeside(cell, baseline, stats) || QuoteBeside(cell, groups[g], stats) ||
+            (!after && HyphenBefore(cell, groups[g], baseline, stats));
+    if (!*mark) return -1;
+    cells[outer].kind = Latin;
+    MarkChange(context.trail.cells, outer, kRefineAttachMarks);
+    return TakeCell(groups, g, h, cells, context, kRefineAttachMarks);
+}
+
+}  // namespace
+
+/*
+ * AttachMarks: attach-marks.
+ * Notes
+ *   1. Every kept all-Latin group that the output would return (pieces of
+ *      Hangul labelled Latin are too narrow to be) takes the
+ *      marks its word holds at either end: brackets (tar(1), (MUA): a thin
+ *      cell as tall as kBracketHeight mean heights that reaches kBracketDrop
+ *      mean heights below the word's baseline, its median cell bottom),
+ *      quotes (small, at the top of the word) and, before it, hyphens (the
+ *      -- of an option: flat, above the baseline). The labelling calls a
+ *      bracket Full (it is as tall as an ideograph) or Single, so neither
+ *      the regrouping nor marks keeps it.
+ *   2. A mark joins when the blank between it and the word is at most the
+ *      page's mean gap between Latin letters and kAttachSlack mean heights:
+ *      a word space (a quarter em and more, or a whole cell in a monospaced
+ *      face) is wider. An ideographic bracket or quote stands half a glyph
+ *      away from the word.
+ *   3. Once the word ends in a mark, an all-Latin group beyond it as near
+ *      joins too: chown(const, fchown(int are one word each.
+ *   4. The cells taken become Latin. Each step takes one cell or one group,
+ *      so the pass is O(cells).
+ */
+void AttachMarks(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context) {
+    if ((context.refinements & kRefineAttachMarks) == 0) return;
+    const double limit = static_cast<double>(context.stats->gapLatin) + kAttachSlack * context.stats->meanHeight;
+    for (int32_t start = 0; start < groupCount; ++start) {
+        if (!Kept(context, start) || !ValidGroup(groups[start], cellCount) || !AllLatin(groups[start], cells)) continue;
+        uint32_t changedBy = 0;
+        if (!OutputsGroup(groups, groupCount, start, cells, cellCount, context, &changedBy)) continue;
+        int32_t g = start;
+        for (int side = 0; side < 2; ++side) {
+            for (bool mark = false;;) {
+                const int32_t next = AttachStep(groups, groupCount, g, side == 0, cells, cellCount, limit, context, &mark);
+                if (next < 0) break;
+                g = next;
+            }
+        }
+    }
+}
+
 void RefineGroups(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context) {
+    LatinLines(groups, groupCount, cells, cellCount, context);
+    BetweenLetters(groups, groupCount, cells, cellCount, context);
     JoinPieces(groups, groupCount, cells, cellCount, context);
+    JoinPitch(groups, groupCount, cells, cellCount, context);
     JoinMarks(groups, groupCount, cells, cellCount, context);
     DropWideCells(groups, groupCount, cells, cellCount, context);
     VerifyGroups(groups, groupCount, cells, cellCount, context);
     GrowWords(groups, groupCount, cells, cellCount, context);
+    AttachMarks(groups, groupCount, cells, cellCount, context);
 }
 
 /*
@@ -563,6 +895,55 @@ int32_t AcceptRefined(const Group *groups, int32_t groupCount, const Cell *cells
     return words >= needed ? 1 : 0;
 }
 
+namespace {
+
+// The cell beside cell c on its line (side -1: before, +1: after) when it is
+// Full and no more than kSingleGap mean heights away, or -1.
+int32_t FullBeside(const Cell *cells, int32_t cellCount, int32_t c, int side, const PageStats *stats) {
+    const int32_t n = c + side;
+    if (n < 0 || n >= cellCount || !SameLine(cells, c, n) || cells[n].kind != Full) return -1;
+    const int32_t gap = side < 0 ? GapBetween(cells[n], cells[c]) : GapBetween(cells[c], cells[n]);
+    return static_cast<double>(gap) <= kSingleGap * stats->meanHeight ? n : -1;
+}
+
+// narrow-single: group g is one Latin or Unsure cell (a Full one is left to
+// narrow-full: reading every narrow Full cell beside an ideograph costs more
+// than the words it finds), between kNarrowLow and kNarrowHigh mean heights
+// tall, at least kSingleMinWidth mean widths wide, that stands on
+// the baseline of an ideograph beside it (its bottom at most kSingleAbove
+// mean heights above the ideograph's and not below it, its top at least
+// kSingleBelowTop below the ideograph's) and reads as a digit or a capital
+// with a score above kSingleScore. (Beside a returned word, narrow-words'
+// phrase rule decides.)
+bool SingleOnBaseline(const Group *groups, int32_t g, const Cell *cells, int32_t cellCount,
+                      const RefineContext &context) {
+    const PageStats *stats = context.stats;
+    const Group &group = groups[g];
+    const int32_t c = group.first;
+    const Cell &cell = cells[c];
+    if (!HaveRecognizer(context)) return false;
+    if (cell.kind != Latin && cell.kind != Unsure) return false;
+    if (!(static_cast<double>(cell.width) >= kSingleMinWidth * stats->meanWidth)) return false;
+    const double height = static_cast<double>(cell.height);
+    if (!(height > kNarrowLow * stats->meanHeight && height < kNarrowHigh * stats->meanHeight)) return false;
+    bool ideograph = false;
+    for (int side = -1; side <= 1; side += 2) {
+        const int32_t n = FullBeside(cells, cellCount, c, side, stats);
+        if (n >= 0) {
+            const int32_t above = CellBottom(cells[n]) - CellBottom(cell);
+            const int32_t lower = static_cast<int32_t>(cell.top) - static_cast<int32_t>(cells[n].top);
+            ideograph = ideograph || (above >= 0 && static_cast<double>(above) <= kSingleAbove * stats->meanHeight &&
+                                      static_cast<double>(lower) >= kSingleBelowTop * stats->meanHeight);
+        }
+    }
+    if (!ideograph) return false;
+    const Reading reading = ReadCell(*context.session, cells, c, context.store);
+    const bool digitOrCapital = (reading.code >= '0' && reading.code <= '9') || (reading.code >= 'A' && reading.code <= 'Z');
+    return digitOrCapital && static_cast<double>(reading.score) > kSingleScore;
+}
+
+}  // namespace
+
 /*
  * OutputsGroup: the refined output selection of group g.
  * Notes
@@ -578,6 +959,11 @@ int32_t AcceptRefined(const Group *groups, int32_t groupCount, const Cell *cells
  *      above kPhraseScore (phrase) or kNarrowScore. Only with
  *      a recognizer: by their size alone such groups are as often pieces of
  *      kana or Hangul.
+ *   3. narrow-single: a group of one Latin cell beside an ideograph
+ *      (ソール3に, 패치 8이) is returned when it stands on the ideograph's
+ *      baseline, is the height of a digit or capital, and reads as one with
+ *      a high score (SingleOnBaseline). A piece of a kana or a Hangul
+ *      syllable starts or ends with the glyph it belongs to.
  */
 bool OutputsGroup(const Group *groups, int32_t groupCount, int32_t g, const Cell *cells, int32_t cellCount,
                   const RefineContext &context, uint32_t *changedBy) {
@@ -588,6 +974,11 @@ bool OutputsGroup(const Group *groups, int32_t groupCount, int32_t g, const Cell
     const float limit = static_cast<float>(static_cast<double>(stats->meanWidth) * static_cast<double>(1.2f));
     const int32_t width = static_cast<int32_t>(static_cast<int64_t>(group.right) - group.left);
     if (static_cast<double>(width) > static_cast<double>(limit)) return true;
+    if (ValidGroup(group, cellCount) && group.count == 1 && (context.refinements & kRefineNarrowSingle) != 0 &&
+        SingleOnBaseline(groups, g, cells, cellCount, context)) {
+        *changedBy = kRefineNarrowSingle;
+        return true;
+    }
     if ((context.refinements & kRefineNarrowWords) == 0 || !HaveRecognizer(context) || !ValidGroup(group, cellCount))
         return false;
     if (group.count > kNarrowCells || !LatinOrUnsure(group, cells)) return false;

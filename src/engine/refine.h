@@ -4,9 +4,9 @@
  *
  *     RefineContext      what the passes read: switches, statistics, trail,
  *                        recognizer
- *     RefineGroups       join-pieces, marks, wide-cells, verify, narrow-full,
- *                        in that order
- *       JoinPieces, JoinMarks, DropWideCells, VerifyGroups, GrowWords
+ *     RefineGroups       latin-lines, between-letters, join-pieces, mono-pitch, marks, wide-cells, verify,
+ *                        narrow-full, attach-marks, in that order
+ *       LatinLines, BetweenLetters, JoinPieces, JoinPitch, JoinMarks, DropWideCells, VerifyGroups, GrowWords, AttachMarks
  *     AcceptRefined      acceptance over the groups kept (accept-one)
  *     OutputsGroup       whether the refined output selection returns a group
  *                        (narrow-words)
@@ -44,9 +44,26 @@ constexpr float kToleranceCap = 0.12f;
 // mean glyph height.
 constexpr double kLetterGapShare = 0.25;
 
+// latin-lines: a glyph of ideograph size is at least kLineGlyphHeight of its
+// line's height and at least kLineGlyphSquare as wide as tall; a line with
+// none and at least kLatinLineCells cells is a Latin line, whose groups join
+// across blanks of at most kLineWordGap of the line's height. Chosen on the
+// tuning part of the real-text pages (pagegen/realtext).
+constexpr double kLineGlyphHeight = 0.85;
+constexpr double kLineGlyphSquare = 0.8;
+constexpr int32_t kLatinLineCells = 2;
+constexpr double kLineWordGap = 0.2;
+
 // join-pieces: Latin groups of one line closer than this share of the mean
 // glyph height join (a word space is wider).
 constexpr double kJoinShare = 0.25;
+
+// mono-pitch: at least kPitchSteps centre steps, each within kPitchSpread
+// of their median; the step across the gap at most kPitchJoin medians.
+// Chosen on the tuning part of the real-text pages (pagegen/realtext).
+constexpr int32_t kPitchSteps = 2;
+constexpr double kPitchSpread = 0.15;
+constexpr double kPitchJoin = 1.3;
 
 // marks: a mark is at most kMarkWidth mean widths wide, and at most
 // kMarkFlat mean heights high, or at most kMarkHeight high and in the lower
@@ -118,6 +135,35 @@ constexpr double kNarrowAlign = 0.07;
 constexpr double kNarrowScore = 0.95;
 constexpr double kPhraseScore = 0.9;
 
+// attach-marks: a mark joins a word at most the page's mean Latin letter gap
+// and kAttachSlack mean heights away. A bracket is at most kBracketWidth mean
+// widths wide, at least kBracketHeight mean heights high, reaches at least
+// kBracketDrop mean heights below the word's baseline and starts kBarTop mean
+// heights or more below the top of its line; a hyphen before a
+// word is a flat mark whose middle is at least kHyphenLow mean heights above
+// the baseline; a quote is at most kQuoteHeight high and starts within
+// kQuoteTop of the word's top. Chosen on the tuning part of the real-text
+// pages (pagegen/realtext); the line-top test on pagegen's seed 1.
+constexpr double kAttachSlack = 0.12;
+constexpr double kBracketWidth = 0.35;
+constexpr double kBracketHeight = 0.7;
+constexpr double kBracketDrop = 0.1;
+constexpr double kHyphenLow = 0.15;
+constexpr double kQuoteHeight = 0.3;
+constexpr double kQuoteTop = 0.1;
+
+// narrow-single: a one-cell word of Latin or Unsure kind beside an ideograph
+// at most kSingleGap mean heights away, at
+// least kSingleMinWidth mean widths wide, its bottom at most kSingleAbove
+// mean heights above the ideograph's, its top at least kSingleBelowTop below
+// the ideograph's, read as a digit or capital above kSingleScore. Chosen on
+// the tuning part of the real-text pages.
+constexpr double kSingleGap = 1.0;
+constexpr double kSingleMinWidth = 0.15;
+constexpr double kSingleAbove = 0.15;
+constexpr double kSingleBelowTop = 0.05;
+constexpr double kSingleScore = 0.95;
+
 // accept-one: one group between kAcceptLow and kAcceptHigh mean heights
 // tall (Latin set in a face larger than the ideographs reaches past 0.9).
 constexpr double kAcceptLow = 0.6;
@@ -137,14 +183,18 @@ float HeightTolerance(const PageStats *stats, uint32_t refinements);
 // The regrouping's letter-gap cap for these statistics (regroup.cpp).
 int32_t LetterGapCap(const PageStats *stats, uint32_t refinements);
 
+void LatinLines(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
+void BetweenLetters(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
 void JoinPieces(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
+void JoinPitch(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
 void JoinMarks(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
 void DropWideCells(const Group *groups, int32_t groupCount, const Cell *cells, int32_t cellCount,
                    const RefineContext &context);
 void VerifyGroups(const Group *groups, int32_t groupCount, const Cell *cells, int32_t cellCount,
                   const RefineContext &context);
 void GrowWords(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
-// All five, each when its switch is on.
+void AttachMarks(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
+// All nine, each when its switch is on.
 void RefineGroups(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
 
 // AcceptBlocks over the groups not dropped; accept-one takes one group

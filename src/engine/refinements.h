@@ -23,8 +23,19 @@
  *                     letter or digit with a high score becomes Latin
  *   letter-gap        regrouping (regroup.cpp): the letter-gap cap scales with
  *                     the type, so large type no longer splits words
+ *   latin-lines       output (refine.cpp): in a line with no glyph of
+ *                     ideograph size (a heading, option tags, code) every
+ *                     letter is Latin and words part at word spaces of the
+ *                     line's own size
+ *   between-letters   output (refine.cpp): a narrow Full cell a letter gap
+ *                     from a Latin cell on either side is a letter (p of
+ *                     popen set taller than the size rules allow)
  *   join-pieces       output (refine.cpp): consecutive Latin groups of one
  *                     line closer than a fraction of the glyph height join
+ *   mono-pitch        output (refine.cpp): Latin groups of one line whose
+ *                     letter centres step by one fixed advance (a
+ *                     monospaced face) join across the wide gaps beside i
+ *                     and l
  *   marks             output (refine.cpp): a mark inside a word or number
  *                     (point, comma, hyphen, slash, bracket, %) joins the
  *                     Latin groups on either side of it
@@ -33,9 +44,15 @@
  *                     ideographs) is dropped
  *   verify            output (refine.cpp, with a recognizer): a group whose
  *                     cells the recognizer reads poorly is dropped
+ *   attach-marks      output (refine.cpp): a word takes the brackets, quotes
+ *                     and leading hyphens it holds (tar(1), --since), and
+ *                     the word beyond a bracket (chown(const)
  *   narrow-words      output (refine.cpp): short words (AI, 5G, 17) narrower
  *                     than the output width limit are returned when their
  *                     cells look like letters
+ *   narrow-single     output (refine.cpp, with a recognizer): a one-cell
+ *                     digit or capital standing on the baseline of the
+ *                     ideograph beside it is returned (3 in ソール3に)
  *   accept-one        acceptance (refine.cpp): one word-like Latin group
  *                     accepts the page instead of three
  */
@@ -57,6 +74,11 @@ enum Refinement : uint32_t {
     kRefineVerify = 1u << 6,
     kRefineNarrowWords = 1u << 7,
     kRefineAcceptOne = 1u << 8,
+    kRefineAttachMarks = 1u << 9,
+    kRefineMonoPitch = 1u << 10,
+    kRefineLatinLines = 1u << 11,
+    kRefineNarrowSingle = 1u << 12,
+    kRefineBetweenLetters = 1u << 13,
 };
 
 struct RefinementNameEntry {
@@ -69,11 +91,16 @@ constexpr RefinementNameEntry kRefinementNames[] = {
     {kRefineHeightTolerance, "height-tolerance"},
     {kRefineNarrowFull, "narrow-full"},
     {kRefineLetterGap, "letter-gap"},
+    {kRefineLatinLines, "latin-lines"},
+    {kRefineBetweenLetters, "between-letters"},
     {kRefineJoinPieces, "join-pieces"},
+    {kRefineMonoPitch, "mono-pitch"},
     {kRefineMarks, "marks"},
     {kRefineWideCells, "wide-cells"},
     {kRefineVerify, "verify"},
+    {kRefineAttachMarks, "attach-marks"},
     {kRefineNarrowWords, "narrow-words"},
+    {kRefineNarrowSingle, "narrow-single"},
     {kRefineAcceptOne, "accept-one"},
 };
 constexpr int kRefinementCount = static_cast<int>(sizeof kRefinementNames / sizeof kRefinementNames[0]);

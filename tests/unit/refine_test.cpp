@@ -537,6 +537,119 @@ const PassCase kNarrowFullCases[] = {
 INSTANTIATE_TEST_SUITE_P(Refined, NarrowFullTest, ::testing::ValuesIn(kNarrowFullCases),
                          [](const ::testing::TestParamInfo<PassCase> &info) { return std::string(info.param.name); });
 
+// latin-lines: the line is 34 rows high, so a glyph of ideograph size is 29
+// rows or more and at least 0.8 as wide as tall; words part at more than
+// 6.8 columns.
+CellPlan HeadingCapital(int gap = 3) { return CellPlan{22, 26, F, gap, 2}; }
+class LatinLinesTest : public ::testing::TestWithParam<PassCase> {};
+TEST_P(LatinLinesTest, Table) { RunPass(GetParam(), kRefineLatinLines, LatinLines); }
+const PassCase kLatinLinesCases[] = {
+    {"HeadingLettersBecomeWordsOfTheLine",
+     {HeadingCapital(), HeadingCapital(), HeadingCapital(), HeadingCapital(10), HeadingCapital()}, {1, 1, 1, 1, 1},
+     false, {{0, 3, ""}, {1, 1, "latin-lines"}, {2, 1, "latin-lines"}, {3, 2, ""}, {4, 1, "latin-lines"}},
+     {L, L, L, L, L}, 0},
+    {"MarkOfALatinLineStaysAMark", {HeadingCapital(), HeadingCapital(), Point(10)}, {1, 1, 1}, false,
+     {{0, 2, ""}, {1, 1, "latin-lines"}, {2, 1, ""}}, {L, L, S}, 0},
+    // Leave alone: a line with one ideograph, a line of one cell.
+    {"LineWithAnIdeographStays", {HeadingCapital(), HeadingCapital(), Ideograph()}, {1, 1, 1}, false,
+     {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}}, {}, 0},
+    {"LineOfOneCellStays", {HeadingCapital()}, {1}, false, {{0, 1, ""}}, {}, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Refined, LatinLinesTest, ::testing::ValuesIn(kLatinLinesCases),
+                         [](const ::testing::TestParamInfo<PassCase> &info) { return std::string(info.param.name); });
+
+// wide-cells leaves the letters of a Latin line alone: 28 columns is
+// glyph-wide for the page, not for a heading.
+TEST(LatinLines, WideCellsSparesTheLettersOfALatinLine) {
+    const std::vector<CellPlan> letters = {CellPlan{28, 26, L, 3, 2}, CellPlan{28, 26, L, 3, 2}, CellPlan{28, 26, L, 3, 2}};
+    for (const bool latinLines : {false, true}) {
+        SCOPED_TRACE(latinLines ? "with latin-lines" : "without");
+        Page page = Build(letters, {3});
+        const RefineContext context =
+            page.Context(kRefineWideCells | (latinLines ? static_cast<uint32_t>(kRefineLatinLines) : 0u), false);
+        DropWideCells(page.groups.data(), page.groupCount(), page.cells.data(), page.count(), context);
+        EXPECT_EQ(page.Outcomes(), (std::vector<Outcome>{{0, 3, latinLines ? "" : "wide-cells"}}));
+    }
+}
+
+// between-letters: a Full cell narrower than 30 columns, at most 7.5 from a
+// letter on either side (letters end on row 130), not from the line's top
+// (row 100) and ending on row 133 or below.
+CellPlan Descender(int gap = 3, int width = 15, int top = 10, int height = 26) { return CellPlan{width, height, F, gap, top}; }
+class BetweenLettersTest : public ::testing::TestWithParam<PassCase> {};
+TEST_P(BetweenLettersTest, Table) { RunPass(GetParam(), kRefineBetweenLetters, BetweenLetters); }
+const PassCase kBetweenLettersCases[] = {
+    {"DescenderBetweenLettersIsALetter", {Letter(), Descender(), Letter()}, {1, 1, 1}, false,
+     {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}}, {L, L, L}, 0},
+    // Leave alone: a stroke from the top of the line (Hangul), a glyph-wide
+    // cell, a cell on the letters' baseline, a cell a word space away, a
+    // cell with a letter on one side only.
+    {"StrokeFromTheLineTopStays", {Letter(), Descender(3, 6, 0, 32), Letter()}, {1, 1, 1}, false,
+     {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}}, {}, 0},
+    {"GlyphWideCellStays", {Letter(), Descender(3, 30), Letter()}, {1, 1, 1}, false, {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}},
+     {}, 0},
+    {"CellOnTheBaselineStays", {Letter(), Descender(3, 15, 10, 20), Letter()}, {1, 1, 1}, false,
+     {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}}, {}, 0},
+    {"CellAWordSpaceAwayStays", {Letter(), Descender(8), Letter()}, {1, 1, 1}, false, {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}},
+     {}, 0},
+    {"LetterOnOneSideOnly", {Ideograph(), Descender(), Letter()}, {1, 1, 1}, false, {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}},
+     {}, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Refined, BetweenLettersTest, ::testing::ValuesIn(kBetweenLettersCases),
+                         [](const ::testing::TestParamInfo<PassCase> &info) { return std::string(info.param.name); });
+
+// mono-pitch: letters whose centres step by 20 columns (a monospaced face);
+// a narrow letter (5 columns) leaves 10-column gaps beside it.
+CellPlan MonoLetter(int width, int gap) { return CellPlan{width, 20, L, gap, 10}; }
+class MonoPitchTest : public ::testing::TestWithParam<PassCase> {};
+TEST_P(MonoPitchTest, Table) { RunPass(GetParam(), kRefineMonoPitch, JoinPitch); }
+const PassCase kMonoPitchCases[] = {
+    {"NarrowLetterOfAMonospacedWordJoins",
+     {MonoLetter(15, 0), MonoLetter(15, 5), MonoLetter(5, 10), MonoLetter(15, 10), MonoLetter(15, 5)}, {3, 2}, false,
+     {{0, 5, ""}, {3, 2, "mono-pitch"}}, {}, 0},
+    // Leave alone: a word space of one advance more, letters of a
+    // proportional face (steps of 16, 9 and 17 columns).
+    {"WordSpaceOfAMonospacedFaceStaysApart",
+     {MonoLetter(15, 0), MonoLetter(15, 5), MonoLetter(5, 10), MonoLetter(15, 30), MonoLetter(15, 5)}, {3, 2}, false,
+     {{0, 3, ""}, {3, 2, ""}}, {}, 0},
+    {"ProportionalLettersStayApart",
+     {MonoLetter(20, 0), MonoLetter(6, 3), MonoLetter(6, 3), MonoLetter(22, 3), MonoLetter(20, 10)}, {4, 1}, false,
+     {{0, 4, ""}, {4, 1, ""}}, {}, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Refined, MonoPitchTest, ::testing::ValuesIn(kMonoPitchCases),
+                         [](const ::testing::TestParamInfo<PassCase> &info) { return std::string(info.param.name); });
+
+// attach-marks: a mark joins at most 4.6 columns away (the page's Latin gap
+// 1 and 0.12 x 30); the letters stand on row 130. A bracket is at most 10.5
+// wide, 21 high or more and ends on row 133 or below; a hyphen is flat, its
+// middle 4.5 rows or more above the baseline.
+CellPlan Bracket(int gap = 2, int top = 6) { return CellPlan{6, 28, F, gap, top}; }
+CellPlan Hyphen(int gap = 2) { return CellPlan{8, 3, S, gap, 17}; }
+class AttachMarksTest : public ::testing::TestWithParam<PassCase> {};
+TEST_P(AttachMarksTest, Table) { RunPass(GetParam(), kRefineAttachMarks, AttachMarks); }
+const PassCase kAttachMarksCases[] = {
+    {"BracketAfterAWordJoins", Join(Word(3, 0.96f), {Bracket()}), {3, 1}, false, {{0, 4, ""}, {3, 1, "attach-marks"}},
+     {L, L, L, L}, 0},
+    {"BracketBetweenTwoWordsJoinsThem", Join(Join(Word(3, 0.96f), {Bracket()}), {Letter('a', 0.96f, 2), Letter()}),
+     {3, 1, 2}, false, {{0, 6, ""}, {3, 1, "attach-marks"}, {4, 2, "attach-marks"}}, {L, L, L, L, L, L}, 0},
+    {"HyphensBeforeAnOptionJoin", Join({Hyphen(), Hyphen()}, {Letter('a', 0.96f, 2), Letter(), Letter()}), {1, 1, 3},
+     false, {{0, 5, ""}, {1, 4, "attach-marks"}, {2, 3, "attach-marks"}}, {L, L, L, L, L}, 0},
+    // Leave alone: a bracket a word space away, a stroke that ends on the
+    // baseline, a stroke from the top of the line (a Hangul vowel bar), a
+    // point after the word (an ideographic full stop looks the same), a word
+    // too narrow to be returned.
+    {"BracketAWordSpaceAwayStaysApart", Join(Word(3, 0.96f), {Bracket(8)}), {3, 1}, false, {{0, 3, ""}, {3, 1, ""}},
+     {}, 0},
+    {"StrokeEndingOnTheBaselineStaysApart", Join(Word(3, 0.96f), {Bracket(2, 2)}), {3, 1}, false,
+     {{0, 3, ""}, {3, 1, ""}}, {}, 0},
+    {"StrokeFromTheLineTopStaysApart", Join(Word(3, 0.96f), {CellPlan{6, 34, F, 2, 0}}), {3, 1}, false,
+     {{0, 3, ""}, {3, 1, ""}}, {}, 0},
+    {"PointAfterTheWordStaysApart", Join(Word(3, 0.96f), {Point(2)}), {3, 1}, false, {{0, 3, ""}, {3, 1, ""}}, {}, 0},
+    {"NarrowWordTakesNoBracket", {Letter(), Bracket()}, {1, 1}, false, {{0, 1, ""}, {1, 1, ""}}, {}, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Refined, AttachMarksTest, ::testing::ValuesIn(kAttachMarksCases),
+                         [](const ::testing::TestParamInfo<PassCase> &info) { return std::string(info.param.name); });
+
 // ---------------------------------------------------------------------------
 // narrow-words (output selection)
 
@@ -591,6 +704,47 @@ const OutputCase kNarrowWordsCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Refined, NarrowWordsTest, ::testing::ValuesIn(kNarrowWordsCases),
                          [](const ::testing::TestParamInfo<OutputCase> &info) { return std::string(info.param.name); });
+
+// narrow-single: a digit 14 x 22 beside an ideograph of rows 102 to 131;
+// its bottom at most 4.5 rows above the ideograph's, its top 1.5 rows or
+// more below the ideograph's.
+CellPlan Digit(char code, float score, int top = 8, int height = 22) { return CellPlan{14, height, L, 3, top, code, score}; }
+struct SingleCase {
+    const char *name;
+    std::vector<CellPlan> cells;
+    bool recognizer;
+    bool returned;
+};
+void PrintTo(const SingleCase &c, std::ostream *out) { *out << c.name; }
+class NarrowSingleTest : public ::testing::TestWithParam<SingleCase> {};
+TEST_P(NarrowSingleTest, Returned) {
+    const SingleCase &c = GetParam();
+    Page page = Build(c.cells, std::vector<int>(c.cells.size(), 1));
+    uint32_t changedBy = 99;
+    const RefineContext off = page.Context(kAllRefinements & ~kRefineNarrowSingle, c.recognizer);
+    EXPECT_FALSE(
+        OutputsGroup(page.groups.data(), page.groupCount(), 1, page.cells.data(), page.count(), off, &changedBy));
+    const RefineContext on = page.Context(kRefineNarrowSingle, c.recognizer);
+    EXPECT_EQ(OutputsGroup(page.groups.data(), page.groupCount(), 1, page.cells.data(), page.count(), on, &changedBy),
+              c.returned);
+    EXPECT_EQ(changedBy, c.returned ? kRefineNarrowSingle : 0u);
+}
+const SingleCase kNarrowSingleCases[] = {
+    {"DigitOnTheIdeographsBaseline", {Ideograph(), Digit('3', 0.97f), Ideograph()}, true, true},
+    {"CapitalAfterAnIdeograph", {Ideograph(), Digit('D', 0.97f), Letter()}, true, true},
+    // Leave alone: a lower-case reading, a poor reading, a piece that ends
+    // below the ideograph or starts at its top, no ideograph beside it, no
+    // recognizer.
+    {"LowerCaseReading", {Ideograph(), Digit('l', 0.99f), Ideograph()}, true, false},
+    {"PoorReading", {Ideograph(), Digit('3', 0.8f), Ideograph()}, true, false},
+    {"PieceEndingBelowTheIdeograph", {Ideograph(), Digit('3', 0.97f, 12), Ideograph()}, true, false},
+    {"PieceFromTheIdeographsTop", {Ideograph(), Digit('3', 0.97f, 3, 27), Ideograph()}, true, false},
+    {"NoIdeographBeside", {Letter('a', 0.96f), Digit('3', 0.97f), Letter('a', 0.96f, 10)}, true, false},
+    {"CellLabelledFullIsNotRead", {Ideograph(), CellPlan{14, 22, F, 3, 8, '9', 0.97f}, Ideograph()}, true, false},
+    {"WithoutARecognizer", {Ideograph(), Digit('3', 0.97f), Ideograph()}, false, false},
+};
+INSTANTIATE_TEST_SUITE_P(Refined, NarrowSingleTest, ::testing::ValuesIn(kNarrowSingleCases),
+                         [](const ::testing::TestParamInfo<SingleCase> &info) { return std::string(info.param.name); });
 
 TEST(NarrowWords, DroppedGroupIsNeverReturned) {
     Page page = Build({Capital('A', 0.97f), Capital('I', 0.96f, 4)}, {2});
@@ -661,7 +815,7 @@ TEST(RefinementNames, EveryBitHasOneNameAndBack) {
         EXPECT_EQ(FindRefinement(entry.name, strlen(entry.name)), entry.bit);
     }
     EXPECT_EQ(seen, kAllRefinements);
-    EXPECT_EQ(kRefinementCount, 9);
+    EXPECT_EQ(kRefinementCount, 14);
     EXPECT_EQ(FindRefinement("marks-", 6), 0u);
     EXPECT_EQ(FindRefinement("mark", 4), 0u);
     EXPECT_EQ(RefinementName(1u << 31), nullptr);
