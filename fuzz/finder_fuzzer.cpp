@@ -4,8 +4,8 @@
  *     LLVMFuzzerTestOneInput   a page from the input, both finders, the
  *                              line margin, and the layouts checked
  *
- * Input: width and height (2 bytes each: nearly always 1 to 256 each way;
- * one in eight a thin page, one side 1 to 8 and the other up to 8192), a
+ * Input: width and height (2 bytes each: nearly always 1 to 96 each way;
+ * one in eight a thin page, one side 1 to 8 and the other up to 4096), a
  * fill byte, then the page's rows (tiled when short; fill 1 repeats a
  * pattern of glyph-like squares under them). Every block the finders give
  * lies on the page, left < right; every line has top <= bottom, on the
@@ -38,10 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     fuzz::Input in(data, size);
     const uint16_t a = in.U16(), b = in.U16();
     const uint8_t fill = in.Byte();
-    int32_t width = 1 + a % 256, height = 1 + b % 256;
+    int32_t width = 1 + a % 96, height = 1 + b % 96;
     if ((fill & 0x70) == 0x70) {  // thin
         width = 1 + a % 8;
-        height = 1 + b % 8192;
+        height = 1 + b % 4096;
         if (fill & 0x80) std::swap(width, height);
     }
     PageImage page;

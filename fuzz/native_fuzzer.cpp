@@ -88,7 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     for (size_t i = 0; i < bits.size() && in.Left() > 0; ++i) bits[i] = in.Rest()[i % in.Left()];
     EngBlockPage page;
     page.bits = bits.data();
-    page.byteLength = static_cast<size_t>(static_cast<long long>(need) + byteChange);
+    const size_t shortBy = static_cast<size_t>(byteChange < 0 ? -byteChange : 0);
+    page.byteLength = byteChange >= 0 ? need + static_cast<size_t>(byteChange) : need > shortBy ? need - shortBy : 0;
     page.width = width;
     page.height = height;
     page.stride = givenStride;

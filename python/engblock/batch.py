@@ -7,7 +7,9 @@
 Each page runs where Dask puts it, through the same C code as
 `engblock FILE --json`, so the records are the tool's, byte for byte once
 serialised; a page that fails becomes {"file", "page", "error"} and the
-others go on. The scheduling is Dask's.
+others go on, a page whose task Dask gives up on (its workers killed, out
+of memory) too. File names go to the C code as bytes (os.fsencode), so a
+name that is not UTF-8 is read like any other. The scheduling is Dask's.
 """
 import ctypes
 import json
@@ -23,10 +25,12 @@ IMAGE_EXTENSIONS = {"png", "tif", "tiff", "jpg", "jpeg", "pbm", "pgm", "ppm", "p
 def list_pages(inputs):
     """Files in the order the tool takes them: a folder stands for its image
     files (by extension, hidden ones left out, not its subfolders), by name."""
-    if isinstance(inputs, (str, os.PathLike)):
+    if isinstance(inputs, (str, bytes, os.PathLike)):
         inputs = [inputs]
     files = []
-    for item in map(os.fspath, inputs):
+    # As str throughout: bytes that are not UTF-8 ride along as surrogates
+    # (os.fsdecode) and go back to bytes at the C call.
+    for item in map(os.fsdecode, inputs):
         if not os.path.isdir(item):
             files.append(item)
             continue
@@ -42,7 +46,7 @@ def _count(file):
     library = _native.pages()
     count = ctypes.c_int32(0)
     error = ctypes.c_void_p()
-    if library.EngBlockPagesCount(file.encode(), ctypes.byref(count), ctypes.byref(error)) != 0:
+    if library.EngBlockPagesCount(os.fsencode(file), ctypes.byref(count), ctypes.byref(error)) != 0:
         return None, _native.take_text(library, error)
     return count.value, None
 
@@ -52,7 +56,7 @@ def run_page(file, page, layout_json, recognizer):
     library = _native.pages()
     record = ctypes.c_void_p()
     error = ctypes.c_void_p()
-    status = library.EngBlockPagesRun(file.encode(), page, None if layout_json is None else layout_json.encode(),
+    status = library.EngBlockPagesRun(os.fsencode(file), page, None if layout_json is None else layout_json.encode(),
                                       None if recognizer is None else recognizer.encode(), ctypes.byref(record),
                                       ctypes.byref(error))
     if status != 0:
@@ -100,7 +104,16 @@ def batch(pages, layouts=None, client=None, recognizer=DEFAULT):
             continue
         layout = _layout_text(layouts.get(file))
         for page in range(count):
-            slots.append(client.submit(run_page, file, page, layout, recognizer_arg, pure=False))
-    futures = [slot for slot in slots if isinstance(slot, distributed.Future)]
-    done = iter(client.gather(futures))
-    return [next(done) if isinstance(slot, distributed.Future) else slot for slot in slots]
+            slots.append((client.submit(run_page, file, page, layout, recognizer_arg, pure=False), file, page))
+    distributed.wait([slot[0] for slot in slots if isinstance(slot, tuple)])
+    return [_outcome(*slot) if isinstance(slot, tuple) else slot for slot in slots]
+
+
+def _outcome(future, file, page):
+    """A finished page task's record; a task that failed (Dask's KilledWorker
+    after its workers died running it, say) as the page's error record."""
+    if future.status != "error":
+        return future.result()
+    error = future.exception()
+    return {"file": file, "page": page, "error": "%s: page %d: the task failed: %s: %s"
+            % (file, page, type(error).__name__, error)}
