@@ -335,8 +335,11 @@ bool CheckTiffData(const uint8_t *data, size_t size, int index, std::string *why
  *      segment) on standard error and goes on with grey rows; here its
  *      first message is kept and any warning or error makes the page fail.
  *   2. The decoding itself is libjpeg's default (integer DCT, fancy
- *      upsampling), as Leptonica's reader has it, so a page reads to the
- *      same pixels. Adobe CMYK is turned to RGB as Leptonica does
+ *      upsampling) from a stream, as Leptonica's reader has it, so a page
+ *      reads to the same pixels. Kept as is: the bytes are read through
+ *      fmemopen and libjpeg's stdio source, not its memory source; libjpeg
+ *      decodes damaged data differently when it has the whole file in one
+ *      buffer, and missed damage that the stream reading reports. Adobe CMYK is turned to RGB as Leptonica does
  *      (inverted inks: R = C K / 255 and so on).
  */
 struct JpegErrors {
@@ -372,15 +375,21 @@ PixPtr DecodeJpeg(const uint8_t *data, size_t size, std::string *why) {
     // volatile: the jump must find it as it was; the row buffer is
     // libjpeg's, freed with the decompressor.
     PIX *volatile made = nullptr;
+    FILE *volatile stream = fmemopen(const_cast<uint8_t *>(data), size, "rb");
+    if (stream == nullptr) {
+        *why = "out of memory for the JPEG decoder";
+        return PixPtr();
+    }
     jpeg_create_decompress(&info);
     if (setjmp(errors.back) != 0) {
         jpeg_destroy_decompress(&info);
+        fclose(stream);
         PIX *pix = made;
         if (pix != nullptr) pixDestroy(&pix);
         *why = std::string("cannot decode the JPEG image: ") + errors.first;
         return PixPtr();
     }
-    jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
+    jpeg_stdio_src(&info, stream);
     jpeg_read_header(&info, TRUE);
     const int components = info.num_components;
     if (components == 1) info.out_color_space = JCS_GRAYSCALE;
@@ -417,6 +426,7 @@ PixPtr DecodeJpeg(const uint8_t *data, size_t size, std::string *why) {
         snprintf(errors.first, sizeof errors.first, "%s", "fewer rows than the header declares");
     if (errors.first[0] == '\0') jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
+    fclose(stream);
     PixPtr pix(made);
     if (errors.first[0] != '\0') {
         *why = std::string("damaged JPEG: ") + errors.first;
