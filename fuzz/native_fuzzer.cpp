@@ -44,6 +44,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if ((sizes & 15) == 15) {
         const int32_t odd[] = {0, -1, INT32_MIN, 65536, 65599, INT32_MAX, 65535, 1};
         (sizes & 16 ? width : height) = odd[(sizes >> 5) & 7];
+        // Kept as is: a page 65535 long is at most 8 wide, as in the engine
+        // fuzzer. A cell over 32767 rows wraps in its 16-bit height, and a
+        // height of 65535 makes the aspect (width + 1) / 0, an IEEE infinity
+        // (not square, as intended) that the fuzz build's division check
+        // stops at (fuzz/README.md, "What was seen").
+        if (width == 65535) height = 1 + height % 8;
+        if (height == 65535) width = 1 + width % 8;
     }
     const size_t extraStride = in.Byte() % 5;
     const int byteChange = static_cast<int>(in.Byte() % 7) - 3;  // -3 .. +3

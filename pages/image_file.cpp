@@ -3,6 +3,7 @@
  *
  *     SniffFormat       what a file holds, from its first bytes
  *     CheckPngChunks    a PNG's chunks whole, their checksums right
+ *     CheckPngData      its image data inflating to exactly its rows
  *     DecodedBytes      a page's pixels in Leptonica's rows, from its header
  *     CheckTiffData     a TIFF page's strips or tiles inside the file, enough
  *                       of them to fill the page; libtiff's messages caught
@@ -33,6 +34,7 @@
 #include <leptonica/allheaders.h>
 #include <jpeglib.h>
 #include <tiffio.h>
+#include <zlib.h>
 
 namespace engblock {
 namespace pages {
@@ -165,6 +167,104 @@ bool CheckPngChunks(const uint8_t *data, size_t size, std::string *why) {
         if (memcmp(type, "IEND", 4) == 0) return true;
         at += 12 + static_cast<size_t>(length);
     }
+}
+
+/*
+ * CheckPngData: the image data of a PNG whose chunks are whole (its IDAT
+ * chunks in order, one zlib stream) inflates to exactly the rows its header
+ * declares, each with a known filter type, without keeping any of it.
+ * Notes
+ *   1. libpng prints its own "libpng error: ..." line on standard error for
+ *      a stream it cannot inflate or a bad filter byte, before Leptonica's
+ *      reader gives up; checked here first, the tool's line is the only
+ *      one, and names the fault. It costs one more inflation of the page.
+ *   2. Interlaced pages have seven passes, each of its own rows of its own
+ *      width (Adam7); a pass with no columns or rows has no rows at all.
+ */
+bool CheckPngData(const uint8_t *data, size_t size, std::string *why) {
+    const uint8_t *ihdr = data + 16;
+    const int64_t width = BigEndian32(ihdr), height = BigEndian32(ihdr + 4);
+    const int depth = ihdr[8], colour = ihdr[9], interlace = ihdr[12];
+    const int channels = colour == 2 ? 3 : colour == 4 ? 2 : colour == 6 ? 4 : 1;
+    const int64_t bitsPerPixel = static_cast<int64_t>(depth) * channels;
+    // Rows of every pass: (row bytes without the filter byte, row count).
+    std::vector<std::pair<int64_t, int64_t>> passes;
+    if (interlace == 0) {
+        passes.emplace_back((width * bitsPerPixel + 7) / 8, height);
+    } else {
+        static const int kAdam7[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                         {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+        for (const auto &p : kAdam7) {
+            const int64_t w = (width - p[0] + p[2] - 1) / p[2], h = (height - p[1] + p[3] - 1) / p[3];
+            if (w > 0 && h > 0) passes.emplace_back((w * bitsPerPixel + 7) / 8, h);
+        }
+    }
+    z_stream z = {};
+    if (inflateInit(&z) != Z_OK) {
+        *why = "out of memory for the PNG check";
+        return false;
+    }
+    std::vector<uint8_t> out(1 << 16);
+    size_t pass = 0;
+    int64_t row = 0, inRow = -1;  // inRow: bytes of the current row seen; -1 before its filter byte
+    bool ended = false, bad = false;
+    const auto take = [&](const uint8_t *bytes, size_t n) {
+        for (size_t i = 0; i < n && !bad;) {
+            if (pass >= passes.size()) {
+                bad = true;  // more data than rows
+                break;
+            }
+            if (inRow < 0) {
+                if (bytes[i] > 4) {
+                    *why = "damaged PNG (a row has an unknown filter type)";
+                    bad = true;
+                    break;
+                }
+                inRow = 0, ++i;
+                continue;
+            }
+            const int64_t step = std::min<int64_t>(passes[pass].first - inRow, static_cast<int64_t>(n - i));
+            inRow += step, i += static_cast<size_t>(step);
+            if (inRow == passes[pass].first) {
+                inRow = -1;
+                if (++row == passes[pass].second) row = 0, ++pass;
+            }
+        }
+    };
+    for (size_t at = 8; !ended && !bad && at + 12 <= size;) {
+        const uint32_t length = BigEndian32(data + at);
+        const uint8_t *type = data + at + 4;
+        if (memcmp(type, "IEND", 4) == 0) break;
+        if (memcmp(type, "IDAT", 4) == 0) {
+            z.next_in = const_cast<Bytef *>(type + 4);
+            z.avail_in = length;
+            while (z.avail_in > 0 && !ended && !bad) {
+                z.next_out = out.data();
+                z.avail_out = static_cast<uInt>(out.size());
+                const int status = inflate(&z, Z_NO_FLUSH);
+                take(out.data(), out.size() - z.avail_out);
+                if (status == Z_STREAM_END) ended = true;
+                else if (status != Z_OK && status != Z_BUF_ERROR) {
+                    *why = std::string("damaged PNG (its image data does not inflate: ") +
+                           (z.msg != nullptr ? z.msg : "bad stream") + ")";
+                    bad = true;
+                } else if (status == Z_BUF_ERROR && z.avail_out != 0) {
+                    break;  // needs the next chunk
+                }
+            }
+        }
+        at += 12 + static_cast<size_t>(length);
+    }
+    inflateEnd(&z);
+    if (bad) {
+        if (why->empty()) *why = "damaged PNG (more image data than its rows)";
+        return false;
+    }
+    if (!ended || pass < passes.size()) {
+        *why = "truncated PNG (its image data ends before its last row)";
+        return false;
+    }
+    return true;
 }
 
 bool TooLarge(int64_t width, int64_t height) { return width > kMaxPageSide || height > kMaxPageSide; }
@@ -577,6 +677,10 @@ bool ReadImagePage(const std::string &path, int index, const Binarisation &how, 
         (format == IFF_JFIF_JPEG && SequentialJpeg(data, bytes.size()) &&
          static_cast<int64_t>(w) * h > size * kBaselineJpegRatio)) {
         *error = path + ": " + kTooShort;
+        return false;
+    }
+    if (format == IFF_PNG && !CheckPngData(data, bytes.size(), &why)) {
+        *error = path + ": " + why;
         return false;
     }
     if (kind == Kind::Tiff && !CheckTiffData(data, bytes.size(), index, &why)) {

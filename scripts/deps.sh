@@ -16,7 +16,7 @@ set -euo pipefail
 
 example=(
   cmake ninja-build g++ pkg-config
-  nlohmann-json3-dev libleptonica-dev libxml2-dev libtiff-dev libjpeg-dev
+  nlohmann-json3-dev libleptonica-dev libxml2-dev libtiff-dev libjpeg-dev zlib1g-dev
 )
 test=(
   "${example[@]}"

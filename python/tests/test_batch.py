@@ -84,6 +84,7 @@ def test_names_that_are_not_utf8_are_read_as_bytes(client, tmp_path):
     shutil.copy(example("page-ko", ".pbm"), os.path.join(folder, b"caf\xe9.pbm"))
     (tmp_path / "in" / "bad.png").write_bytes(b"not an image")
     records = engblock.batch.batch([folder], client=client)
+    assert engblock.batch.batch([os.fsdecode(folder)], client=client) == records
     assert len(records) == 3
     names = [os.fsencode(r["file"]) if "error" in r else None for r in records]
     assert [bool(r.get("blocks")) for r in records] == [False, True, True], records

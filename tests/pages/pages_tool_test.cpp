@@ -22,6 +22,7 @@
 #include "pages/pix_page.h"
 
 #include <libxml/parser.h>
+#include <zlib.h>
 
 namespace {
 
@@ -308,6 +309,26 @@ std::string WithPngSize(std::string png, uint32_t width, uint32_t height, uint8_
     return png;
 }
 
+// A grey 8-bit PNG of the given rows (each with its filter byte), whose
+// IDAT holds `stream` when given, else the rows deflated: chunks whole and
+// checksums right whatever the data inside.
+std::string Chunk(const std::string &type, const std::string &body) {
+    return Be32(static_cast<uint32_t>(body.size())) + type + body + Be32(PngCrc(type + body));
+}
+
+std::string MakePng(uint32_t width, uint32_t height, const std::string &rows, const std::string &stream = "") {
+    std::string deflated = stream;
+    if (deflated.empty()) {
+        uLongf size = compressBound(rows.size());
+        deflated.resize(size);
+        compress(reinterpret_cast<Bytef *>(&deflated[0]), &size, reinterpret_cast<const Bytef *>(rows.data()),
+                 rows.size());
+        deflated.resize(size);
+    }
+    return "\x89PNG\r\n\x1a\n" + Chunk("IHDR", Be32(width) + Be32(height) + std::string("\x08\0\0\0\0", 5)) +
+           Chunk("IDAT", deflated) + Chunk("IEND", "");
+}
+
 // A JPEG with its frame's height and width changed.
 std::string WithJpegSize(std::string jpeg, uint16_t width, uint16_t height) {
     for (size_t at = 2; at + 9 < jpeg.size();) {
@@ -360,6 +381,12 @@ TEST_F(PagesTool, PagesOverTheBudgetOrShortOfDataAreRefusedBeforeDecoding) {
         {"deflate.tif", MakeTiff({{20000, 20000, 8, 1, 8, 100, std::string(100, '\0')}}),
          "compressed data too short to fill the page"},
         {"cut.jpg", jpeg.substr(0, jpeg.size() / 2), "damaged JPEG: Premature end of JPEG file"},
+        // The chunks whole and their checksums right, the data inside not.
+        {"filter.png", MakePng(8, 2, std::string(9, '\0') + "\x07" + std::string(8, '\0')),
+         "damaged PNG (a row has an unknown filter type)"},
+        {"inflate.png", MakePng(8, 2, "", std::string("\x78\x9c\xff\xff\xff\xff", 6)),
+         "damaged PNG (its image data does not inflate"},
+        {"rows.png", MakePng(8, 2, std::string(9, '\0')), "truncated PNG (its image data ends before its last row)"},
         {"j2k.png", ReadFile(Path("page.jp2")), "a JPEG 2000 image is not read here"},
         {"spix.png", ReadFile(Path("page.spix")), "a Leptonica serialised image (spix) is not read here"},
     };
@@ -394,9 +421,11 @@ TEST_F(PagesTool, PagesOverTheBudgetOrShortOfDataAreRefusedBeforeDecoding) {
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].rfind("{\"file\":\"book.tif\",\"page\":0,", 0), 0u) << records[0];
     EXPECT_EQ(records[1].rfind("{\"file\":\"book.tif\",\"page\":2,", 0), 0u) << records[1];
-    // The whole uncompressed strip is read.
+    // The whole uncompressed strip is read, and a whole PNG of our making.
     Write("whole.tif", MakeTiff({good}));
     EXPECT_EQ(run({"whole.tif"}).status, 0);
+    Write("whole.png", MakePng(8, 2, std::string(18, '\0')));
+    EXPECT_EQ(run({"whole.png"}).status, 0);
 }
 
 TEST_F(PagesTool, HocrLayoutsAndOutputs) {
