@@ -86,6 +86,11 @@ def batch(pages, layouts=None, client=None, recognizer=DEFAULT):
          its own task; a file that cannot be counted is one failed record.
       2. A layout given by path is read here, so the workers need not see
          the layout files, only the pages.
+      3. A page too large for the page library's budget is refused before
+         it is decoded (an error record, the worker unharmed); a task that
+         fails all the same (Dask gives up after its workers die running
+         it) is that page's error record, and every other page's record is
+         still returned.
     """
     import distributed
 
