@@ -6,7 +6,8 @@
  *
  * Input: a call byte (what is wrong with the page record or the options,
  * which mode, whether the layout loops), width and height (nearly always 1
- * to 96; one in sixteen 0, negative or beyond 65535), extra stride bytes, a
+ * to 96; one in sixteen 0, negative, 65535 (then 1 to 8 the other way) or
+ * beyond), extra stride bytes, a
  * byte-length change, a block count, then each block's left, right and up
  * to 7 lines (small values near the page, or raw 32-bit ones), then the
  * page's bytes (tiled). The call must give a status of the header's list;
@@ -44,11 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if ((sizes & 15) == 15) {
         const int32_t odd[] = {0, -1, INT32_MIN, 65536, 65599, INT32_MAX, 65535, 1};
         (sizes & 16 ? width : height) = odd[(sizes >> 5) & 7];
-        // Kept as is: a page 65535 long is at most 8 wide, as in the engine
-        // fuzzer. A cell over 32767 rows wraps in its 16-bit height, and a
-        // height of 65535 makes the aspect (width + 1) / 0, an IEEE infinity
-        // (not square, as intended) that the fuzz build's division check
-        // stops at (fuzz/README.md, "What was seen").
+        // A page 65535 long is at most 8 wide, as in the engine fuzzer.
         if (width == 65535) height = 1 + height % 8;
         if (height == 65535) width = 1 + width % 8;
     }
