@@ -695,6 +695,9 @@ def main(argv=None):
     ap.add_argument("--scan", action="append", default=[], metavar="KINDS",
                     help="also write scans of every page into OUT/KIND/: %s, or all (comma-separated, "
                          "repeatable)" % ", ".join(scans.KINDS))
+    ap.add_argument("--scan-vary", action="store_true",
+                    help="draw grey-jpeg scans too at 200 to 600 dpi and a light or heavy stroke weight "
+                         "(print-scan and phone-photo always are)")
     args = ap.parse_args(argv)
     kinds = scan_kinds(args.scan)
     if args.name and args.pages != 1:
@@ -710,7 +713,7 @@ def main(argv=None):
         page, layout, truth = make_page(args.seed, index, book, args.lang, args.size, args.columns, latin, name,
                                         args.latin_density)
         write_page(args.out, name, page, layout, truth)
-        scans.write_scans(args.out, kinds, args.seed, index, page, truth, dump_truth)
+        scans.write_scans(args.out, kinds, args.seed, index, page, truth, dump_truth, args.scan_vary)
         if "multi-tiff" in kinds:
             multi.append((args.seed, index, page.tobytes(), truth))
         print("%s: %s %dx%d, %d blocks, %d lines, %d Latin words" % (
