@@ -3,7 +3,7 @@
  * page at a time, binarised.
  *
  *     kMaxPageSide      the widest and tallest page taken (65535 pixels)
- *     Binarisation      fixed level or background normalisation with Otsu
+ *     Binarisation      fixed level or a grey method (binarise.h)
  *     CountImagePages   how many pages a file holds (a TIFF may hold many)
  *     ReadImagePage     one page of a file as a packed 1-bit page
  *     BinarisePix       any Leptonica image as a 1 bpp image, ink = 1
@@ -22,6 +22,7 @@
 #include <string>
 
 #include "host/page_image.h"
+#include "pages/binarise.h"
 #include "pages/pix_page.h"
 
 namespace engblock {
@@ -30,10 +31,10 @@ namespace pages {
 constexpr int32_t kMaxPageSide = 65535;
 
 struct Binarisation {
-    // Below 0: background normalisation and Otsu's level, raised toward paper
-    // (image_file.cpp, ThresholdNormalised). Otherwise
-    // every grey level below threshold is ink (1 to 256).
+    // Below 0: `method` (binarise.h). Otherwise every grey level below
+    // threshold is ink (1 to 256).
     int threshold = -1;
+    GreyMethod method = GreyMethod::Midpoint;
 };
 
 // Sets *count to the pages in path: the directories of a TIFF, 1 for any
