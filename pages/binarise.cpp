@@ -189,7 +189,7 @@ constexpr int kLeastInkContrast = 25;
  *      straight edge's halfway point and cuts the noise to a third.
  *   3. The paper is PaperLevels'; the darkness of a pixel is the paper's
  *      level minus its own. Otsu's level of the darkness splits ink from
- *      paper; the median darkness of that ink is the page's ink contrast,
+ *      paper; the darkness its darkest tenth reaches is the ink contrast,
  *      and the median horizontal run at half of it is the stroke width.
  *   4. The ink near a pixel is the darkest pixel within one stroke width:
  *      from just outside an edge that reaches the stroke's core. A stroke too
