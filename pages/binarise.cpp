@@ -2,9 +2,12 @@
  * binarise.cpp - grey pages as ink and paper.
  *
  *     GreyView           the bytes of an 8 bpp PIX, row by row
- *     PaperLevels        the paper's level under every pixel, from tiles
+ *     SplitRow           a row of an 8 bpp PIX as one byte a pixel
+ *     Smoother           the 3 x 3 mean, a row at a time
+ *     Paper, PaperTiles  the paper's level under every pixel, from tiles
  *     OtsuLevel          Otsu's level of a histogram
  *     MedianRun          the page's stroke width: the median run of ink
+ *     RowMax             the row pass of a square grey dilation
  *     MidpointBinarise   ink darker than halfway from paper to the ink near it
  *     ThresholdNormalised  background flattened, Otsu's level raised or not
  *     RemoveSpecks       ink too small to be print, away from glyphs, cleared
@@ -15,6 +18,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <vector>
 
 #include <leptonica/allheaders.h>
@@ -37,84 +42,156 @@ constexpr int kPaperTile = 32;
 constexpr int kPaperRank = 75;  // percent
 
 /*
- * PaperLevels: the level of the paper under every pixel of smooth, as an
- * 8 bpp PIX.
+ * SplitRow: one row of an 8 bpp PIX as one byte a pixel. A PIX keeps four
+ * pixels in each 32-bit word, the first the most significant, so each word
+ * is read once and split.
+ */
+void SplitRow(const GreyView &g, int y, uint8_t *row) {
+    const l_uint32 *words = g.Row(y);
+    int x = 0;
+    for (; x + 4 <= g.width; x += 4) {
+        const l_uint32 w = words[x / 4];
+        row[x] = static_cast<uint8_t>(w >> 24);
+        row[x + 1] = static_cast<uint8_t>(w >> 16);
+        row[x + 2] = static_cast<uint8_t>(w >> 8);
+        row[x + 3] = static_cast<uint8_t>(w);
+    }
+    for (; x < g.width; ++x) row[x] = static_cast<uint8_t>(GET_DATA_BYTE(words, x));
+}
+
+/*
+ * Smoother: the mean of the 3 x 3 pixels around each pixel of a row,
+ * rounded; at the page's edge the edge pixels stand in for those beyond it.
+ * Three rows are summed a whole row at a time, then three neighbours along
+ * it; the division by 9 is a multiplication by 7282 / 65536, exact for
+ * every sum of nine bytes.
+ */
+struct Smoother {
+    explicit Smoother(const GreyView &grey)
+        : g(grey), rows(3 * static_cast<size_t>(grey.width)), sum(static_cast<size_t>(grey.width) + 2) {}
+
+    // Row y of the page as bytes, split when first asked for; the three
+    // rows last asked for are kept, so going down the page splits each row
+    // once.
+    const uint8_t *Split(int y) {
+        uint8_t *slot = rows.data() + static_cast<size_t>(y % 3) * g.width;
+        if (held[y % 3] != y) {
+            SplitRow(g, y, slot);
+            held[y % 3] = y;
+        }
+        return slot;
+    }
+
+    void Row(int y, uint8_t *__restrict out) {
+        const uint8_t *__restrict ra = Split(std::max(0, y - 1));
+        const uint8_t *__restrict rb = Split(y);
+        const uint8_t *__restrict rc = Split(std::min(g.height - 1, y + 1));
+        uint16_t *__restrict s = sum.data() + 1;
+        const int w = g.width;
+        for (int x = 0; x < w; ++x) s[x] = static_cast<uint16_t>(ra[x] + rb[x] + rc[x]);
+        s[-1] = s[0];
+        s[w] = s[w - 1];
+        for (int x = 0; x < w; ++x) out[x] = static_cast<uint8_t>(((s[x - 1] + s[x] + s[x + 1] + 4u) * 7282u) >> 16);
+    }
+
+    const GreyView &g;
+    std::vector<uint8_t> rows;
+    int held[3] = {-1, -1, -1};
+    std::vector<uint16_t> sum;
+};
+
+/*
+ * Paper: the paper's level of each tile of kPaperTile pixels of the
+ * smoothed page (PaperTiles), and Row its level under every pixel of a row.
  * Notes
- *   1. Each tile of kPaperTile pixels gives its 75th percentile: text covers
- *      well under half of any tile of a text line, so the level lies in the
- *      paper's own spread (its upper half on a blank tile, near its middle
- *      on a dense one), a few levels from the paper's mean at most.
+ *   1. Each tile gives its 75th percentile: text covers well under half of
+ *      any tile of a text line, so the level lies in the paper's own spread
+ *      (its upper half on a blank tile, near its middle on a dense one), a
+ *      few levels from the paper's mean at most. Every second pixel of
+ *      every second row of the smoothed page is counted: the 256 pixels
+ *      left of a tile place a percentile as well as its 1024 (the smoothing
+ *      has already spread each pixel over its neighbours).
  *   2. A tile mostly covered with ink (a bold heading, a thick rule) would
  *      give the ink's level; the largest of the 3 x 3 tiles around each tile
  *      is its paper, so such a tile takes its lighter neighbours'. The light
  *      over a page changes little across three tiles, so the shading is
  *      kept.
  *   3. Between tile centres the level is interpolated bilinearly, so a
- *      gradient of light gives no steps.
+ *      gradient of light gives no steps. Tile centres lie at 32 i + 15.5,
+ *      so the share of the next tile at any pixel is a whole number of
+ *      64ths and the interpolation is exact in integers. The level is made
+ *      a row at a time when it is wanted and never kept for the whole page.
  */
-PixPtr PaperLevels(Pix *smooth) {
-    const GreyView s(smooth);
-    const int nx = (s.width + kPaperTile - 1) / kPaperTile;
-    const int ny = (s.height + kPaperTile - 1) / kPaperTile;
+struct Paper {
+    int width = 0, nx = 0, ny = 0;
+    std::vector<int> tiles;
+    std::vector<int> column;  // one row's level at each tile column, times 64
+
+    static int Share(int at, int n, int *i) {
+        const int num = 2 * at - (kPaperTile - 1);
+        *i = std::max(0, std::min(n - 1, num >= 0 ? num / (2 * kPaperTile) : -1));
+        return std::max(0, std::min(64, num - 2 * kPaperTile * *i));
+    }
+
+    void Row(int y, uint8_t *out) {
+        int j = 0;
+        const int down = Share(y, ny, &j);
+        const int j1 = std::min(ny - 1, j + 1);
+        const int *top = &tiles[static_cast<size_t>(j) * nx];
+        const int *bottom = &tiles[static_cast<size_t>(j1) * nx];
+        for (int i = 0; i < nx; ++i) column[i] = top[i] * (64 - down) + bottom[i] * down;
+        // Before the first tile centre and after the last the level is the
+        // edge tile's; between two centres the next tile's share grows by
+        // 2/64 a pixel from 1/64.
+        const int first = std::min(width, kPaperTile / 2), last = std::min(width, (nx - 1) * kPaperTile + kPaperTile / 2);
+        std::fill(out, out + first, static_cast<uint8_t>((column[0] + 32) >> 6));
+        for (int i = 0, x0 = first; x0 < last; ++i, x0 += kPaperTile) {
+            const int base = column[i] * 64 + 2048, step = column[i + 1] - column[i];
+            const int n = std::min(kPaperTile, last - x0);
+            for (int k = 0; k < n; ++k) out[x0 + k] = static_cast<uint8_t>((base + step * (2 * k + 1)) >> 12);
+        }
+        std::fill(out + last, out + width, static_cast<uint8_t>((column[nx - 1] + 32) >> 6));
+    }
+};
+
+Paper PaperTiles(const GreyView &g, Smoother *smoother) {
+    const int width = g.width, height = g.height;
+    Paper p;
+    p.width = width;
+    p.nx = (width + kPaperTile - 1) / kPaperTile;
+    p.ny = (height + kPaperTile - 1) / kPaperTile;
+    const int nx = p.nx, ny = p.ny;
     std::vector<int> rank(static_cast<size_t>(nx) * static_cast<size_t>(ny), 255);
-    std::vector<int> histogram(256);
+    std::vector<int> histograms(static_cast<size_t>(nx) * 256);
+    std::vector<uint8_t> row(width);
     for (int ty = 0; ty < ny; ++ty) {
+        std::fill(histograms.begin(), histograms.end(), 0);
+        const int y0 = ty * kPaperTile, y1 = std::min(height, y0 + kPaperTile);
+        for (int y = y0; y < y1; y += 2) {
+            smoother->Row(y, row.data());
+            for (int x = 0; x < width; x += 2) ++histograms[static_cast<size_t>(x / kPaperTile) * 256 + row[x]];
+        }
         for (int tx = 0; tx < nx; ++tx) {
-            std::fill(histogram.begin(), histogram.end(), 0);
-            const int x0 = tx * kPaperTile, x1 = std::min(s.width, x0 + kPaperTile);
-            const int y0 = ty * kPaperTile, y1 = std::min(s.height, y0 + kPaperTile);
-            for (int y = y0; y < y1; ++y) {
-                const l_uint32 *row = s.Row(y);
-                for (int x = x0; x < x1; ++x) ++histogram[GET_DATA_BYTE(row, x)];
-            }
-            const int count = (x1 - x0) * (y1 - y0);
-            const int wanted = count * kPaperRank / 100;
+            const int *histogram = &histograms[static_cast<size_t>(tx) * 256];
+            const int x0 = tx * kPaperTile, x1 = std::min(width, x0 + kPaperTile);
+            const int wanted = ((x1 - x0 + 1) / 2) * ((y1 - y0 + 1) / 2) * kPaperRank / 100;
             int seen = 0, level = 0;
             while (level < 255 && seen + histogram[level] <= wanted) seen += histogram[level++];
             rank[static_cast<size_t>(ty) * nx + tx] = level;
         }
     }
-    std::vector<float> paper(rank.size());
+    p.tiles.resize(rank.size());
     for (int ty = 0; ty < ny; ++ty) {
         for (int tx = 0; tx < nx; ++tx) {
             int best = 0;
-            for (int dy = -1; dy <= 1; ++dy) {
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int ux = tx + dx, uy = ty + dy;
-                    if (ux < 0 || uy < 0 || ux >= nx || uy >= ny) continue;
+            for (int uy = std::max(0, ty - 1); uy <= std::min(ny - 1, ty + 1); ++uy)
+                for (int ux = std::max(0, tx - 1); ux <= std::min(nx - 1, tx + 1); ++ux)
                     best = std::max(best, rank[static_cast<size_t>(uy) * nx + ux]);
-                }
-            }
-            paper[static_cast<size_t>(ty) * nx + tx] = static_cast<float>(best);
+            p.tiles[static_cast<size_t>(ty) * nx + tx] = best;
         }
     }
-    PixPtr out(pixCreate(s.width, s.height, 8));
-    if (!out) return out;
-    const GreyView o(out.get());
-    std::vector<int> left(s.width), right(s.width);
-    std::vector<float> share(s.width);
-    for (int x = 0; x < s.width; ++x) {
-        const double at = (x + 0.5) / kPaperTile - 0.5;
-        const int i = std::max(0, std::min(nx - 1, static_cast<int>(std::floor(at))));
-        left[x] = i;
-        right[x] = std::min(nx - 1, i + 1);
-        share[x] = static_cast<float>(std::max(0.0, std::min(1.0, at - i)));
-    }
-    for (int y = 0; y < s.height; ++y) {
-        const double at = (y + 0.5) / kPaperTile - 0.5;
-        const int j = std::max(0, std::min(ny - 1, static_cast<int>(std::floor(at))));
-        const int j1 = std::min(ny - 1, j + 1);
-        const double down = std::max(0.0, std::min(1.0, at - j));
-        const float *top = &paper[static_cast<size_t>(j) * nx];
-        const float *bottom = &paper[static_cast<size_t>(j1) * nx];
-        l_uint32 *row = o.Row(y);
-        for (int x = 0; x < s.width; ++x) {
-            const double a = top[left[x]] + (static_cast<double>(top[right[x]]) - top[left[x]]) * share[x];
-            const double b = bottom[left[x]] + (static_cast<double>(bottom[right[x]]) - bottom[left[x]]) * share[x];
-            SET_DATA_BYTE(row, x, static_cast<int>(a + (b - a) * down + 0.5));
-        }
-    }
-    return out;
+    p.column.resize(nx);
+    return p;
 }
 
 // Otsu's level of a histogram: the first bin of the upper class.
@@ -142,19 +219,20 @@ int OtsuLevel(const std::vector<double> &histogram) {
 }
 
 /*
- * MedianRun: the median length of the horizontal runs of pixels of dark at
- * least `level`, over every second row: the stroke width of the page's
- * print. 0 when there is none.
+ * MedianRun: the median length of the horizontal runs of the `width` x
+ * `height` darkness bytes `dark` at least `level`, over every fourth row:
+ * the stroke width of the page's print. 0 when there is none. A line of
+ * text is many rows high and crosses its strokes in each, so a quarter of
+ * the rows gives as many runs as a median wants.
  */
-int MedianRun(Pix *dark, int level) {
-    const GreyView d(dark);
+int MedianRun(const uint8_t *dark, int width, int height, int level) {
     std::vector<size_t> runs(65);
     size_t count = 0;
-    for (int y = 0; y < d.height; y += 2) {
-        const l_uint32 *row = d.Row(y);
+    for (int y = 0; y < height; y += 4) {
+        const uint8_t *row = dark + static_cast<size_t>(y) * width;
         int run = 0;
-        for (int x = 0; x <= d.width; ++x) {
-            if (x < d.width && static_cast<int>(GET_DATA_BYTE(row, x)) >= level) {
+        for (int x = 0; x <= width; ++x) {
+            if (x < width && static_cast<int>(row[x]) >= level) {
                 ++run;
             } else if (run > 0) {
                 ++runs[std::min(run, 64)];
@@ -172,6 +250,23 @@ int MedianRun(Pix *dark, int level) {
     return 64;
 }
 
+// dst[i] = max(dst[i], src[i]) for n bytes (pages/CMakeLists.txt lets the
+// compiler run such loops many bytes at a time).
+inline void MaxInto(uint8_t *__restrict dst, const uint8_t *__restrict src, int n) {
+    for (int i = 0; i < n; ++i) dst[i] = dst[i] > src[i] ? dst[i] : src[i];
+}
+
+// Max of src along the row over `reach` pixels either way, at the edges
+// over the pixels there are: the row pass of a square grey dilation, one
+// shifted pass over the row for each distance.
+void RowMax(const uint8_t *src, int width, int reach, uint8_t *dst) {
+    std::copy(src, src + width, dst);
+    for (int k = 1; k <= reach && k < width; ++k) {
+        MaxInto(dst, src + k, width - k);
+        MaxInto(dst + k, src, width - k);
+    }
+}
+
 // Darkness below paper that print has at least: a tenth of the grey range.
 // A page whose ink is fainter holds no print (a blank sheet's noise, a stain).
 constexpr int kLeastInkContrast = 25;
@@ -187,39 +282,65 @@ constexpr int kLeastInkContrast = 25;
  *      that halfway level; a level nearer paper thickens every stroke.
  *   2. The page is smoothed over 3 x 3 pixels first: the mean keeps a
  *      straight edge's halfway point and cuts the noise to a third.
- *   3. The paper is PaperLevels'; the darkness of a pixel is the paper's
- *      level minus its own. Otsu's level of the darkness splits ink from
- *      paper; the darkness its darkest tenth reaches is the ink contrast,
- *      and the median horizontal run at half of it is the stroke width.
+ *   3. The paper is Paper's; the darkness of a pixel is the paper's level
+ *      minus its own. Otsu's level of the darkness splits ink from paper;
+ *      the darkness its darkest tenth reaches is the ink contrast, and the
+ *      median horizontal run at half of it is the stroke width.
  *   4. The ink near a pixel is the darkest pixel within one stroke width:
  *      from just outside an edge that reaches the stroke's core. A stroke too
  *      thin for the blur to leave it its full darkness gets its own peak as
  *      ink level, so a hairline is kept at about its width instead of lost.
- *   5. Ink near a pixel fainter than a third of the page's ink contrast is
+ *      The square's maximum is taken along each row, kept for the rows one
+ *      stroke either way, and down the columns as each row is cut.
+ *   5. Ink near a pixel fainter than a quarter of the page's ink contrast is
  *      not print: shading left after the paper level, show-through from the
  *      other side, paper texture and noise are all fainter than that.
- *   6. Specks are then removed at that stroke width (RemoveSpecks).
+ *   6. Speed: the page is read three times row by row (paper tiles, the
+ *      darkness, the cut) and only the darkness is kept whole: every fresh
+ *      page-sized buffer costs the kernel a fault for each of its memory
+ *      pages, which took longer than the arithmetic. The darkness is counted
+ *      in four histograms in turn, so that runs of equal values do not wait
+ *      on one counter. Each row is cut into bytes of 0 and 1 in one pass the
+ *      compiler can run many pixels at a time, then packed into words.
+ *   7. Specks are then removed at that stroke width (RemoveSpecks).
  */
 PixPtr MidpointBinarise(Pix *grey) {
     const int width = pixGetWidth(grey), height = pixGetHeight(grey);
     if (width < 8 || height < 8) return PixPtr();
-    PixPtr smooth(pixBlockconv(grey, 1, 1));
-    if (!smooth) return smooth;
-    PixPtr paper = PaperLevels(smooth.get());
-    if (!paper) return paper;
-    PixPtr dark(pixCreate(width, height, 8));
-    if (!dark) return dark;
-    const GreyView s(smooth.get()), p(paper.get()), d(dark.get());
-    std::vector<double> histogram(256);
+    const GreyView g(grey);
+    Smoother smoother(g);
+    Paper paper = PaperTiles(g, &smoother);
+    const int nx = paper.nx, ny = paper.ny;
+    // Every byte is written below before it is read.
+    std::unique_ptr<uint8_t[]> darkBytes(new (std::nothrow) uint8_t[static_cast<size_t>(width) * height]);
+    if (!darkBytes) return PixPtr();
+    uint8_t *const dark = darkBytes.get();
+    std::vector<uint8_t> paperRow(width), row(width);
+    std::vector<size_t> counts(4 * 256);
+    // The darkest pixel of each tile, for the ink's own level near a pixel.
+    std::vector<int> tileMax(static_cast<size_t>(nx) * ny, 0), region(tileMax.size(), 0);
     for (int y = 0; y < height; ++y) {
-        const l_uint32 *srow = s.Row(y), *prow = p.Row(y);
-        l_uint32 *drow = d.Row(y);
-        for (int x = 0; x < width; ++x) {
-            const int v = std::max(0, static_cast<int>(GET_DATA_BYTE(prow, x)) - static_cast<int>(GET_DATA_BYTE(srow, x)));
-            SET_DATA_BYTE(drow, x, v);
-            histogram[v] += 1;
+        paper.Row(y, paperRow.data());
+        smoother.Row(y, row.data());
+        uint8_t *drow = dark + static_cast<size_t>(y) * width;
+        for (int x = 0; x < width; ++x) drow[x] = paperRow[x] > row[x] ? static_cast<uint8_t>(paperRow[x] - row[x]) : 0;
+        int x = 0;
+        for (; x + 4 <= width; x += 4) {
+            ++counts[drow[x]];
+            ++counts[256 + drow[x + 1]];
+            ++counts[512 + drow[x + 2]];
+            ++counts[768 + drow[x + 3]];
+        }
+        for (; x < width; ++x) ++counts[drow[x]];
+        int *tiles = &tileMax[static_cast<size_t>(y / kPaperTile) * nx];
+        for (int tx = 0; tx < nx; ++tx) {
+            const uint8_t *from = drow + tx * kPaperTile, *to = drow + std::min(width, (tx + 1) * kPaperTile);
+            tiles[tx] = std::max(tiles[tx], static_cast<int>(*std::max_element(from, to)));
         }
     }
+    std::vector<double> histogram(256);
+    for (int v = 0; v < 256; ++v)
+        histogram[v] = static_cast<double>(counts[v] + counts[256 + v] + counts[512 + v] + counts[768 + v]);
     const int split = OtsuLevel(histogram);
     double inked = 0;
     for (int v = split; v < 256; ++v) inked += histogram[v];
@@ -238,21 +359,10 @@ PixPtr MidpointBinarise(Pix *grey) {
     if (!binary) return binary;
     pixCopyResolution(binary.get(), grey);
     if (inked <= 0 || contrast < kLeastInkContrast) return binary;
-    const int stroke = std::max(1, MedianRun(dark.get(), (contrast + 1) / 2));
+    const int stroke = std::max(1, MedianRun(dark, width, height, (contrast + 1) / 2));
     // The ink's own level near each pixel: the darkest pixel of the 3 x 3
     // tiles around its tile (the contrast falls with the light on a shaded
-    // page), and the darkest within one stroke of it.
-    const int nx = (width + kPaperTile - 1) / kPaperTile, ny = (height + kPaperTile - 1) / kPaperTile;
-    std::vector<int> tileMax(static_cast<size_t>(nx) * ny, 0), region(tileMax.size(), 0);
-    for (int y = 0; y < height; ++y) {
-        const l_uint32 *drow = d.Row(y);
-        int *tiles = &tileMax[static_cast<size_t>(y / kPaperTile) * nx];
-        for (int x = 0; x < width; ++x) {
-            const int v = static_cast<int>(GET_DATA_BYTE(drow, x));
-            int &m = tiles[x / kPaperTile];
-            if (v > m) m = v;
-        }
-    }
+    // page).
     for (int ty = 0; ty < ny; ++ty) {
         for (int tx = 0; tx < nx; ++tx) {
             int best = 0;
@@ -262,25 +372,50 @@ PixPtr MidpointBinarise(Pix *grey) {
             region[static_cast<size_t>(ty) * nx + tx] = best;
         }
     }
-    PixPtr nearInk(pixDilateGray(dark.get(), 2 * stroke + 1, 2 * stroke + 1));
-    if (!nearInk) return nearInk;
-    const GreyView n(nearInk.get());
+    // Row maxima of the rows within one stroke of the row being cut, a ring
+    // indexed by row modulo its size.
+    const int ringRows = 2 * stroke + 1;
+    std::vector<uint8_t> ring(static_cast<size_t>(ringRows) * width), near(width), mask(width);
+    std::vector<int16_t> inkRow(width);
+    auto ringRow = [&](int u) { return ring.data() + static_cast<size_t>(u % ringRows) * width; };
+    int made = 0;  // rows of row maxima made so far
     const int least = (contrast + 3) / 4;
     l_uint32 *bdata = pixGetData(binary.get());
     const int bwpl = pixGetWpl(binary.get());
-    const GreyView g(grey);
     for (int y = 0; y < height; ++y) {
-        const l_uint32 *grow = g.Row(y), *prow = p.Row(y), *nrow = n.Row(y);
+        const int y0 = std::max(0, y - stroke), y1 = std::min(height - 1, y + stroke);
+        for (; made <= y1; ++made) RowMax(dark + static_cast<size_t>(made) * width, width, stroke, ringRow(made));
+        std::copy(ringRow(y0), ringRow(y0) + width, near.begin());
+        for (int u = y0 + 1; u <= y1; ++u) MaxInto(near.data(), ringRow(u), width);
+        paper.Row(y, paperRow.data());
+        SplitRow(g, y, row.data());
         const int *tiles = &region[static_cast<size_t>(y / kPaperTile) * nx];
         l_uint32 *brow = bdata + static_cast<size_t>(y) * static_cast<size_t>(bwpl);
+        for (int t = 0; t < nx; ++t)
+            std::fill(inkRow.begin() + t * kPaperTile, inkRow.begin() + std::min(width, (t + 1) * kPaperTile),
+                      static_cast<int16_t>(tiles[t]));
+        const uint8_t *__restrict pr = paperRow.data(), *__restrict gr = row.data(), *__restrict nr = near.data();
+        const int16_t *__restrict ir = inkRow.data();
+        const int16_t least16 = static_cast<int16_t>(least);
+        uint8_t *__restrict m = mask.data();
         for (int x = 0; x < width; ++x) {
-            const int v = static_cast<int>(GET_DATA_BYTE(prow, x)) - static_cast<int>(GET_DATA_BYTE(grow, x));
-            const int peak = static_cast<int>(GET_DATA_BYTE(nrow, x));
-            if (peak < least || v <= 0) continue;
-            const int ink = tiles[x / kPaperTile];
+            // 16 bits hold every value here (4 v and 3 peak are at most 1020).
+            const int16_t v = static_cast<int16_t>(pr[x] - gr[x]), peak = nr[x], ink = ir[x];
             // Halfway to the ink's level; a stroke whose core does not get
             // halfway (thinner than the blur) is cut halfway to its own core.
-            if (2 * peak >= ink ? 2 * v >= ink : 4 * v >= 3 * peak) SET_DATA_BIT(brow, x);
+            const int16_t high = static_cast<int16_t>(-static_cast<int16_t>(2 * peak >= ink));
+            const int16_t half = static_cast<int16_t>(2 * v >= ink), own = static_cast<int16_t>(4 * v >= 3 * peak);
+            const int16_t cut = static_cast<int16_t>((high & half) | (~high & own));
+            m[x] = static_cast<uint8_t>(static_cast<int16_t>(peak >= least16) & static_cast<int16_t>(v > 0) & cut);
+        }
+        for (int x0 = 0, t = 0; x0 < width; x0 += 32, ++t) {
+            l_uint32 word = 0;
+            if (x0 + 32 <= width) {
+                for (int k = 0; k < 32; ++k) word |= static_cast<l_uint32>(m[x0 + k]) << (31 - k);
+            } else {
+                for (int k = 0; x0 + k < width; ++k) word |= static_cast<l_uint32>(m[x0 + k]) << (31 - k);
+            }
+            brow[t] = word;
         }
     }
     RemoveSpecks(binary.get(), stroke);
@@ -345,6 +480,7 @@ int RemoveSpecks(Pix *binary, int stroke) {
     PIXA *pieces = nullptr;
     BOXA *boxes = pixConnComp(binary, &pieces, 8);
     if (boxes == nullptr) return 0;
+    l_int32 *sums = makePixelSumTab8();
     int removed = 0;
     const int n = boxaGetCount(boxes);
     for (int pass = 0; pass < 2; ++pass) {
@@ -357,13 +493,13 @@ int RemoveSpecks(Pix *binary, int stroke) {
             if (piece == nullptr) continue;
             bool clear = tiny;
             if (!clear) {
+                // Counted in place: the ink around the piece is its own when
+                // the counts agree.
                 BOX *around = boxCreate(x - 2 * stroke, y - 2 * stroke, w + 4 * stroke, h + 4 * stroke);
-                PIX *near = around != nullptr ? pixClipRectangle(binary, around, nullptr) : nullptr;
                 l_int32 all = 0, own = 0;
-                if (near != nullptr && pixCountPixels(near, &all, nullptr) == 0 &&
-                    pixCountPixels(piece, &own, nullptr) == 0)
+                if (around != nullptr && pixCountPixelsInRect(binary, around, &all, sums) == 0 &&
+                    pixCountPixels(piece, &own, sums) == 0)
                     clear = all == own;
-                pixDestroy(&near);
                 boxDestroy(&around);
             }
             if (clear) {
@@ -373,6 +509,7 @@ int RemoveSpecks(Pix *binary, int stroke) {
             pixDestroy(&piece);
         }
     }
+    LEPT_FREE(sums);
     pixaDestroy(&pieces);
     boxaDestroy(&boxes);
     return removed;

@@ -279,7 +279,9 @@ PixPtr BinarisePix(Pix *pix, const Binarisation &how) {
         if (!flat) return flat;
         pix = flat.get();
     }
-    PixPtr grey(pixConvertTo8(pix, 0));
+    // A grey page without a palette is read where it is: converting it
+    // would copy the whole page.
+    PixPtr grey(pixGetDepth(pix) == 8 && pixGetColormap(pix) == nullptr ? pixClone(pix) : pixConvertTo8(pix, 0));
     if (!grey) return grey;
     if (how.threshold >= 0) return PixPtr(pixThresholdToBinary(grey.get(), how.threshold));
     PixPtr binary = BinariseGrey(grey.get(), how.method);
