@@ -74,19 +74,22 @@ std::vector<Bar> Strokes() {
 }
 
 TEST(GreyBinarisation, KeepsTheStrokeWeightOfABlurredShadedNoisyPage) {
-    PixPtr drawn = Drawn(400, 240, Strokes());
-    const int want = InkOf(drawn.get());
     struct Case {
-        int paper, ink, noise;
-    } cases[] = {{240, 30, 0}, {220, 60, 8}, {250, 110, 5}};
+        int width, paper, ink, noise;
+    } cases[] = {{400, 240, 30, 0}, {400, 220, 60, 8}, {400, 250, 110, 5},
+                 // A width that ends inside a word of pixels, a byte group
+                 // and a paper tile.
+                 {403, 220, 60, 8}};
     for (const Case &c : cases) {
+        PixPtr drawn = Drawn(c.width, 240, Strokes());
+        const int want = InkOf(drawn.get());
         PixPtr grey = Scanned(drawn.get(), c.paper, c.ink, c.noise);
         PixPtr binary = BinariseGrey(grey.get(), GreyMethod::Midpoint);
         ASSERT_TRUE(binary) << c.paper << "/" << c.ink;
         const int got = InkOf(binary.get());
-        EXPECT_NEAR(static_cast<double>(got) / want, 1.0, 0.1) << "paper " << c.paper << " ink " << c.ink;
+        EXPECT_NEAR(static_cast<double>(got) / want, 1.0, 0.1) << "width " << c.width << " paper " << c.paper << " ink " << c.ink;
         // Nothing of the shaded paper below the bars is ink.
-        BOX *below = boxCreate(0, 205, 400, 35);
+        BOX *below = boxCreate(0, 205, c.width, 35);
         PIX *blank = pixClipRectangle(binary.get(), below, nullptr);
         EXPECT_EQ(InkOf(blank), 0) << "paper " << c.paper << " ink " << c.ink;
         pixDestroy(&blank);
