@@ -232,6 +232,15 @@ int MedianRun(const uint8_t *dark, int width, int height, int level) {
         const uint8_t *row = dark + static_cast<size_t>(y) * width;
         int run = 0;
         for (int x = 0; x <= width; ++x) {
+            // Paper outside any run is passed 16 pixels at a time.
+            if (run == 0 && x + 16 <= width) {
+                int most = 0;
+                for (int k = 0; k < 16; ++k) most = std::max(most, static_cast<int>(row[x + k]));
+                if (most < level) {
+                    x += 15;
+                    continue;
+                }
+            }
             if (x < width && static_cast<int>(row[x]) >= level) {
                 ++run;
             } else if (run > 0) {
@@ -301,7 +310,8 @@ constexpr int kLeastInkContrast = 25;
  *      pages, which took longer than the arithmetic. The darkness is counted
  *      in four histograms in turn, so that runs of equal values do not wait
  *      on one counter. Each row is cut into bytes of 0 and 1 in one pass the
- *      compiler can run many pixels at a time, then packed into words.
+ *      compiler can run many pixels at a time, then packed into words; a row
+ *      with no print within a stroke of it is not cut at all.
  *   7. Specks are then removed at that stroke width (RemoveSpecks).
  */
 PixPtr MidpointBinarise(Pix *grey) {
@@ -387,6 +397,9 @@ PixPtr MidpointBinarise(Pix *grey) {
         for (; made <= y1; ++made) RowMax(dark + static_cast<size_t>(made) * width, width, stroke, ringRow(made));
         std::copy(ringRow(y0), ringRow(y0) + width, near.begin());
         for (int u = y0 + 1; u <= y1; ++u) MaxInto(near.data(), ringRow(u), width);
+        // A row with no print near it (between lines, in the margins) stays
+        // blank, as pixCreate made it.
+        if (*std::max_element(near.begin(), near.end()) < least) continue;
         paper.Row(y, paperRow.data());
         SplitRow(g, y, row.data());
         const int *tiles = &region[static_cast<size_t>(y / kPaperTile) * nx];
