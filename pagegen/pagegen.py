@@ -666,7 +666,8 @@ def make_page(seed, index, book, lang=None, size=None, columns=None, latin=True,
     if furniture:
         # At the foot of the text: a picture with caption lines beside it,
         # then a ruled table; the footer's page number below the margin.
-        y = bottom_limit + em
+        inked = [b[3] for block in blocks for line in block["lines"] for b in line["boxes"]]
+        y = max(inked + [y]) + em
         pw = (right0 - left0) * 2 // 5
         ph = int(em * 4)
         picture(left0, y, left0 + pw, y + ph)
