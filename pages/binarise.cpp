@@ -7,7 +7,7 @@
  *     Paper, PaperTiles  the paper's level under every pixel, from tiles
  *     OtsuLevel          Otsu's level of a histogram
  *     MedianRun          the page's stroke width: the median run of ink
- *     RowMax             the row pass of a square grey dilation
+ *     MaxInto, RowMax    byte maxima; the row pass of a square grey dilation
  *     MidpointBinarise   ink darker than halfway from paper to the ink near it
  *     ThresholdNormalised  background flattened, Otsu's level raised or not
  *     RemoveSpecks       ink too small to be print, away from glyphs, cleared
