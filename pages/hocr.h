@@ -35,6 +35,10 @@ struct HocrBlock {
 
 struct HocrPage {
     std::vector<HocrBlock> blocks;
+    bool haveBox = false;
+    Box box;            // the page's bbox: the size of the image it was made for
+    std::string image;  // the image named by the page's title, when it names one
+    int ppageno = -1;   // the page's index in that image, when given
 };
 
 struct HocrDocument {
@@ -68,9 +72,31 @@ bool ReadHocrFile(const std::string &path, HocrDocument *document, std::string *
  *      each line is tightened to the rows of `image` that hold ink between
  *      the line's left and right (a line with no ink keeps its bbox).
  *   2. False with *error set when the document has no page `index`.
+ *   3. A page whose bbox is not the image's size was made for another
+ *      picture of the page: when both sides scale by the same factor to
+ *      within kHocrScaleTolerance (the same page at another resolution) the
+ *      boxes are scaled to the image; otherwise the page is refused, *error
+ *      naming both sizes.
  */
 bool HocrPageLayout(const HocrDocument &document, int index, const PageImage &image, PageLayout *layout,
                     std::string *error);
+
+// How far the two sides' scales of an hOCR page and its image may differ.
+constexpr double kHocrScaleTolerance = 0.01;
+
+/*
+ * CheckHocrSource: page `index` of the document names the image file and
+ * page it was made for, when it names them (its title's `image` and
+ * `ppageno`).
+ * Notes
+ *   1. Images are compared by file name without folders, so an hOCR made
+ *      in another folder still matches; ppageno counts from 0, as the
+ *      tool's page labels do. A document of one page with no ppageno is
+ *      the page of any index.
+ *   2. False with *error ("the hOCR was made for NAME page N") otherwise.
+ */
+bool CheckHocrSource(const HocrDocument &document, int index, const std::string &file, int page,
+                     std::string *error);
 
 // True for a layout file named .hocr, .html, .htm, .xhtml or .xml, or whose
 // text starts (after blanks) with '<'.

@@ -588,6 +588,32 @@ bool CountImagePages(const std::string &path, int *count, std::string *error) {
     return true;
 }
 
+bool CountImagePagesInMemory(const std::string &bytes, const std::string &name, int *count, std::string *error) {
+    QuietLeptonica();
+    int format = IFF_UNKNOWN;
+    const Kind kind = SniffFormat(reinterpret_cast<const uint8_t *>(bytes.data()), bytes.size(), &format);
+    switch (kind) {
+        case Kind::BuiltInPbm: case Kind::Leptonica: *count = 1; return true;
+        case Kind::Tiff: break;
+        default: *error = name + ": " + Refusal(kind); return false;
+    }
+    // Leptonica counts a TIFF's directories through a stream.
+    FILE *f = fmemopen(const_cast<char *>(bytes.data()), bytes.size(), "rb");
+    if (f == nullptr) {
+        *error = name + ": cannot read the TIFF directory: " + strerror(errno);
+        return false;
+    }
+    l_int32 n = 0;
+    const bool ok = tiffGetCount(f, &n) == 0 && n > 0;
+    fclose(f);
+    if (!ok) {
+        *error = name + ": cannot read the TIFF directory (truncated or damaged)";
+        return false;
+    }
+    *count = n;
+    return true;
+}
+
 /*
  * ReadImagePage: one page of a file.
  * Notes
@@ -600,9 +626,14 @@ bool CountImagePages(const std::string &path, int *count, std::string *error) {
  */
 bool ReadImagePage(const std::string &path, int index, const Binarisation &how, PageImage *page,
                    std::string *error) {
-    QuietLeptonica();
     std::string bytes;
     if (!ReadWholeFile(path, &bytes, error)) return false;
+    return ReadImagePageInMemory(bytes, path, index, how, page, error);
+}
+
+bool ReadImagePageInMemory(const std::string &bytes, const std::string &path, int index, const Binarisation &how,
+                           PageImage *page, std::string *error) {
+    QuietLeptonica();
     const uint8_t *data = reinterpret_cast<const uint8_t *>(bytes.data());
     int format = IFF_UNKNOWN;
     const Kind kind = SniffFormat(data, bytes.size(), &format);
@@ -611,7 +642,12 @@ bool ReadImagePage(const std::string &path, int index, const Binarisation &how, 
             *error = path + ": has only one page";
             return false;
         }
-        return ReadPbmFile(path, page, error);
+        std::string why;
+        if (!ParsePbm(data, bytes.size(), page, &why)) {
+            *error = path + ": " + why;
+            return false;
+        }
+        return true;
     }
     if (kind != Kind::Tiff && kind != Kind::Leptonica) {
         *error = path + ": " + Refusal(kind);
@@ -686,6 +722,16 @@ bool ReadImagePage(const std::string &path, int index, const Binarisation &how, 
         return false;
     }
     return true;
+}
+
+PixPtr ReadPictureInMemory(const std::string &bytes, int index) {
+    QuietLeptonica();
+    const uint8_t *data = reinterpret_cast<const uint8_t *>(bytes.data());
+    int format = IFF_UNKNOWN;
+    const Kind kind = SniffFormat(data, bytes.size(), &format);
+    if (kind == Kind::Tiff) return PixPtr(pixReadMemTiff(data, bytes.size(), index));
+    if (kind == Kind::Leptonica && index == 0) return PixPtr(pixReadMem(data, bytes.size()));
+    return PixPtr();
 }
 
 /*

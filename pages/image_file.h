@@ -6,6 +6,8 @@
  *     Binarisation      fixed level or a grey method (binarise.h)
  *     CountImagePages   how many pages a file holds (a TIFF may hold many)
  *     ReadImagePage     one page of a file as a packed 1-bit page
+ *     ...InMemory       the same from a file's bytes (standard input)
+ *     ReadPictureInMemory  a page as decoded, not binarised (crops, reading)
  *     BinarisePix       any Leptonica image as a 1 bpp image, ink = 1
  *
  * Formats: binary PBM through the host's own reader (host/page_image.h), and
@@ -76,6 +78,16 @@ bool CountImagePages(const std::string &path, int *count, std::string *error);
  */
 bool ReadImagePage(const std::string &path, int index, const Binarisation &how, PageImage *page,
                    std::string *error);
+// The same for a file's bytes held in memory (standard input), *error
+// starting with name.
+bool CountImagePagesInMemory(const std::string &bytes, const std::string &name, int *count, std::string *error);
+bool ReadImagePageInMemory(const std::string &bytes, const std::string &name, int index, const Binarisation &how,
+                           PageImage *page, std::string *error);
+
+// Page index of a file's bytes as Leptonica decodes it, not binarised
+// (grey stays grey); null for a PBM read by the host's reader, or when it
+// cannot be decoded.
+PixPtr ReadPictureInMemory(const std::string &bytes, int index);
 
 // pix (any depth, colour map or alpha) as 1 bpp, 1 = ink; null when
 // Leptonica cannot convert it.

@@ -5,7 +5,10 @@
  *     ChooseLayout     the user's JSON or hOCR, or the built-in finder on the
  *                      straightened page (page_source.h)
  *     MapLayout        the layout used, in the page's own coordinates
+ *     ReadTexts        --read: the text of every rectangle
+ *     TsvRows          --tsv: the layout's rows and the rectangles'
  *     RunPage          the steps in order, outputs in memory
+ *     FailedPageRecord the JSON record of a page that failed
  *
  * Coordinates: the engine sees the straightened page when the page was
  * turned; every rectangle, the printed layout and the overlay are mapped
@@ -20,14 +23,20 @@
 #include <new>
 
 #include "engine/entry.h"
+#include "pipeline/tsv.h"
 
 namespace engblock {
 namespace pipeline {
 
 namespace {
 
-bool ReadTaskPage(const PageTask &task, const Settings &settings, PageImage *page, std::string *error) {
-    if (!ReadPage(task.file, task.page, settings.threshold, page, error)) return false;
+bool ReadTaskPage(const PageTask &task, const Settings &settings, PageImage *page, PageRead *read,
+                  std::string *error) {
+    PageReading how;
+    how.threshold = settings.threshold;
+    how.dpi = settings.dpi;
+    how.keepPicture = settings.crops || settings.read;
+    if (!ReadPage(task.file, task.bytes.get(), task.page, how, page, read, error)) return false;
     if (page->width > kMaxPageSide || page->height > kMaxPageSide) {
         *error = task.file + ": " + kPageTooLarge;
         return false;
@@ -39,9 +48,21 @@ bool ReadTaskPage(const PageTask &task, const Settings &settings, PageImage *pag
 // engine sees (the page itself, or straightened).
 bool ChooseLayout(const PageTask &task, const Settings &settings, const PageImage &page, PageImage *work,
                   PageLayout *layout, PageMapping *mapping, std::string *warning, std::string *error) {
+    if (!task.layout.empty()) {
+        // The page's own layout file, named by a template.
+        GivenLayout given;
+        std::string why;
+        if (!ReadGivenLayout(task.layout, &given, error)) return false;
+        if (!TakeGivenLayout(given, task.file, task.page, page, layout, &why)) {
+            *error = task.label + ": " + task.layout + ": " + why;
+            return false;
+        }
+        *work = page;
+        return true;
+    }
     if (settings.haveLayout) {
         std::string why;
-        if (!TakeGivenLayout(settings.given, task.page, page, layout, &why)) {
+        if (!TakeGivenLayout(settings.given, task.file, task.page, page, layout, &why)) {
             *error = task.label + ": " + why;
             return false;
         }
@@ -99,6 +120,40 @@ PageLayout MapLayout(const PageLayout &layout, const PageMapping &t) {
 }
 
 
+// The text of every rectangle, read on the page's picture as read.
+bool ReadTexts(const PageTask &task, const PageRead &read, const std::vector<Box> &blocks, std::vector<BlockText> *texts,
+               std::string *error) {
+    std::vector<TextRead> reads;
+    std::string why;
+    if (!read.picture || !ReadRectanglesText(*read.picture, blocks, read.dpi, &reads, &why)) {
+        *error = task.label + ": " + (why.empty() ? std::string("the page's picture was not kept") : why);
+        return false;
+    }
+    for (const TextRead &r : reads) texts->push_back(BlockText{r.text, r.conf});
+    return true;
+}
+
+// The page's TSV rows: its layout (as shown) and its rectangles.
+std::string TsvRows(const PageTask &task, const PageImage &page, const PageLayout &layout, const std::vector<Box> &blocks,
+                    const std::vector<BlockText> *texts) {
+    TsvPage tsv;
+    tsv.pageNum = task.sequence + 1;
+    tsv.width = page.width;
+    tsv.height = page.height;
+    tsv.layout = layout;
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        TsvWord word;
+        word.box = blocks[i];
+        if (texts != nullptr && i < texts->size()) {
+            word.read = true;
+            word.text = (*texts)[i].text;
+            word.conf = (*texts)[i].conf;
+        }
+        tsv.words.push_back(word);
+    }
+    return FormatTsv(tsv);
+}
+
 PageResult RunPageSteps(const PageTask &task, const Settings &settings) {
     PageResult result;
     if (!task.failure.empty()) {
@@ -106,7 +161,8 @@ PageResult RunPageSteps(const PageTask &task, const Settings &settings) {
         return result;
     }
     PageImage page;
-    if (!ReadTaskPage(task, settings, &page, &result.error)) return result;
+    PageRead read;
+    if (!ReadTaskPage(task, settings, &page, &read, &result.error)) return result;
 
     PageImage work;
     PageLayout layout;
@@ -140,10 +196,20 @@ PageResult RunPageSteps(const PageTask &task, const Settings &settings) {
     outline.width = page.width;
     outline.height = page.height;
     outline.angle = mapping.rotated ? mapping.degrees : 0.0;
-    result.out = FormatBlocks(settings.format, settings.batch, outline, blocks);
-    if (settings.trace) result.trace = recorder.ToJson();
-    const bool needLayout = settings.printLayout || settings.overlay;
+    outline.dpi = read.dpi;
+    std::vector<BlockText> texts;
+    if (settings.read && !ReadTexts(task, read, blocks, &texts, &result.error)) return result;
+    const bool needLayout = settings.printLayout || settings.overlay || settings.format == OutputFormat::Tsv;
     const PageLayout shown = needLayout ? MapLayout(layout, mapping) : PageLayout();
+    if (settings.format == OutputFormat::Tsv)
+        result.out = TsvRows(task, page, shown, blocks, settings.read ? &texts : nullptr);
+    else
+        result.out = FormatBlocks(settings.format, settings.batch, outline, blocks, settings.read ? &texts : nullptr);
+    if (settings.crops && !CropRectangles(*read.picture, blocks, &result.crops, &why)) {
+        result.error = task.label + ": " + why;
+        return result;
+    }
+    if (settings.trace) result.trace = recorder.ToJson();
     if (settings.printLayout) result.layout = LayoutToJson(shown);
     if (settings.overlay) {
         std::vector<Box> lines;
@@ -156,7 +222,7 @@ PageResult RunPageSteps(const PageTask &task, const Settings &settings) {
             cell.kind = c.kind;
             cells.push_back(cell);
         }
-        if (!DrawOverlay(page, lines, blocks, cells, settings.showCells, &result.overlay, &why)) {
+        if (!DrawOverlay(page, lines, blocks, cells, settings.showCells, settings.overlayFormat, &result.overlay, &why)) {
             result.error = task.label + ": " + why;
             return result;
         }
@@ -166,6 +232,18 @@ PageResult RunPageSteps(const PageTask &task, const Settings &settings) {
 }
 
 }  // namespace
+
+std::string FailedPageRecord(OutputFormat format, const PageTask &task, const std::string &error) {
+    if (format != OutputFormat::Json) return std::string();
+    // The reason alone: the record names the file and the page.
+    std::string reason = error;
+    for (const std::string &prefix : {task.label + ": ", task.file + ": "})
+        if (reason.compare(0, prefix.size(), prefix) == 0) {
+            reason.erase(0, prefix.size());
+            break;
+        }
+    return FailedJson(task.file, task.page, reason);
+}
 
 PageResult RunPage(const PageTask &task, const Settings &settings) {
     try {

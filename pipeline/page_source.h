@@ -8,12 +8,18 @@
  *     page_source_pbm.cpp     (Windows) binary PBM pages and JSON layouts only
  *
  *     kReadsImages        whether this build has the page library behind it
+ *     kReadsText          whether it can read the rectangles' text (--read)
  *     Box, PageMapping    a rectangle, and where the engine's page lies on the
  *                         page as read
  *     LayoutFinder, ParseLayoutFinder   the finder of a page with no layout
  *     GivenLayout         the user's layout: our JSON, or an hOCR document
+ *     PageReading, PageRead   how a page is read, and what comes with its pixels
  *     CountPages, ReadPage, ReadGivenLayout, TakeGivenLayout, FindPageLayout,
  *     DrawOverlay         the steps of a page run that depend on the build
+ *     PictureFormat, PictureFormatFor   the overlay's file format, by name
+ *     CropRectangles, ReadRectanglesText, CheckTextReader   --crops and --read
+ *     PageRange, ParsePageList, PickedPages   --pages (pages/page_ranges.h)
+ *     kMinPdfDpi, kMaxPdfDpi   the resolutions --dpi may ask for
  */
 #ifndef ENGBLOCK_PIPELINE_PAGE_SOURCE_H
 #define ENGBLOCK_PIPELINE_PAGE_SOURCE_H
@@ -31,6 +37,8 @@ namespace engblock {
 namespace pipeline {
 
 extern const bool kReadsImages;
+extern const bool kReadsText;
+extern const int kMinPdfDpi, kMaxPdfDpi;
 
 // A box with exclusive right and bottom.
 struct Box {
@@ -70,19 +78,38 @@ struct GivenLayout {
     std::shared_ptr<const HocrLayout> hocr;   // set: one layout per page
 };
 
-// How many pages the file holds (one for a PBM-only build).
-bool CountPages(const std::string &file, int *count, std::string *error);
+// A page's picture as read, before binarising, kept for --crops and --read
+// (images body only).
+struct PagePicture;
 
-// Page index of file, binarised at threshold (below 0: the automatic level).
-bool ReadPage(const std::string &file, int index, int threshold, PageImage *page, std::string *error);
+struct PageReading {
+    int threshold = -1;  // below 0: the automatic level
+    int dpi = 300;       // the resolution a PDF page is drawn at
+    bool keepPicture = false;
+};
+
+struct PageRead {
+    double dpi = 0;  // the page's resolution when it is a PDF's (0: not known)
+    std::shared_ptr<const PagePicture> picture;  // with keepPicture
+};
+
+// How many pages the file holds (one for a PBM-only build). bytes, when
+// set, are the file's contents held in memory (standard input).
+bool CountPages(const std::string &file, const std::string *bytes, int *count, std::string *error);
+
+// Page index of file (or of bytes), binarised; PDF pages drawn at
+// how.dpi or taken as their scan (pages/pdf.h).
+bool ReadPage(const std::string &file, const std::string *bytes, int index, const PageReading &how, PageImage *page,
+              PageRead *read, std::string *error);
 
 // The layout file: hOCR when it reads as hOCR (images body), else our JSON.
 bool ReadGivenLayout(const std::string &path, GivenLayout *layout, std::string *error);
 
-// The given layout of page index; false with *why when the hOCR document
-// has no usable layout for it.
-bool TakeGivenLayout(const GivenLayout &given, int index, const PageImage &page, PageLayout *layout,
-                     std::string *why);
+// The given layout of page index of file; false with *why when the hOCR
+// document has no usable layout for it: no such page, a page of another
+// size, or one made for another image or page (pages/hocr.h).
+bool TakeGivenLayout(const GivenLayout &given, const std::string &file, int index, const PageImage &page,
+                     PageLayout *layout, std::string *why);
 
 /*
  * FindPageLayout: a layout for a page that came without one.
@@ -102,10 +129,46 @@ struct OverlayCell {
     uint8_t kind;
 };
 
+enum class PictureFormat { Png, Jpeg, Tiff };
+
+// The format a file name's extension names (.png, .jpg/.jpeg, .tif/.tiff);
+// false with *error for any other.
+bool PictureFormatFor(const std::string &path, PictureFormat *format, std::string *error);
+
 // The page with blocks outlined and lines shaded (cells tinted with
-// showCells), as PNG bytes; false with *error when it cannot be made.
+// showCells), as the bytes of a file of that format; false with *error when
+// it cannot be made.
 bool DrawOverlay(const PageImage &page, const std::vector<Box> &lines, const std::vector<Box> &blocks,
-                 const std::vector<OverlayCell> &cells, bool showCells, std::string *png, std::string *error);
+                 const std::vector<OverlayCell> &cells, bool showCells, PictureFormat format, std::string *bytes,
+                 std::string *error);
+
+// Each box of the picture as PNG bytes (pages/crop.h).
+bool CropRectangles(const PagePicture &picture, const std::vector<Box> &boxes, std::vector<std::string> *pngs,
+                    std::string *error);
+
+struct TextRead {
+    std::string text;
+    float conf = 0;  // 0 to 100
+};
+
+// Whether a reader can be had (false with *error: no Tesseract in this
+// build, or its model missing).
+bool CheckTextReader(std::string *error);
+
+// The text of each box (pages/read_text.h), read by this thread's reader.
+bool ReadRectanglesText(const PagePicture &picture, const std::vector<Box> &boxes, double dpi,
+                        std::vector<TextRead> *texts, std::string *error);
+
+// One stretch of --pages, counted from 1; last -1: to the file's end.
+struct PageRange {
+    int first = 1, last = 1;
+};
+
+// "2-5,9", "3-" as stretches; false with *error naming the bad item.
+bool ParsePageList(const std::string &text, std::vector<PageRange> *ranges, std::string *error);
+
+// The indexes (from 0) of a file of pageCount pages that ranges pick, in order.
+std::vector<int> PickedPages(const std::vector<PageRange> &ranges, int pageCount);
 
 }  // namespace pipeline
 }  // namespace engblock

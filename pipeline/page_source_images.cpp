@@ -2,28 +2,46 @@
  * page_source_images.cpp - the page source of the Linux build: the page
  * library (pages/) behind page_source.h.
  *
- *     CountPages, ReadPage   every image format, grey and colour binarised
+ *     CountPages, ReadPage   every image format and PDF, from a file or from
+ *                            memory, grey and colour binarised
  *     ReadGivenLayout        hOCR or our JSON, told apart by the file
- *     TakeGivenLayout        the JSON layout, or the hOCR page's
+ *     TakeGivenLayout        the JSON layout, or the hOCR page's, checked
  *     FindPageLayout         straighten, then the projection or textlines finder
- *     DrawOverlay            the overlay picture
+ *     DrawOverlay            the overlay picture, in the format asked for
+ *     CropRectangles         --crops
+ *     ReadRectanglesText     --read: one Tesseract reader per thread
+ *     ParsePageList, PickedPages   --pages
  *     PageMapping::ToInput   the page library's turn back
  */
 #include "pipeline/page_source.h"
 
+#include <stdio.h>
+
+#include <leptonica/allheaders.h>
+
+#include "pages/crop.h"
 #include "pages/deskew.h"
 #include "pages/hocr.h"
 #include "pages/image_file.h"
 #include "pages/layout_finder.h"
 #include "pages/overlay.h"
+#include "pages/page_ranges.h"
+#include "pages/pdf.h"
+#include "pages/read_text.h"
 
 namespace engblock {
 namespace pipeline {
 
 const bool kReadsImages = true;
+const bool kReadsText = pages::kReadTextBuilt;
+const int kMinPdfDpi = pages::kMinPdfDpi, kMaxPdfDpi = pages::kMaxPdfDpi;
 
 struct HocrLayout {
     pages::HocrDocument document;
+};
+
+struct PagePicture {
+    pages::PixPtr pix;
 };
 
 namespace {
@@ -76,6 +94,20 @@ pages::LayoutFinder ToPages(LayoutFinder finder) {
     return finder == LayoutFinder::Textlines ? pages::LayoutFinder::Textlines : pages::LayoutFinder::Projection;
 }
 
+
+
+// The first bytes of file (fewer when it is shorter); false when it cannot
+// be read, whose reason the page reader then gives.
+bool ReadHead(const std::string &file, std::string *head) {
+    FILE *f = fopen(file.c_str(), "rb");
+    if (f == nullptr) return false;
+    char buffer[8];
+    const size_t n = fread(buffer, 1, sizeof buffer, f);
+    fclose(f);
+    head->assign(buffer, n);
+    return true;
+}
+
 }  // namespace
 
 Box PageMapping::ToInput(const Box &box) const { return FromPages(ToPages(*this).ToInput(ToPages(box))); }
@@ -87,14 +119,72 @@ bool ParseLayoutFinder(const std::string &name, LayoutFinder *finder) {
     return true;
 }
 
-bool CountPages(const std::string &file, int *count, std::string *error) {
+bool CountPages(const std::string &file, const std::string *bytes, int *count, std::string *error) {
+    if (bytes != nullptr) {
+        if (pages::LooksLikePdf(bytes->data(), bytes->size()))
+            return pages::CountPdfPagesInMemory(*bytes, file, count, error);
+        return pages::CountImagePagesInMemory(*bytes, file, count, error);
+    }
+    std::string head;
+    if (ReadHead(file, &head) && pages::LooksLikePdf(head.data(), head.size()))
+        return pages::CountPdfPages(file, count, error);
     return pages::CountImagePages(file, count, error);
 }
 
-bool ReadPage(const std::string &file, int index, int threshold, PageImage *page, std::string *error) {
-    pages::Binarisation how;
-    how.threshold = threshold;
-    return pages::ReadImagePage(file, index, how, page, error);
+/*
+ * ReadPage: a page of an image file or a PDF.
+ * Notes
+ *   1. A PDF is told by its first bytes, whatever its name; its page is
+ *      binarised as every other page is, and *read gets its resolution.
+ *   2. With keepPicture the picture as read (before binarising) is kept for
+ *      crops and reading; an image file read through the binarised path
+ *      only is read a second time for it.
+ */
+bool ReadPage(const std::string &file, const std::string *bytes, int index, const PageReading &how, PageImage *page,
+              PageRead *read, std::string *error) {
+    pages::Binarisation binarise;
+    binarise.threshold = how.threshold;
+    std::string fileBytes;
+    bool pdf = false;
+    if (bytes != nullptr) {
+        pdf = pages::LooksLikePdf(bytes->data(), bytes->size());
+    } else {
+        std::string head;
+        pdf = ReadHead(file, &head) && pages::LooksLikePdf(head.data(), head.size());
+    }
+    if (!pdf) {
+        const bool ok = bytes != nullptr ? pages::ReadImagePageInMemory(*bytes, file, index, binarise, page, error)
+                                         : pages::ReadImagePage(file, index, binarise, page, error);
+        if (!ok) return false;
+        if (how.keepPicture) {
+            if (bytes == nullptr && !ReadWholeFile(file, &fileBytes, error)) return false;
+            const std::string &all = bytes != nullptr ? *bytes : fileBytes;
+            auto picture = std::make_shared<PagePicture>();
+            picture->pix = pages::ReadPictureInMemory(all, index);
+            if (!picture->pix) picture->pix = pages::PixFromPage(*page);
+            read->picture = picture;
+        }
+        return true;
+    }
+    pages::PdfOptions options;
+    options.dpi = how.dpi;
+    pages::PdfPage pdfPage;
+    const bool ok = bytes != nullptr ? pages::ReadPdfPageInMemory(*bytes, file, index, options, &pdfPage, error)
+                                     : pages::ReadPdfPage(file, index, options, &pdfPage, error);
+    if (!ok) return false;
+    pages::PixPtr binary = pages::BinarisePix(pdfPage.pix.get(), binarise);
+    std::string why;
+    if (!binary || !pages::PageFromPix(binary.get(), page, &why)) {
+        *error = file + ":" + std::to_string(index) + ": cannot binarise the page";
+        return false;
+    }
+    read->dpi = pdfPage.dpiX;
+    if (how.keepPicture) {
+        auto picture = std::make_shared<PagePicture>();
+        picture->pix = std::move(pdfPage.pix);
+        read->picture = picture;
+    }
+    return true;
 }
 
 bool ReadGivenLayout(const std::string &path, GivenLayout *layout, std::string *error) {
@@ -109,9 +199,11 @@ bool ReadGivenLayout(const std::string &path, GivenLayout *layout, std::string *
     return ReadLayoutFile(path, &layout->json, error);
 }
 
-bool TakeGivenLayout(const GivenLayout &given, int index, const PageImage &page, PageLayout *layout,
-                     std::string *why) {
-    if (given.hocr) return pages::HocrPageLayout(given.hocr->document, index, page, layout, why);
+bool TakeGivenLayout(const GivenLayout &given, const std::string &file, int index, const PageImage &page,
+                     PageLayout *layout, std::string *why) {
+    if (given.hocr)
+        return pages::CheckHocrSource(given.hocr->document, index, file, index, why) &&
+               pages::HocrPageLayout(given.hocr->document, index, page, layout, why);
     *layout = given.json;
     return true;
 }
@@ -143,8 +235,18 @@ bool FindPageLayout(const std::string &label, LayoutFinder finder, bool deskew, 
     return true;
 }
 
+bool PictureFormatFor(const std::string &path, PictureFormat *format, std::string *error) {
+    pages::OverlayFormat f;
+    if (!pages::OverlayFormatFor(path, &f, error)) return false;
+    *format = f == pages::OverlayFormat::Jpeg ? PictureFormat::Jpeg
+              : f == pages::OverlayFormat::Tiff ? PictureFormat::Tiff
+                                                : PictureFormat::Png;
+    return true;
+}
+
 bool DrawOverlay(const PageImage &page, const std::vector<Box> &lines, const std::vector<Box> &blocks,
-                 const std::vector<OverlayCell> &cells, bool showCells, std::string *png, std::string *error) {
+                 const std::vector<OverlayCell> &cells, bool showCells, PictureFormat format, std::string *bytes,
+                 std::string *error) {
     pages::OverlayContent content;
     for (const Box &line : lines) content.lines.push_back(ToPages(line));
     for (const Box &block : blocks) content.blocks.push_back(ToPages(block));
@@ -155,7 +257,76 @@ bool DrawOverlay(const PageImage &page, const std::vector<Box> &lines, const std
         cell.kind = c.kind;
         content.cells.push_back(cell);
     }
-    return pages::RenderOverlay(page, content, png, error);
+    const pages::OverlayFormat f = format == PictureFormat::Jpeg ? pages::OverlayFormat::Jpeg
+                                   : format == PictureFormat::Tiff ? pages::OverlayFormat::Tiff
+                                                                   : pages::OverlayFormat::Png;
+    return pages::RenderOverlay(page, content, f, bytes, error);
+}
+
+bool CropRectangles(const PagePicture &picture, const std::vector<Box> &boxes, std::vector<std::string> *pngs,
+                    std::string *error) {
+    pngs->clear();
+    for (const Box &box : boxes) {
+        pngs->emplace_back();
+        if (!pages::CropPng(picture.pix.get(), ToPages(box), &pngs->back(), error)) return false;
+    }
+    return true;
+}
+
+namespace {
+
+// This thread's reader, opened at its first use; null with *error when it
+// cannot be had.
+pages::LineReader *ThreadReader(std::string *error) {
+    thread_local std::unique_ptr<pages::LineReader> reader;
+    thread_local std::string failure;
+    if (!reader && failure.empty()) {
+        reader = pages::LineReader::Open(&failure);
+        if (!reader && failure.empty()) failure = "the text reader cannot be opened";
+    }
+    if (!reader) *error = failure;
+    return reader.get();
+}
+
+}  // namespace
+
+bool CheckTextReader(std::string *error) { return ThreadReader(error) != nullptr; }
+
+bool ReadRectanglesText(const PagePicture &picture, const std::vector<Box> &boxes, double dpi,
+                        std::vector<TextRead> *texts, std::string *error) {
+    pages::LineReader *reader = ThreadReader(error);
+    if (reader == nullptr) return false;
+    std::vector<pages::Box> pageBoxes;
+    for (const Box &b : boxes) pageBoxes.push_back(ToPages(b));
+    std::vector<pages::ReadLine> lines;
+    if (!pages::ReadRectangles(reader, picture.pix.get(), pageBoxes, static_cast<int>(dpi + 0.5), &lines, error))
+        return false;
+    texts->clear();
+    for (const pages::ReadLine &line : lines) {
+        TextRead t;
+        t.text = line.text;
+        t.conf = line.conf;
+        texts->push_back(t);
+    }
+    return true;
+}
+
+bool ParsePageList(const std::string &text, std::vector<PageRange> *ranges, std::string *error) {
+    std::vector<pages::PageRange> parsed;
+    if (!pages::ParsePageRanges(text, &parsed, error)) return false;
+    for (const pages::PageRange &r : parsed) ranges->push_back(PageRange{r.first, r.last});
+    return true;
+}
+
+std::vector<int> PickedPages(const std::vector<PageRange> &ranges, int pageCount) {
+    std::vector<pages::PageRange> stretches;
+    for (const PageRange &r : ranges) {
+        pages::PageRange p;
+        p.first = r.first;
+        p.last = r.last;
+        stretches.push_back(p);
+    }
+    return pages::SelectPages(stretches, pageCount);
 }
 
 }  // namespace pipeline
