@@ -95,6 +95,9 @@ void ReadSource(xmlNode *node, HocrPage *page) {
             name.erase(0, name.find_first_not_of(' '));
             while (!name.empty() && (name.back() == ' ' || name.back() == '\r' || name.back() == '\n')) name.pop_back();
             if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
+            // Kept to one line: it is named in a refusal.
+            for (char &c : name)
+                if (static_cast<unsigned char>(c) < 0x20) c = ' ';
             page->image = name;
         } else if (property.compare(0, 8, "ppageno ") == 0) {
             std::istringstream words(property.substr(8));
@@ -215,13 +218,20 @@ bool PageScale(const HocrPage &page, const PageImage &image, double *scaleX, dou
     return true;
 }
 
+// A scaled coordinate, held within half the int32 range so that a box
+// scaled far off the page still has a right past its left.
+int32_t ScaledCoordinate(double value) {
+    const double limit = INT32_MAX / 2;
+    return static_cast<int32_t>(std::max(-limit, std::min(limit, value)));
+}
+
 // box on a page scaled by sx, sy (kept at least one pixel each way).
 Box Scaled(const Box &box, double sx, double sy) {
     Box out;
-    out.left = static_cast<int32_t>(std::floor(box.left * sx));
-    out.top = static_cast<int32_t>(std::floor(box.top * sy));
-    out.right = std::max(out.left + 1, static_cast<int32_t>(std::ceil(box.right * sx)));
-    out.bottom = std::max(out.top + 1, static_cast<int32_t>(std::ceil(box.bottom * sy)));
+    out.left = ScaledCoordinate(std::floor(box.left * sx));
+    out.top = ScaledCoordinate(std::floor(box.top * sy));
+    out.right = std::max(out.left + 1, ScaledCoordinate(std::ceil(box.right * sx)));
+    out.bottom = std::max(out.top + 1, ScaledCoordinate(std::ceil(box.bottom * sy)));
     return out;
 }
 
