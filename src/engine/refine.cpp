@@ -277,6 +277,13 @@ bool TallLetterBeside(const Cell *cells, int32_t c, int32_t n, const PageStats *
     return static_cast<double>(bottom < 0 ? -bottom : bottom) <= kNarrowAlign * stats->meanHeight;
 }
 
+// Cell c reads with a score of kWideLetterScore or more (without a
+// recognizer nothing does).
+bool ReadsAsLetter(const Cell *cells, int32_t c, const RefineContext &context) {
+    if (!HaveRecognizer(context)) return false;
+    return static_cast<double>(ReadCell(*context.session, cells, c, context.store).score) >= kWideLetterScore;
+}
+
 bool TallLetterCandidate(const Cell &cell, const PageStats *stats) {
     return cell.kind == Full && cell.pieceCount < 3 &&
            static_cast<double>(cell.width) < kTallWidth * stats->meanWidth && !FromLineTop(cell, stats);
@@ -294,11 +301,15 @@ bool TallLetterCandidate(const Cell &cell, const PageStats *stats) {
  *      stand: a letter stands on the baseline of the letters beside it, and
  *      an ideograph (or a Hangul syllable's vowel bar) starts at the top of
  *      its line.
- *   2. A Full cell narrower than kNarrowFullWidth mean widths, in fewer
- *      than three pieces, not from the top of its line (FromLineTop), at
- *      most kJoinShare mean heights from a Latin cell beside it on its line
- *      whose bottom is within kNarrowAlign mean heights of its own becomes
- *      Latin.
+ *   2. A Full cell narrower than kTallWidth mean widths, in fewer than
+ *      three pieces, not from the top of its line (FromLineTop), at most
+ *      kJoinShare mean heights (and half the width it lacks against the
+ *      letter: a monospaced face's l stands centred in a whole advance)
+ *      from a Latin cell beside it on its line whose bottom is within
+ *      kNarrowAlign mean heights of its own, and that the recognizer reads
+ *      with a score of kWideLetterScore or more, becomes Latin. The strokes
+ *      of a proportional face's kana (ル, に) stand on the baseline too, a
+ *      letter's width apart, but read poorly. Only with a recognizer.
  *   3. Two walks over the cells, left to right and right to left, so a run
  *      of such letters (the ll of valloc) follows the letter at either end:
  *      O(cells). join-pieces then joins the groups.
@@ -310,11 +321,13 @@ void TallLetters(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCou
     const PageStats *stats = context.stats;
     for (int32_t c = 1; c < cellCount; ++c) {
         if (!TallLetterCandidate(cells[c], stats) || !TallLetterBeside(cells, c, c - 1, stats)) continue;
+        if (!ReadsAsLetter(cells, c, context)) continue;
         cells[c].kind = Latin;
         MarkChange(context.trail.cells, c, kRefineTallLetters);
     }
     for (int32_t c = cellCount - 2; c >= 0; --c) {
         if (!TallLetterCandidate(cells[c], stats) || !TallLetterBeside(cells, c, c + 1, stats)) continue;
+        if (!ReadsAsLetter(cells, c, context)) continue;
         cells[c].kind = Latin;
         MarkChange(context.trail.cells, c, kRefineTallLetters);
     }

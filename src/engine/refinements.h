@@ -30,10 +30,11 @@
  *   between-letters   output (refine.cpp): a narrow Full cell a letter gap
  *                     from a Latin cell on either side is a letter (p of
  *                     popen set taller than the size rules allow)
- *   tall-letters      output (refine.cpp): a narrow Full cell standing on
- *                     the baseline of the Latin letter beside it and not
- *                     from the top of its line is a letter (the l, d, f of
- *                     a CJK face's own Latin, as tall as its ideographs)
+ *   tall-letters      output (refine.cpp, with a recognizer): a narrow Full
+ *                     cell standing on the baseline of the Latin letter
+ *                     beside it, not from the top of its line and reading
+ *                     well is a letter (the l, d, f of a CJK face's own
+ *                     Latin, as tall as its ideographs)
  *   join-pieces       output (refine.cpp): consecutive Latin groups of one
  *                     line closer than a fraction of the glyph height join
  *   narrow-gap        output (refine.cpp): beside a narrow letter (1, l,

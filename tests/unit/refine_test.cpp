@@ -600,27 +600,33 @@ INSTANTIATE_TEST_SUITE_P(Refined, BetweenLettersTest, ::testing::ValuesIn(kBetwe
 
 // tall-letters: a Full cell narrower than 18 columns, not from the line's top
 // (row 100), at most 7.5 columns and half the width it lacks from a letter
-// beside it and ending within 2.1 rows of that letter's bottom (row 130).
-CellPlan Ascender(int gap = 3, int width = 6, int top = 2, int height = 28) { return CellPlan{width, height, F, gap, top}; }
+// beside it, ending within 2.1 rows of that letter's bottom (row 130), and
+// read with a score of 0.9 or more.
+CellPlan Ascender(int gap = 3, int width = 6, int top = 2, int height = 28, float score = 0.95f) {
+    return CellPlan{width, height, F, gap, top, 'l', score};
+}
 class TallLettersTest : public ::testing::TestWithParam<PassCase> {};
 TEST_P(TallLettersTest, Table) { RunPass(GetParam(), kRefineTallLetters, TallLetters); }
 const PassCase kTallLettersCases[] = {
     // The ll of valloc: the run follows the letter before it, and the one after.
-    {"AscendersAfterALetterAreLetters", {Letter(), Ascender(), Ascender()}, {1, 1, 1}, false,
-     {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}}, {L, L, L}, 0},
-    {"AscendersBeforeALetterAreLetters", {Ascender(), Ascender(), Letter()}, {1, 1, 1}, false,
-     {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}}, {L, L, L}, 0},
+    {"AscendersAfterALetterAreLetters", {Letter(), Ascender(), Ascender()}, {1, 1, 1}, true,
+     {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}}, {L, L, L}, 2},
+    {"AscendersBeforeALetterAreLetters", {Ascender(), Ascender(), Letter()}, {1, 1, 1}, true,
+     {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}}, {L, L, L}, 2},
     // 12 columns from a letter 15 wide: 7.5 + 4.5 is room enough.
-    {"AscenderOfAMonospacedFaceIsALetter", {Letter(), Ascender(11)}, {1, 1}, false, {{0, 1, ""}, {1, 1, ""}}, {L, L},
-     0},
-    // Leave alone: a stroke from the line's top (a Hangul vowel bar), a
-    // kana-wide cell, a cell ending below the letter's baseline, one a word
-    // space away, one beside an ideograph only.
-    {"StrokeFromTheLineTopStays", {Letter(), Ascender(3, 6, 0, 30)}, {1, 1}, false, {{0, 1, ""}, {1, 1, ""}}, {}, 0},
-    {"KanaWideCellStays", {Letter(), Ascender(3, 20)}, {1, 1}, false, {{0, 1, ""}, {1, 1, ""}}, {}, 0},
-    {"CellOffTheBaselineStays", {Letter(), Ascender(3, 6, 2, 31)}, {1, 1}, false, {{0, 1, ""}, {1, 1, ""}}, {}, 0},
-    {"CellAWordSpaceAwayStays", {Letter(), Ascender(13)}, {1, 1}, false, {{0, 1, ""}, {1, 1, ""}}, {}, 0},
-    {"BesideAnIdeographStays", {Ideograph(), Ascender()}, {1, 1}, false, {{0, 1, ""}, {1, 1, ""}}, {}, 0},
+    {"AscenderOfAMonospacedFaceIsALetter", {Letter(), Ascender(11)}, {1, 1}, true, {{0, 1, ""}, {1, 1, ""}}, {L, L}, 1},
+    // Leave alone: a piece that reads poorly (a kana's stroke), a stroke
+    // from the line's top (a Hangul vowel bar), a kana-wide cell, a cell
+    // ending below the letter's baseline, one a word space away, one beside
+    // an ideograph only, and any without a recognizer.
+    {"PieceThatReadsPoorlyStays", {Letter(), Ascender(3, 6, 2, 28, 0.41f)}, {1, 1}, true, {{0, 1, ""}, {1, 1, ""}}, {},
+     1},
+    {"StrokeFromTheLineTopStays", {Letter(), Ascender(3, 6, 0, 30)}, {1, 1}, true, {{0, 1, ""}, {1, 1, ""}}, {}, 0},
+    {"KanaWideCellStays", {Letter(), Ascender(3, 20)}, {1, 1}, true, {{0, 1, ""}, {1, 1, ""}}, {}, 0},
+    {"CellOffTheBaselineStays", {Letter(), Ascender(3, 6, 2, 31)}, {1, 1}, true, {{0, 1, ""}, {1, 1, ""}}, {}, 0},
+    {"CellAWordSpaceAwayStays", {Letter(), Ascender(13)}, {1, 1}, true, {{0, 1, ""}, {1, 1, ""}}, {}, 0},
+    {"BesideAnIdeographStays", {Ideograph(), Ascender()}, {1, 1}, true, {{0, 1, ""}, {1, 1, ""}}, {}, 0},
+    {"NothingWithoutARecognizer", {Letter(), Ascender()}, {1, 1}, false, {{0, 1, ""}, {1, 1, ""}}, {}, 0},
 };
 INSTANTIATE_TEST_SUITE_P(Refined, TallLettersTest, ::testing::ValuesIn(kTallLettersCases),
                          [](const ::testing::TestParamInfo<PassCase> &info) { return std::string(info.param.name); });
