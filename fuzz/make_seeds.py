@@ -4,6 +4,11 @@
     engine   header, layout and page bytes in the engine fuzzer's encoding
     pbm      a few P4 pages, one with a comment, one with trailing bytes
     layout   a few layout files, one at the int32 limits
+    hocr     hOCR pages: nested blocks, loose lines, a nested page, a DTD
+             with an entity, a bbox at the int32 limits
+    native   call byte, sizes and layout in the native entry fuzzer's encoding
+    finder   pages in the finder fuzzer's encoding: glyph rows, a thin page
+    binarise pixels in the binarisation fuzzer's encoding: grey, RGB, RGBA
 
 Run from anywhere: python3 fuzz/make_seeds.py. The seeds only start the
 fuzzer off; it finds the rest itself. Minimised inputs of mended faults
@@ -130,7 +135,73 @@ def layout_seeds():
             f.write(text)
 
 
+def write_seeds(target, seeds):
+    folder = os.path.join(HERE, 'corpus', target)
+    os.makedirs(folder, exist_ok=True)
+    for name, data in seeds.items():
+        with open(os.path.join(folder, name), 'wb') as f:
+            f.write(data.encode() if isinstance(data, str) else data)
+
+
+def hocr_seeds():
+    line = "<span class='ocr_line' title='bbox %d %d %d %d; baseline 0 0'>x</span>"
+    write_seeds('hocr', {
+        'blocks.hocr': "<html><body><div class='ocr_page' title='bbox 0 0 64 48'>"
+                       "<div class='ocr_carea' title='bbox 0 0 64 30'><p class='ocr_par'>" + line % (0, 0, 60, 10) +
+                       line % (0, 12, 60, 22) + "</p></div>" + line % (2, 30, 40, 40) +
+                       "</div><div class='ocr_page'><span class='ocrx_line' title='bbox 1 1 9 9'/></div></body></html>",
+        'nested-page.hocr': "<html><body><div class='ocr_page'><p class='ocr_par'>" + line % (0, 0, 8, 8) +
+                            "<div class='ocr_page'/>" + line % (0, 9, 8, 16) + "</p></div></body></html>",
+        'entity.hocr': "<?xml version='1.0'?><!DOCTYPE html [<!ENTITY e 'ocr_line'>]>"
+                       "<html><body class='&e;&e;'/></html>",
+        'limits.hocr': "<html><body><div class='ocr_page'>" +
+                       line % (-2147483647, -2147483647, 2147483647, 2147483647) + "</div></body></html>",
+    })
+
+
+def native_seeds():
+    # call, sizes, width, height, extra stride, byte change (3 = none), blocks,
+    # then per block: left, right (a how byte and two bytes each), lines and
+    # their top and bottom, then page bytes.
+    def coord(v):
+        return bytes([0]) + struct.pack('<H', v + 8)
+    rows = coord(0) + coord(60) + bytes([2]) + coord(4) + coord(20) + coord(30) + coord(46)
+    page = bytes([0x00, 0xFF, 0xFF, 0x00, 0x3C, 0x3C, 0x00, 0x18]) * 8
+    write_seeds('native', {
+        'one-block.bin': bytes([0, 0, 63, 63, 0, 3, 1]) + rows + page,
+        'refined.bin': bytes([4, 0, 63, 47, 2, 4, 1]) + rows + page,
+        'loops.bin': bytes([0x40, 0, 31, 31, 0, 3, 2]) + rows + rows + page,
+        'too-large.bin': bytes([0, 0x2F, 8, 8, 0, 3, 1]) + rows,
+        'truncated.bin': bytes([0, 0, 63, 63, 0, 0, 1]) + rows + page,
+    })
+
+
+def finder_seeds():
+    glyph_rows = bytes(([0xFF, 0xFF, 0x00] * 4 + [0x00] * 4) * 2 + [0x00] * 32)
+    write_seeds('finder', {
+        'glyphs.bin': struct.pack('<HHB', 95, 95, 1) + bytes(16),
+        'rows.bin': struct.pack('<HHB', 127, 63, 0) + glyph_rows,
+        'thin.bin': struct.pack('<HHB', 4, 8000, 0x71) + bytes([0xF0, 0x00]),
+        'noise.bin': struct.pack('<HHB', 40, 40, 0) + bytes(range(0, 256, 7)),
+    })
+
+
+def binarise_seeds():
+    grey = bytes(v for v in range(256))
+    write_seeds('binarise', {
+        'grey-otsu.bin': bytes([0, 63, 63, 0, 0, 0]) + grey,
+        'grey-level.bin': bytes([0, 31, 15, 0, 0, 1]) + struct.pack('<H', 128) + grey,
+        'rgb.bin': bytes([0, 47, 47, 1, 1, 0]) + grey,
+        'rgba.bin': bytes([0, 20, 20, 2, 0, 0]) + bytes([0, 0, 0, 0, 255, 255, 255, 255, 0, 0, 0, 255]),
+        'thin.bin': bytes([7, 0, 0]) + struct.pack('<H', 4000) + bytes([0, 0, 0]) + grey,
+    })
+
+
 if __name__ == '__main__':
     engine_seeds()
     pbm_seeds()
     layout_seeds()
+    hocr_seeds()
+    native_seeds()
+    finder_seeds()
+    binarise_seeds()

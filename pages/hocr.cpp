@@ -3,8 +3,11 @@
  *
  *     ClassesOf        the class tokens of an element
  *     ReadBbox         the bbox property of an element's title
- *     Walker           pages, blocks and lines in document order
- *     ParseHocr        parse, walk, keep the blocks that have lines
+ *     Walker           pages, blocks and lines in document order; a page
+ *                      inside a page, text area or paragraph refused
+ *     RefuseDeclaration  the parser stopped at a DTD's first declaration
+ *     ParseHocr        parse (no declarations, 256 levels at most), walk,
+ *                      keep the blocks that have lines
  *     HocrPageLayout   one page as our layout
  *     LooksLikeHocr    by name or by first character
  */
@@ -74,9 +77,14 @@ bool ReadBbox(xmlNode *node, Box *box) {
  *   1. `block` is the innermost paragraph, else text area, else page block
  *      around the current element; a line is added to it. Lines nested in
  *      lines are taken once, by the outer line.
+ *   2. An `ocr_page` inside another page, a text area or a paragraph is
+ *      refused: the blocks around it belong to the page before it, and no
+ *      reading of such a file says which page their later lines are on.
+ *      *error is set, the walk stops and Walk returns false.
  */
 struct Walker {
     HocrDocument *document;
+    std::string *error;
     bool sawPage = false;
     int loose = -1;  // the block of lines straight in the page
 
@@ -85,12 +93,19 @@ struct Walker {
         return document->pages.back();
     }
 
-    void Walk(xmlNode *node, int areaBlock, int parBlock) {
+    bool Walk(xmlNode *node, int areaBlock, int parBlock, bool inPage) {
         for (xmlNode *n = node; n != nullptr; n = n->next) {
             if (n->type != XML_ELEMENT_NODE) continue;
             const std::vector<std::string> classes = ClassesOf(n);
             int area = areaBlock, par = parBlock;
+            bool page = inPage;
             if (HasClass(classes, "ocr_page")) {
+                if (inPage || area >= 0 || par >= 0) {
+                    *error = "line " + std::to_string(xmlGetLineNo(n)) +
+                             ": an ocr_page inside another page, text area or paragraph";
+                    return false;
+                }
+                page = true;
                 if (sawPage || !document->pages.empty()) document->pages.emplace_back();
                 sawPage = true;
                 loose = area = par = -1;
@@ -118,12 +133,13 @@ struct Walker {
                     par = index;
                 else
                     area = index, par = -1;
-                Walk(n->children, area, par);
+                if (!Walk(n->children, area, par, page)) return false;
                 // The lines of inner paragraphs went to those.
                 continue;
             }
-            Walk(n->children, area, par);
+            if (!Walk(n->children, area, par, page)) return false;
         }
+        return true;
     }
 };
 
@@ -136,23 +152,84 @@ std::string OneLine(const char *message) {
     return text;
 }
 
+/*
+ * RefuseDeclaration: the parser's callback for every declaration of a
+ * DTD's internal subset (entities, elements, attribute lists, notations).
+ * Notes
+ *   1. A layout file needs no DTD of its own, and an entity declared there
+ *      and referenced many times in an attribute is expanded by every read
+ *      of that attribute: a 40 kB file took seconds, a 160 kB one hours and
+ *      gigabytes. The parse stops at the first declaration, before any
+ *      expansion. A DOCTYPE naming an external DTD only (as hOCR writers
+ *      put it) is taken; that DTD is never loaded.
+ */
+struct ParseState {
+    xmlParserCtxtPtr context = nullptr;
+    bool declared = false;
+};
+
+void StopAtDeclaration(void *userData) {
+    xmlParserCtxtPtr context = static_cast<xmlParserCtxtPtr>(userData);
+    static_cast<ParseState *>(context->_private)->declared = true;
+    xmlStopParser(context);
+}
+void OnEntityDecl(void *ctx, const xmlChar *, int, const xmlChar *, const xmlChar *, xmlChar *) {
+    StopAtDeclaration(ctx);
+}
+void OnElementDecl(void *ctx, const xmlChar *, int, xmlElementContentPtr) { StopAtDeclaration(ctx); }
+void OnAttributeDecl(void *ctx, const xmlChar *, const xmlChar *, int, int, const xmlChar *,
+                     xmlEnumerationPtr tree) {
+    xmlFreeEnumeration(tree);  // the callback owns it
+    StopAtDeclaration(ctx);
+}
+void OnNotationDecl(void *ctx, const xmlChar *, const xmlChar *, const xmlChar *) { StopAtDeclaration(ctx); }
+
+// libxml2's own limit on the depth of elements (without XML_PARSE_HUGE).
+constexpr int kMaxXmlDepth = 256;
+
 }  // namespace
 
 bool ParseHocr(const std::string &text, HocrDocument *document, std::string *error) {
     xmlResetLastError();
     const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA;
-    xmlDoc *doc = xmlReadMemory(text.data(), static_cast<int>(std::min<size_t>(text.size(), INT32_MAX)),
-                                "layout.hocr", nullptr, options);
+    ParseState state;
+    state.context = xmlNewParserCtxt();
+    if (state.context == nullptr) {
+        *error = "out of memory for the hOCR parser";
+        return false;
+    }
+    state.context->_private = &state;
+    state.context->sax->entityDecl = OnEntityDecl;
+    state.context->sax->elementDecl = OnElementDecl;
+    state.context->sax->attributeDecl = OnAttributeDecl;
+    state.context->sax->notationDecl = OnNotationDecl;
+    xmlDoc *doc = xmlCtxtReadMemory(state.context, text.data(),
+                                    static_cast<int>(std::min<size_t>(text.size(), INT32_MAX)), "layout.hocr",
+                                    nullptr, options);
+    xmlFreeParserCtxt(state.context);
+    if (state.declared) {
+        xmlFreeDoc(doc);
+        *error = "a layout file takes no DTD declarations (entities, elements, attributes)";
+        return false;
+    }
     if (doc == nullptr) {
         const xmlError *e = xmlGetLastError();
-        *error = "not XML: " + (e != nullptr ? "line " + std::to_string(e->line) + ": " + OneLine(e->message)
-                                             : std::string("malformed"));
+        if (e != nullptr && e->message != nullptr && strstr(e->message, "Excessive depth") != nullptr)
+            *error = "elements nested more than " + std::to_string(kMaxXmlDepth) + " deep";
+        else
+            *error = "not XML: " + (e != nullptr ? "line " + std::to_string(e->line) + ": " + OneLine(e->message)
+                                                 : std::string("malformed"));
         return false;
     }
     HocrDocument result;
-    Walker walker{&result};
-    walker.Walk(xmlDocGetRootElement(doc), -1, -1);
+    std::string walkError;
+    Walker walker{&result, &walkError};
+    const bool walked = walker.Walk(xmlDocGetRootElement(doc), -1, -1, false);
     xmlFreeDoc(doc);
+    if (!walked) {
+        *error = "hOCR " + walkError;
+        return false;
+    }
     if (result.pages.empty()) result.pages.emplace_back();
     // Containers whose lines all went to inner paragraphs are no blocks.
     for (HocrPage &page : result.pages)

@@ -45,7 +45,10 @@ struct HocrDocument {
  * ParseHocr: the blocks and lines of every page.
  * Notes
  *   1. The text must be well-formed XML; otherwise false, with *error
- *      "not XML: line N: reason". No DTD or other file is fetched.
+ *      "not XML: line N: reason". No DTD or other file is fetched. A DTD
+ *      that declares anything (an entity, an element, an attribute list)
+ *      is refused, as are elements nested more than 256 deep and an
+ *      `ocr_page` inside another page, text area or paragraph.
  *   2. A file with no `ocr_page` element is one page; lines without a
  *      usable bbox are left out; a document with no lines has pages with
  *      no blocks.

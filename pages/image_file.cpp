@@ -3,23 +3,39 @@
  *
  *     SniffFormat       what a file holds, from its first bytes
  *     CheckPngChunks    a PNG's chunks whole, their checksums right
+ *     CheckPngData      its image data inflating to exactly its rows
+ *     DecodedBytes      a page's pixels in Leptonica's rows, from its header
+ *     CheckTiffData     a TIFF page's strips or tiles inside the file, enough
+ *                       of them to fill the page; libtiff's messages caught
+ *     DecodeJpeg        a JPEG through libjpeg, its messages caught, any
+ *                       damage an error
  *     CountImagePages   1, or the directories of a TIFF
- *     ReadImagePage     bytes, size check, decoding, binarisation
- *     ThresholdNormalised  background flattened, Otsu's level raised toward paper
+ *     ReadImagePage     bytes, size and budget checks, decoding, binarisation
  *     BinarisePix       1-bit as is (colour map read), grey and colour by
- *                       background normalisation and Otsu or a fixed level
+ *                       binarise.h's method or a fixed level
  *
  * A P4 file goes to the host's reader, so that its pixels and its error
  * messages are those of every other program of the project; everything else
- * goes to Leptonica, whose messages are silenced (pix_page.h).
+ * goes to Leptonica, whose messages are silenced (pix_page.h); JPEG is
+ * decoded here with libjpeg, so that its warnings become our reason.
  */
 #include "pages/image_file.h"
 
+#include "pages/binarise.h"
+
 #include <errno.h>
+#include <stdarg.h>
 #include <stdio.h>
 #include <string.h>
+#include <setjmp.h>
+
+#include <algorithm>
+#include <vector>
 
 #include <leptonica/allheaders.h>
+#include <jpeglib.h>
+#include <tiffio.h>
+#include <zlib.h>
 
 #include "engine/entry.h"
 
@@ -27,7 +43,7 @@ namespace engblock {
 namespace pages {
 namespace {
 
-enum class Kind { Empty, BuiltInPbm, Pdf, PostScript, Tiff, Leptonica, Unknown };
+enum class Kind { Empty, BuiltInPbm, Pdf, PostScript, Tiff, Leptonica, JpegTwoThousand, Spix, Unknown };
 
 /*
  * SniffFormat: the kind of file from its first bytes.
@@ -51,7 +67,11 @@ Kind SniffFormat(const uint8_t *data, size_t size, int *format) {
             return Kind::Tiff;
         case IFF_LPDF: return Kind::Pdf;
         case IFF_PS: return Kind::PostScript;
-        default: return Kind::Leptonica;
+        case IFF_PNG: case IFF_JFIF_JPEG: case IFF_BMP: case IFF_PNM: case IFF_GIF: case IFF_WEBP:
+            return Kind::Leptonica;
+        case IFF_JP2: return Kind::JpegTwoThousand;
+        case IFF_SPIX: return Kind::Spix;
+        default: return Kind::Unknown;
     }
 }
 
@@ -74,6 +94,10 @@ std::string Refusal(Kind kind) {
         case Kind::Empty: return "empty file";
         case Kind::Pdf: return "a PDF is not read here; rasterise it first (for example to 300 dpi PNG or TIFF pages)";
         case Kind::PostScript: return "a PostScript file is not read here; rasterise it first";
+        case Kind::JpegTwoThousand:
+            return "a JPEG 2000 image is not read here (PNG, TIFF, JPEG, PNM, BMP, GIF, WebP are)";
+        case Kind::Spix:
+            return "a Leptonica serialised image (spix) is not read here (PNG, TIFF, JPEG, PNM, BMP, GIF, WebP are)";
         default: return "not a binary PBM nor any image format read here (PNG, TIFF, JPEG, PNM, BMP, GIF, WebP)";
     }
 }
@@ -148,7 +172,384 @@ bool CheckPngChunks(const uint8_t *data, size_t size, std::string *why) {
     }
 }
 
+/*
+ * CheckPngData: the image data of a PNG whose chunks are whole (its IDAT
+ * chunks in order, one zlib stream) inflates to exactly the rows its header
+ * declares, each with a known filter type, without keeping any of it.
+ * Notes
+ *   1. libpng prints its own "libpng error: ..." line on standard error for
+ *      a stream it cannot inflate or a bad filter byte, before Leptonica's
+ *      reader gives up; checked here first, the tool's line is the only
+ *      one, and names the fault. It costs one more inflation of the page.
+ *   2. Interlaced pages have seven passes, each of its own rows of its own
+ *      width (Adam7); a pass with no columns or rows has no rows at all.
+ */
+bool CheckPngData(const uint8_t *data, size_t size, std::string *why) {
+    const uint8_t *ihdr = data + 16;
+    const int64_t width = BigEndian32(ihdr), height = BigEndian32(ihdr + 4);
+    const int depth = ihdr[8], colour = ihdr[9], interlace = ihdr[12];
+    const int channels = colour == 2 ? 3 : colour == 4 ? 2 : colour == 6 ? 4 : 1;
+    const int64_t bitsPerPixel = static_cast<int64_t>(depth) * channels;
+    // Rows of every pass: (row bytes without the filter byte, row count).
+    std::vector<std::pair<int64_t, int64_t>> passes;
+    if (interlace == 0) {
+        passes.emplace_back((width * bitsPerPixel + 7) / 8, height);
+    } else {
+        static const int kAdam7[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                         {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+        for (const auto &p : kAdam7) {
+            const int64_t w = (width - p[0] + p[2] - 1) / p[2], h = (height - p[1] + p[3] - 1) / p[3];
+            if (w > 0 && h > 0) passes.emplace_back((w * bitsPerPixel + 7) / 8, h);
+        }
+    }
+    z_stream z = {};
+    if (inflateInit(&z) != Z_OK) {
+        *why = "out of memory for the PNG check";
+        return false;
+    }
+    std::vector<uint8_t> out(1 << 16);
+    size_t pass = 0;
+    int64_t row = 0, inRow = -1;  // inRow: bytes of the current row seen; -1 before its filter byte
+    bool ended = false, bad = false;
+    const auto take = [&](const uint8_t *bytes, size_t n) {
+        for (size_t i = 0; i < n && !bad;) {
+            if (pass >= passes.size()) {
+                bad = true;  // more data than rows
+                break;
+            }
+            if (inRow < 0) {
+                if (bytes[i] > 4) {
+                    *why = "damaged PNG (a row has an unknown filter type)";
+                    bad = true;
+                    break;
+                }
+                inRow = 0, ++i;
+                continue;
+            }
+            const int64_t step = std::min<int64_t>(passes[pass].first - inRow, static_cast<int64_t>(n - i));
+            inRow += step, i += static_cast<size_t>(step);
+            if (inRow == passes[pass].first) {
+                inRow = -1;
+                if (++row == passes[pass].second) row = 0, ++pass;
+            }
+        }
+    };
+    for (size_t at = 8; !ended && !bad && at + 12 <= size;) {
+        const uint32_t length = BigEndian32(data + at);
+        const uint8_t *type = data + at + 4;
+        if (memcmp(type, "IEND", 4) == 0) break;
+        if (memcmp(type, "IDAT", 4) == 0) {
+            z.next_in = const_cast<Bytef *>(type + 4);
+            z.avail_in = length;
+            while (z.avail_in > 0 && !ended && !bad) {
+                z.next_out = out.data();
+                z.avail_out = static_cast<uInt>(out.size());
+                const int status = inflate(&z, Z_NO_FLUSH);
+                take(out.data(), out.size() - z.avail_out);
+                if (status == Z_STREAM_END) ended = true;
+                else if (status != Z_OK && status != Z_BUF_ERROR) {
+                    *why = std::string("damaged PNG (its image data does not inflate: ") +
+                           (z.msg != nullptr ? z.msg : "bad stream") + ")";
+                    bad = true;
+                } else if (status == Z_BUF_ERROR && z.avail_out != 0) {
+                    break;  // needs the next chunk
+                }
+            }
+        }
+        at += 12 + static_cast<size_t>(length);
+    }
+    inflateEnd(&z);
+    if (bad) {
+        if (why->empty()) *why = "damaged PNG (more image data than its rows)";
+        return false;
+    }
+    if (!ended || pass < passes.size()) {
+        *why = "truncated PNG (its image data ends before its last row)";
+        return false;
+    }
+    return true;
+}
+
 bool TooLarge(int64_t width, int64_t height) { return width > kMaxPageSide || height > kMaxPageSide; }
+
+
+/*
+ * DecodedDepth, DecodedBytes: the bits a pixel and the bytes of a page as
+ * Leptonica's readers make it, from the header's bits a sample and samples
+ * a pixel.
+ * Notes
+ *   1. More than one sample (grey and alpha, colour, colour and alpha) is
+ *      32 bits; one sample is its bits rounded up to 1, 2, 4, 8 or 16, and
+ *      anything wider 32. A colour-mapped page keeps its indices.
+ *   2. Rows are whole 32-bit words. In 64 bits: 65535 x 65535 x 32 fits.
+ */
+int DecodedDepth(int bps, int spp) {
+    if (spp > 1) return 32;
+    for (int d : {1, 2, 4, 8, 16})
+        if (bps <= d) return d;
+    return 32;
+}
+
+int64_t DecodedBytes(int64_t width, int64_t height, int depth) { return (width * depth + 31) / 32 * 4 * height; }
+
+std::string OverBudget(int64_t width, int64_t height, int depth, int64_t bytes) {
+    return "page of " + std::to_string(width) + " x " + std::to_string(height) + " pixels, " + std::to_string(depth) +
+           " bits each, would take " + std::to_string((bytes + (1 << 20) - 1) >> 20) + " MiB decoded; at most " +
+           std::to_string(kMaxPageBytes >> 20) + " MiB";
+}
+
+/*
+ * The most a byte of compressed data can give when decoded.
+ * Notes
+ *   1. Deflate (PNG, TIFF's Deflate): 258 bytes from a code of at least two
+ *      bits, 1032 bytes a byte. PackBits: 128 bytes from 2. LZW: a code of
+ *      at least 9 bits gives at most 4096 bytes (the table's longest
+ *      string), 3641 a byte. A baseline JPEG block of 64 samples takes at
+ *      least two bits (a DC code and an end of block): 256 samples a byte.
+ *      Fax codings, progressive JPEG and the others have no such bound
+ *      short of kMaxPageBytes.
+ */
+constexpr int64_t kDeflateRatio = 1032;
+constexpr int64_t kPackBitsRatio = 64;
+constexpr int64_t kLzwRatio = 3641;
+constexpr int64_t kBaselineJpegRatio = 256;
+
+const char kTooShort[] = "compressed data too short to fill the page (truncated or damaged)";
+
+// libtiff's first error of this thread's current read; warnings are dropped.
+thread_local std::string tiffError;
+
+void CaptureTiffError(const char *module, const char *format, va_list args) {
+    if (!tiffError.empty()) return;
+    char text[256];
+    vsnprintf(text, sizeof text, format, args);
+    tiffError = (module != nullptr && *module != '\0' ? std::string(module) + ": " : std::string()) + text;
+    for (char &c : tiffError)
+        if (c == '\n' || c == '\r') c = ' ';
+}
+
+void DropTiffWarning(const char *, const char *, va_list) {}
+
+// libtiff's messages into tiffError, set again before every use (Leptonica
+// sets its own handlers too).
+void CatchTiffMessages() {
+    TIFFSetErrorHandler(CaptureTiffError);
+    TIFFSetWarningHandler(DropTiffWarning);
+    tiffError.clear();
+}
+
+struct MemoryFile {
+    const uint8_t *data;
+    toff_t size, at;
+};
+
+tmsize_t MemoryRead(thandle_t h, void *to, tmsize_t n) {
+    MemoryFile *f = static_cast<MemoryFile *>(h);
+    const toff_t left = f->at < f->size ? f->size - f->at : 0;
+    const toff_t take = std::min<toff_t>(left, static_cast<toff_t>(n));
+    memcpy(to, f->data + f->at, take);
+    f->at += take;
+    return static_cast<tmsize_t>(take);
+}
+tmsize_t MemoryWrite(thandle_t, void *, tmsize_t) { return 0; }
+toff_t MemorySeek(thandle_t h, toff_t offset, int whence) {
+    MemoryFile *f = static_cast<MemoryFile *>(h);
+    const toff_t base = whence == SEEK_CUR ? f->at : whence == SEEK_END ? f->size : 0;
+    f->at = base + offset;
+    return f->at;
+}
+int MemoryClose(thandle_t) { return 0; }
+toff_t MemorySize(thandle_t h) { return static_cast<MemoryFile *>(h)->size; }
+
+/*
+ * CheckTiffData: directory `index` of the TIFF in memory, whose header
+ * Leptonica has read, against the bytes it has.
+ * Notes
+ *   1. Every strip (or tile) must lie within the file and hold data; an
+ *      uncompressed one must hold all its rows; compressed ones together
+ *      must be able to expand to the page (the ratios above). Otherwise
+ *      Leptonica's reader takes the missing rows as paper or decodes a
+ *      page it has no data for.
+ *   2. Everything libtiff says goes into the reason.
+ */
+bool CheckTiffData(const uint8_t *data, size_t size, int index, std::string *why) {
+    CatchTiffMessages();
+    MemoryFile file{data, size, 0};
+    TIFF *tif = TIFFClientOpen("TIFF", "rm", &file, MemoryRead, MemoryWrite, MemorySeek, MemoryClose, MemorySize,
+                               nullptr, nullptr);
+    const auto fail = [&](const std::string &reason) {
+        *why = reason + (tiffError.empty() ? std::string() : " (" + tiffError + ")");
+        if (tif != nullptr) TIFFClose(tif);
+        return false;
+    };
+    if (tif == nullptr) return fail("cannot read the TIFF directory (truncated or damaged)");
+    if (TIFFSetDirectory(tif, static_cast<tdir_t>(index)) == 0)
+        return fail("cannot read the TIFF directory of page " + std::to_string(index) + " (truncated or damaged)");
+    uint16_t compression = COMPRESSION_NONE, planar = PLANARCONFIG_CONTIG;
+    uint32_t height = 0, rowsPerStrip = 0;
+    TIFFGetFieldDefaulted(tif, TIFFTAG_COMPRESSION, &compression);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_PLANARCONFIG, &planar);
+    TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &height);
+    const bool tiled = TIFFIsTiled(tif) != 0;
+    const uint32_t pieces = tiled ? TIFFNumberOfTiles(tif) : TIFFNumberOfStrips(tif);
+    if (pieces == 0) return fail("TIFF page " + std::to_string(index) + " has no strips");
+    if (!tiled) {
+        TIFFGetFieldDefaulted(tif, TIFFTAG_ROWSPERSTRIP, &rowsPerStrip);
+        rowsPerStrip = std::max<uint32_t>(1, std::min(rowsPerStrip, std::max<uint32_t>(height, 1)));
+    }
+    const uint32_t perPlane = tiled ? pieces : (height + rowsPerStrip - 1) / rowsPerStrip;
+    int64_t have = 0, need = 0;
+    for (uint32_t s = 0; s < pieces; ++s) {
+        int err = 0;
+        const uint64_t offset = TIFFGetStrileOffsetWithErr(tif, s, &err);
+        const uint64_t count = err == 0 ? TIFFGetStrileByteCountWithErr(tif, s, &err) : 0;
+        if (err != 0 || count == 0) return fail("TIFF page " + std::to_string(index) + " lacks strip " + std::to_string(s));
+        if (offset > size || count > size - offset)
+            return fail("truncated TIFF (a strip of page " + std::to_string(index) + " runs past the end of the file)");
+        int64_t full = 0;
+        if (tiled) {
+            full = TIFFTileSize64(tif);
+        } else {
+            const uint32_t first = perPlane == 0 ? 0 : s % perPlane * rowsPerStrip;
+            full = first < height ? TIFFVStripSize64(tif, std::min(rowsPerStrip, height - first)) : 0;
+        }
+        if (compression == COMPRESSION_NONE && static_cast<int64_t>(count) < full)
+            return fail("truncated TIFF (a strip of page " + std::to_string(index) + " is shorter than its rows)");
+        have += static_cast<int64_t>(count);
+        need += full;
+    }
+    int64_t ratio = 0;
+    switch (compression) {
+        case COMPRESSION_ADOBE_DEFLATE: case COMPRESSION_DEFLATE: ratio = kDeflateRatio; break;
+        case COMPRESSION_PACKBITS: ratio = kPackBitsRatio; break;
+        case COMPRESSION_LZW: ratio = kLzwRatio; break;
+        default: break;
+    }
+    if (ratio > 0 && have * ratio < need) return fail(kTooShort);
+    TIFFClose(tif);
+    return true;
+}
+
+/*
+ * DecodeJpeg: a JPEG as an 8 bpp (grey) or 32 bpp (colour) PIX.
+ * Notes
+ *   1. libjpeg prints its warnings ("Premature end of JPEG file", a corrupt
+ *      segment) on standard error and goes on with grey rows; here its
+ *      first message is kept and any warning or error makes the page fail.
+ *   2. The decoding itself is libjpeg's default (integer DCT, fancy
+ *      upsampling) from a stream, as Leptonica's reader has it, so a page
+ *      reads to the same pixels. Kept as is: the bytes are read through
+ *      fmemopen and libjpeg's stdio source, not its memory source; libjpeg
+ *      decodes damaged data differently when it has the whole file in one
+ *      buffer, and missed damage that the stream reading reports. Adobe CMYK is turned to RGB as Leptonica does
+ *      (inverted inks: R = C K / 255 and so on).
+ */
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    jmp_buf back;
+    char first[JMSG_LENGTH_MAX] = "";
+};
+
+void JpegMessage(j_common_ptr info) {
+    JpegErrors *errors = reinterpret_cast<JpegErrors *>(info->err);
+    if (errors->first[0] == '\0') (*info->err->format_message)(info, errors->first);
+}
+
+void JpegFail(j_common_ptr info) {
+    JpegMessage(info);
+    longjmp(reinterpret_cast<JpegErrors *>(info->err)->back, 1);
+}
+
+void JpegWarn(j_common_ptr info, int level) {
+    if (level < 0) {  // a warning: damaged data
+        JpegMessage(info);
+        info->err->num_warnings++;
+    }
+}
+
+PixPtr DecodeJpeg(const uint8_t *data, size_t size, std::string *why) {
+    jpeg_decompress_struct info;
+    JpegErrors errors;
+    info.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = JpegFail;
+    errors.manager.emit_message = JpegWarn;
+    errors.manager.output_message = JpegMessage;
+    // volatile: the jump must find it as it was; the row buffer is
+    // libjpeg's, freed with the decompressor.
+    PIX *volatile made = nullptr;
+    FILE *volatile stream = fmemopen(const_cast<uint8_t *>(data), size, "rb");
+    if (stream == nullptr) {
+        *why = "out of memory for the JPEG decoder";
+        return PixPtr();
+    }
+    jpeg_create_decompress(&info);
+    if (setjmp(errors.back) != 0) {
+        jpeg_destroy_decompress(&info);
+        fclose(stream);
+        PIX *pix = made;
+        if (pix != nullptr) pixDestroy(&pix);
+        *why = std::string("cannot decode the JPEG image: ") + errors.first;
+        return PixPtr();
+    }
+    jpeg_stdio_src(&info, stream);
+    jpeg_read_header(&info, TRUE);
+    const int components = info.num_components;
+    if (components == 1) info.out_color_space = JCS_GRAYSCALE;
+    else if (info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK) info.out_color_space = JCS_CMYK;
+    else info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    const int32_t w = static_cast<int32_t>(info.output_width), h = static_cast<int32_t>(info.output_height);
+    const int channels = info.output_components;
+    made = pixCreateNoInit(w, h, channels == 1 ? 8 : 32);
+    if (made == nullptr) longjmp(errors.back, 1);
+    JSAMPARRAY buffer = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+                                                 static_cast<JDIMENSION>(w) * channels, 1);
+    const JSAMPLE *row = buffer[0];
+    l_uint32 *pixels = pixGetData(made);
+    const int wpl = pixGetWpl(made);
+    while (info.output_scanline < info.output_height) {
+        const int32_t y = static_cast<int32_t>(info.output_scanline);
+        if (jpeg_read_scanlines(&info, buffer, 1) != 1) break;
+        l_uint32 *line = pixels + static_cast<int64_t>(y) * wpl;
+        if (channels == 1) {
+            for (int32_t x = 0; x < w; ++x) SET_DATA_BYTE(line, x, row[x]);
+            continue;
+        }
+        for (int32_t x = 0; x < w; ++x) {
+            const JSAMPLE *p = &row[static_cast<size_t>(x) * channels];
+            l_int32 r = p[0], g = p[1], b = p[2];
+            if (channels == 4) {
+                r = p[0] * p[3] / 255, g = p[1] * p[3] / 255, b = p[2] * p[3] / 255;
+            }
+            composeRGBPixel(r, g, b, line + x);
+        }
+    }
+    if (info.output_scanline < info.output_height && errors.first[0] == '\0')
+        snprintf(errors.first, sizeof errors.first, "%s", "fewer rows than the header declares");
+    if (errors.first[0] == '\0') jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    fclose(stream);
+    PixPtr pix(made);
+    if (errors.first[0] != '\0') {
+        *why = std::string("damaged JPEG: ") + errors.first;
+        return PixPtr();
+    }
+    return pix;
+}
+
+// Whether a JPEG's frame is baseline or extended sequential Huffman (the
+// markers before the first scan), for which kBaselineJpegRatio holds.
+bool SequentialJpeg(const uint8_t *data, size_t size) {
+    size_t at = 2;
+    while (at + 4 <= size && data[at] == 0xFF) {
+        const uint8_t marker = data[at + 1];
+        if (marker == 0xC0 || marker == 0xC1) return true;
+        if (marker == 0xDA || (marker >= 0xC2 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC))
+            return false;
+        at += 2 + (static_cast<size_t>(data[at + 2]) << 8 | data[at + 3]);
+    }
+    return false;
+}
 
 // Luminance of colour map entry i, 0 (black) to 255 (white).
 int EntryLuminance(PIXCMAP *cmap, int i) {
@@ -157,42 +558,11 @@ int EntryLuminance(PIXCMAP *cmap, int i) {
     return (299 * r + 587 * g + 114 * b) / 1000;
 }
 
-/*
- * ThresholdNormalised: a grey page's background flattened to white, then
- * every level darker than Otsu's level raised kPaperwardShare of the way
- * to white is ink; null when the page is too small to normalise.
- * Notes
- *   1. The background is that of tiles of 10 x 15 pixels whose pixels
- *      lighter than 100 are at least 50, smoothed over 2 tiles either way,
- *      mapped to 255 (Leptonica's pixBackgroundNorm).
- *   2. Otsu's level of the flattened page (one tile, score fraction 0.1)
- *      lies about halfway between ink and paper; a blurred stroke one or two
- *      pixels thin (a serif, the bar of a small kana) never gets that dark
- *      and was lost, which narrowed Latin letters until they no longer read
- *      as Latin. Raising the level by 0.3 of its distance to white keeps
- *      them and thickens wide strokes by about a pixel. Chosen on the grey
- *      scans of generated seed 1 (docs/quality.md, "Scans with no layout
- *      given"): 0.2 to 0.35 all do better than 0; 0.3 was best.
- */
-constexpr double kPaperwardShare = 0.3;
-
-PixPtr ThresholdNormalised(Pix *grey) {
-    PixPtr flat(pixBackgroundNorm(grey, nullptr, nullptr, 10, 15, 100, 50, 255, 2, 2));
-    if (!flat) return flat;
-    PIX *levels = nullptr;
-    if (pixOtsuAdaptiveThreshold(flat.get(), 5000, 5000, 0, 0, 0.1f, &levels, nullptr) != 0 || levels == nullptr)
-        return PixPtr();
-    PixPtr owned(levels);
-    l_uint32 otsu = 0;
-    if (pixGetPixel(levels, 0, 0, &otsu) != 0) return PixPtr();
-    const int level = static_cast<int>(otsu) + static_cast<int>(kPaperwardShare * (255 - static_cast<int>(otsu)) + 0.5);
-    return PixPtr(pixThresholdToBinary(flat.get(), level));
-}
-
 }  // namespace
 
 bool CountImagePages(const std::string &path, int *count, std::string *error) {
     QuietLeptonica();
+    CatchTiffMessages();
     std::string head;
     if (!ReadHead(path, &head, error)) return false;
     int format = IFF_UNKNOWN;
@@ -221,9 +591,10 @@ bool CountImagePages(const std::string &path, int *count, std::string *error) {
 /*
  * ReadImagePage: one page of a file.
  * Notes
- *   1. The header is read first (pixReadHeaderMem), so a page too large is
- *      refused before its pixels are; the decoded size is checked again for
- *      the later pages of a TIFF, whose header was not read.
+ *   1. The header of the page itself is read first (that of directory
+ *      `index` for a TIFF), so a page too large, over the budget or with
+ *      too little data is refused before its pixels are decoded; the
+ *      decoded size is checked again.
  *   2. Every PIX made here is owned by a PixPtr, so each is destroyed on
  *      every path.
  */
@@ -251,20 +622,58 @@ bool ReadImagePage(const std::string &path, int index, const Binarisation &how, 
         *error = path + ": " + why;
         return false;
     }
-    l_int32 w = 0, h = 0, bps = 0, spp = 0, iscmap = 0, f = 0;
-    if (pixReadHeaderMem(data, bytes.size(), &f, &w, &h, &bps, &spp, &iscmap) != 0) {
-        *error = path + ": cannot read the " + FormatName(format) + " header (truncated or damaged)";
+    l_int32 w = 0, h = 0, bps = 0, spp = 0, iscmap = 0, f = 0, res = 0;
+    const bool header = kind == Kind::Tiff
+                            ? readHeaderMemTiff(data, bytes.size(), index, &w, &h, &bps, &spp, &res, &iscmap, &f) == 0
+                            : pixReadHeaderMem(data, bytes.size(), &f, &w, &h, &bps, &spp, &iscmap) == 0;
+    if (!header) {
+        *error = path + ": cannot read the " + FormatName(format) + " header" +
+                 (kind == Kind::Tiff ? " of page " + std::to_string(index) : std::string()) + " (truncated or damaged)";
         return false;
     }
     if (TooLarge(w, h)) {
         *error = path + ": " + kPageTooLarge;
         return false;
     }
-    PixPtr pix(kind == Kind::Tiff ? pixReadMemTiff(data, bytes.size(), index) : pixReadMem(data, bytes.size()));
+    const int depth = DecodedDepth(bps, spp);
+    const int64_t decoded = DecodedBytes(w, h, depth);
+    if (decoded > kMaxPageBytes) {
+        *error = path + ": " + OverBudget(w, h, depth, decoded);
+        return false;
+    }
+    const int64_t size = static_cast<int64_t>(bytes.size());
+    const int64_t pngRows = static_cast<int64_t>(h) * (1 + (static_cast<int64_t>(w) * bps * spp + 7) / 8);
+    if ((format == IFF_PNG && pngRows > size * kDeflateRatio) ||
+        (format == IFF_JFIF_JPEG && SequentialJpeg(data, bytes.size()) &&
+         static_cast<int64_t>(w) * h > size * kBaselineJpegRatio)) {
+        *error = path + ": " + kTooShort;
+        return false;
+    }
+    if (format == IFF_PNG && !CheckPngData(data, bytes.size(), &why)) {
+        *error = path + ": " + why;
+        return false;
+    }
+    if (kind == Kind::Tiff && !CheckTiffData(data, bytes.size(), index, &why)) {
+        *error = path + ": " + why;
+        return false;
+    }
+    PixPtr pix;
+    if (format == IFF_JFIF_JPEG) {
+        pix = DecodeJpeg(data, bytes.size(), &why);
+    } else if (kind == Kind::Tiff) {
+        CatchTiffMessages();
+        pix.reset(pixReadMemTiff(data, bytes.size(), index));
+        why = tiffError.empty() ? std::string() : "cannot decode the TIFF page " + std::to_string(index) + ": " + tiffError;
+        if (!why.empty()) pix.reset();
+    } else {
+        pix.reset(pixReadMem(data, bytes.size()));
+    }
     if (!pix) {
-        *error = path + ": cannot decode the " + std::string(FormatName(format)) +
-                 (kind == Kind::Tiff ? " page " + std::to_string(index) : std::string(" image")) +
-                 " (truncated or damaged)";
+        *error = path + ": " +
+                 (!why.empty() ? why
+                               : "cannot decode the " + std::string(FormatName(format)) +
+                                     (kind == Kind::Tiff ? " page " + std::to_string(index) : std::string(" image")) +
+                                     " (truncated or damaged)");
         return false;
     }
     if (TooLarge(pixGetWidth(pix.get()), pixGetHeight(pix.get()))) {
@@ -287,8 +696,8 @@ bool ReadImagePage(const std::string &path, int index, const Binarisation &how, 
  *      colour map is inverted when entry 1 is the lighter one.
  *   2. Alpha is blended over white first, so a transparent background is
  *      paper.
- *   3. Background normalisation needs a page of a few tiles; on a page too
- *      small for it, Otsu's level of the whole page is taken instead.
+ *   3. The grey methods need a page of a few tiles; on a page too small for
+ *      them, Otsu's level of the whole page is taken instead.
  */
 PixPtr BinarisePix(Pix *pix, const Binarisation &how) {
     QuietLeptonica();
@@ -310,10 +719,12 @@ PixPtr BinarisePix(Pix *pix, const Binarisation &how) {
         if (!flat) return flat;
         pix = flat.get();
     }
-    PixPtr grey(pixConvertTo8(pix, 0));
+    // A grey page without a palette is read where it is: converting it
+    // would copy the whole page.
+    PixPtr grey(pixGetDepth(pix) == 8 && pixGetColormap(pix) == nullptr ? pixClone(pix) : pixConvertTo8(pix, 0));
     if (!grey) return grey;
     if (how.threshold >= 0) return PixPtr(pixThresholdToBinary(grey.get(), how.threshold));
-    PixPtr binary = ThresholdNormalised(grey.get());
+    PixPtr binary = BinariseGrey(grey.get(), how.method);
     if (binary) return binary;
     PIX *fallback = nullptr;
     const l_int32 w = pixGetWidth(grey.get());

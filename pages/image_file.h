@@ -2,7 +2,8 @@
  * image_file.h - page images from files: every format the tool reads, one
  * page at a time, binarised.
  *
- *     Binarisation      fixed level or background normalisation with Otsu
+ *     kMaxPageBytes     the most a page may take decoded (512 MiB)
+ *     Binarisation      fixed level or a grey method (binarise.h)
  *     CountImagePages   how many pages a file holds (a TIFF may hold many)
  *     ReadImagePage     one page of a file as a packed 1-bit page
  *     BinarisePix       any Leptonica image as a 1 bpp image, ink = 1
@@ -11,7 +12,8 @@
  * through Leptonica PNG, TIFF (every compression it reads, CCITT G4
  * included, and every page of a multi-page file), JPEG, PBM/PGM/PPM in their
  * other forms, BMP, GIF and WebP. A PDF is refused with a hint to rasterise
- * it first.
+ * it first; any other file (JPEG 2000, Leptonica's own serialised images
+ * included) is refused, named when it is known.
  *
  * Part of the page library (namespace engblock::pages).
  */
@@ -21,16 +23,33 @@
 #include <string>
 
 #include "host/page_image.h"
+#include "pages/binarise.h"
 #include "pages/pix_page.h"
 
 namespace engblock {
 namespace pages {
 
+/*
+ * kMaxPageBytes: the bytes of a page's pixels once decoded, in Leptonica's
+ * rows of 32-bit words (1, 2, 4, 8 or 16 bits a pixel, 32 for colour and
+ * alpha), that a page may take: 512 MiB.
+ * Notes
+ *   1. A 65535 x 65535 page of one bit a pixel (2048 words a row) takes
+ *      536 862 720 bytes, just within; a grey page may hold about 23 000 x
+ *      23 000 pixels, a colour one about 11 500 x 11 500 (A3 at 600 dpi is
+ *      7016 x 9921). Binarising a grey or colour page takes a few more
+ *      copies of about a grey page's size.
+ *   2. Checked from the page's own header before anything is decoded, for
+ *      every page of a multi-page TIFF, with the reason "page of W x H
+ *      pixels, D bits each, would take N MiB decoded; at most 512 MiB".
+ */
+constexpr int64_t kMaxPageBytes = int64_t{1} << 29;
+
 struct Binarisation {
-    // Below 0: background normalisation and Otsu's level, raised toward paper
-    // (image_file.cpp, ThresholdNormalised). Otherwise
-    // every grey level below threshold is ink (1 to 256).
+    // Below 0: `method` (binarise.h). Otherwise every grey level below
+    // threshold is ink (1 to 256).
     int threshold = -1;
+    GreyMethod method = GreyMethod::Midpoint;
 };
 
 // Sets *count to the pages in path: the directories of a TIFF, 1 for any
@@ -45,8 +64,15 @@ bool CountImagePages(const std::string &path, int *count, std::string *error);
  *      binarised as `how` says, over white where they are transparent.
  *   2. A page wider or taller than the engine's kMaxPageSide
  *      (engine/entry.h) is refused before its pixels are decoded, with the
- *      reason kPageTooLarge.
- *   3. *error is "PATH: reason".
+ *      reason kPageTooLarge; so is
+ *      a page over kMaxPageBytes, and a page whose compressed data is too
+ *      short to fill it (a TIFF strip past the end of the file or short of
+ *      its rows, a PNG or TIFF stream shorter than its compression could
+ *      ever expand to the page, a baseline JPEG too short for its blocks).
+ *   3. A page whose decoder reports damage (a JPEG that ends early, a TIFF
+ *      strip that cannot be decoded) is refused; the decoder's own words
+ *      go into the reason, never on standard error.
+ *   4. *error is "PATH: reason".
  */
 bool ReadImagePage(const std::string &path, int index, const Binarisation &how, PageImage *page,
                    std::string *error);

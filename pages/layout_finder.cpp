@@ -5,9 +5,11 @@
  *     SpreadTable          a byte's pixels as eight counters
  *     Profiles             ink counts per row and per column of a box
  *     EstimateScale        line height and line gap from strips of the page
+ *     WithoutPictures      the page with pictures, frames and rules cleared
  *     Projection           the recursive cut and the lines of each leaf
  *     FindLayoutProjection the projection finder
- *     FindLayoutTextlines  Leptonica's words in text lines, split at column
+ *     BandEnd              where a band of a tall page ends, at a blank row
+ *     FindLayoutTextlines  Leptonica's words in text lines (in bands), split at column
  *                          gaps, gathered into blocks
  *     TightenLine          first and last inked row of a line's box
  *     AddLineMargin        rows added above and below every line
@@ -183,13 +185,15 @@ double Median(std::vector<double> v, double fallback) {
 }
 
 struct Scale {
-    double line = 0;  // height of a text line's ink
-    double gap = 0;   // blank between two lines
+    double line = 0;     // height of a text line's ink
+    double gap = 0;      // blank between two lines
+    double tallest = 0;  // the tallest run of inked rows in any strip
 };
 
 // Median run height and gap over eight vertical strips of the page.
 Scale EstimateScale(const PageImage &page) {
     std::vector<double> heights, gaps;
+    double tallest = 0;
     const int strips = 8;
     for (int s = 0; s < strips; ++s) {
         const Region r = {page.width * s / strips, page.width * (s + 1) / strips, 0, page.height};
@@ -198,10 +202,12 @@ Scale EstimateScale(const PageImage &page) {
         for (size_t i = 0; i < runs.size(); ++i) {
             const int32_t h = runs[i].end - runs[i].start;
             if (h >= 3) heights.push_back(h);
+            tallest = std::max(tallest, static_cast<double>(h));
             if (i > 0) gaps.push_back(runs[i].start - runs[i - 1].end);
         }
     }
     Scale scale;
+    scale.tallest = tallest;
     scale.line = Median(heights, 0);
     if (scale.line > 0) {
         std::vector<double> near;
@@ -210,6 +216,60 @@ Scale EstimateScale(const PageImage &page) {
         scale.gap = Median(near, scale.line / 2);
     }
     return scale;
+}
+
+// Pictures and rules are pieces of ink larger than this many line heights
+// both ways, or longer than kRuleLength lines and thinner than a quarter of
+// a line.
+constexpr double kPictureLines = 2.5;
+constexpr double kRuleLength = 4.0;
+
+/*
+ * WithoutPictures: the page with its pictures, frames and rules cleared, for
+ * the projection profiles; false (and *out untouched) when there are none.
+ * Notes
+ *   1. A picture or a table's ruling would join the text beside or inside
+ *      it into one band of rows and one run of columns: the rows of a
+ *      picture hold the caption beside it, the upright rules of a table
+ *      fill every column gap between its cells. Cleared, the text around
+ *      them cuts as any other.
+ *   2. Text is never that large: a glyph, even of a heading, is under two
+ *      line heights both ways, and an underline is under kRuleLength lines
+ *      long only when its word is; a page whose strips have no run of rows
+ *      taller than kPictureLines lines has no picture and is not looked at
+ *      (its pieces are not even labelled).
+ *   3. The pieces are 8-connected, so a frame and the shapes touching it
+ *      go together; the text inside a frame or a table's cells does not
+ *      touch it.
+ */
+bool WithoutPictures(const PageImage &page, double line, PageImage *out) {
+    if (line <= 0) return false;
+    PixPtr pix = PixFromPage(page);
+    if (!pix) return false;
+    PIXA *pieces = nullptr;
+    BOXA *boxes = pixConnComp(pix.get(), &pieces, 8);
+    if (boxes == nullptr) return false;
+    bool cleared = false;
+    for (l_int32 i = 0; i < boxaGetCount(boxes); ++i) {
+        l_int32 x = 0, y = 0, w = 0, h = 0;
+        boxaGetBoxGeometry(boxes, i, &x, &y, &w, &h);
+        const bool picture = w > kPictureLines * line && h > kPictureLines * line;
+        const bool rule = (w >= kRuleLength * line && 4 * h <= line) || (h >= kRuleLength * line && 4 * w <= line);
+        if (!picture && !rule) continue;
+        PIX *piece = pixaGetPix(pieces, i, L_CLONE);
+        if (piece == nullptr) continue;
+        pixRasterop(pix.get(), x, y, w, h, PIX_DST & PIX_NOT(PIX_SRC), piece, 0, 0);
+        pixDestroy(&piece);
+        cleared = true;
+    }
+    pixaDestroy(&pieces);
+    boxaDestroy(&boxes);
+    if (!cleared) return false;
+    PageImage cleaned;
+    std::string error;
+    if (!PageFromPix(pix.get(), &cleaned, &error)) return false;
+    *out = std::move(cleaned);
+    return true;
 }
 
 class Projection {
@@ -326,8 +386,9 @@ bool ParseLayoutFinder(const std::string &name, LayoutFinder *finder) {
 }
 
 bool TightenLine(const PageImage &page, int32_t left, int32_t right, LayoutLine *line) {
+    // In 64 bits: a layout's bottom may be INT32_MAX.
     const Region r = {std::max(0, left), std::min(page.width, right), std::max(0, line->top),
-                      std::min(page.height, line->bottom + 1)};
+                      static_cast<int32_t>(std::min<int64_t>(page.height, int64_t{line->bottom} + 1))};
     if (r.x1 <= r.x0 || r.y1 <= r.y0) return false;
     const std::vector<int32_t> rows = RowCounts(page, r);
     int32_t first = -1, last = -1;
@@ -344,25 +405,60 @@ bool TightenLine(const PageImage &page, int32_t left, int32_t right, LayoutLine 
 
 void FindLayoutProjection(const PageImage &page, PageLayout *layout) {
     PageLayout result;
-    const Scale scale = EstimateScale(page);
+    Scale scale = EstimateScale(page);
     if (scale.line > 0 && page.width > 0 && page.height > 0) {
-        Projection projection(page, scale, &result);
+        PageImage cleaned;
+        const bool pictures = scale.tallest > kPictureLines * scale.line && WithoutPictures(page, scale.line, &cleaned);
+        if (pictures) {
+            const Scale again = EstimateScale(cleaned);
+            if (again.line > 0) scale = again;
+        }
+        Projection projection(pictures ? cleaned : page, scale, &result);
         projection.Cut(Region{0, page.width, 0, page.height}, 0);
     }
     *layout = std::move(result);
 }
 
+namespace {
+
+/*
+ * kTextlineBand: the most rows of the working page (after halving) that
+ * Leptonica's word finder sees at once.
+ * Notes
+ *   1. Its 2-D sort of the word boxes compares every box with every line
+ *      found so far: a thin page of thousands of one-word lines (5 x 53971
+ *      pixels) took 6 to 9 seconds. A taller page is cut into bands, each
+ *      at a blank row in its last half when there is one, so that the cost
+ *      grows with the page's height instead of its square. 4096 rows hold
+ *      any page up to A3 at 300 dpi (4961 rows, 2480 after halving) whole.
+ */
+constexpr l_int32 kTextlineBand = 4096;
+
+// The last row of work in y0 + band / 2 .. y1 - 1 without ink, else y1.
+l_int32 BandEnd(Pix *work, l_int32 y0, l_int32 y1) {
+    for (l_int32 y = y1 - 1; y > y0 + kTextlineBand / 2; --y) {
+        l_int32 count = 0;
+        if (pixCountPixelsInRow(work, y, &count, nullptr) == 0 && count == 0) return y;
+    }
+    return y1;
+}
+
+}  // namespace
+
 /*
  * FindLayoutTextlines: Leptonica's text lines as our blocks and lines.
  * Notes
  *   1. Leptonica's word finder works best at 75 to 150 ppi: a page wider
- *      than 1800 pixels (A4 at 300 dpi) is halved first.
+ *      than 1800 pixels (A4 at 300 dpi) is halved first, when it has the
+ *      two rows that halving needs.
  *   2. Leptonica's line of words can run across a column gap; a line is cut
  *      where two words are more than 1.5 line heights apart.
  *   3. A line joins the block of the line just above it when they overlap
  *      by at least 0.6 of the wider one and the gap is under 1.2 line
  *      heights, so a heading and a short last line start blocks of their
  *      own.
+ *   4. A page the word finder finds no words on (one row, blank) has an
+ *      empty layout; a page taller than kTextlineBand rows is read in bands.
  */
 bool FindLayoutTextlines(const PageImage &page, PageLayout *layout, std::string *error) {
     PixPtr pix = PixFromPage(page);
@@ -370,38 +466,51 @@ bool FindLayoutTextlines(const PageImage &page, PageLayout *layout, std::string 
         *error = "out of memory for the text-line finder";
         return false;
     }
-    const int factor = page.width > 1800 ? 2 : 1;
+    const int factor = page.width > 1800 && page.height >= 2 ? 2 : 1;
     PixPtr work(factor == 2 ? pixReduceRankBinaryCascade(pix.get(), 1, 0, 0, 0) : pixClone(pix.get()));
     pix.reset();
     if (!work) {
         *error = "out of memory for the text-line finder";
         return false;
     }
-    BOXA *boxa = nullptr;
-    NUMA *nai = nullptr;
     const l_int32 w = pixGetWidth(work.get()), h = pixGetHeight(work.get());
     PageLayout result;
-    if (pixGetWordBoxesInTextlines(work.get(), 2, 2, std::max(3, w / 2), std::max(3, h / 4), &boxa, &nai) != 0 ||
-        boxa == nullptr || nai == nullptr) {
+    // Word boxes per Leptonica line, band by band.
+    std::vector<std::vector<LineBox>> words;
+    for (l_int32 y0 = 0; y0 < h;) {
+        const l_int32 y1 = h - y0 <= kTextlineBand ? h : BandEnd(work.get(), y0, y0 + kTextlineBand);
+        PixPtr band;
+        if (y0 == 0 && y1 == h) {
+            band.reset(pixClone(work.get()));
+        } else {
+            BOX *rows = boxCreate(0, y0, w, y1 - y0);
+            band.reset(pixClipRectangle(work.get(), rows, nullptr));
+            boxDestroy(&rows);
+        }
+        BOXA *boxa = nullptr;
+        NUMA *nai = nullptr;
+        const l_int32 bh = y1 - y0;
+        if (band && pixGetWordBoxesInTextlines(band.get(), 2, 2, std::max(3, w / 2), std::max(3, bh / 4), &boxa,
+                                               &nai) == 0 &&
+            boxa != nullptr && nai != nullptr) {
+            const size_t base = words.size();
+            const l_int32 n = boxaGetCount(boxa);
+            for (l_int32 i = 0; i < n; ++i) {
+                l_int32 x = 0, y = 0, bw = 0, boxHeight = 0, line = 0;
+                boxaGetBoxGeometry(boxa, i, &x, &y, &bw, &boxHeight);
+                numaGetIValue(nai, i, &line);
+                if (line < 0) continue;
+                const size_t at = base + static_cast<size_t>(line);
+                if (at >= words.size()) words.resize(at + 1);
+                words[at].push_back(
+                    LineBox{x * factor, (y + y0) * factor, (x + bw) * factor, (y + y0 + boxHeight) * factor});
+            }
+        }
+        // Nothing that looks like words in a band gives no lines there.
         boxaDestroy(&boxa);
         numaDestroy(&nai);
-        *layout = std::move(result);  // nothing that looks like words
-        return true;
+        y0 = y1;
     }
-    // Word boxes per Leptonica line.
-    std::vector<std::vector<LineBox>> words;
-    const l_int32 n = boxaGetCount(boxa);
-    for (l_int32 i = 0; i < n; ++i) {
-        l_int32 x = 0, y = 0, bw = 0, bh = 0, line = 0;
-        boxaGetBoxGeometry(boxa, i, &x, &y, &bw, &bh);
-        numaGetIValue(nai, i, &line);
-        if (line < 0) continue;
-        if (static_cast<size_t>(line) >= words.size()) words.resize(static_cast<size_t>(line) + 1);
-        words[static_cast<size_t>(line)].push_back(
-            LineBox{x * factor, y * factor, (x + bw) * factor, (y + bh) * factor});
-    }
-    boxaDestroy(&boxa);
-    numaDestroy(&nai);
 
     std::vector<LineBox> lines;
     std::vector<double> heights;
@@ -471,8 +580,9 @@ bool FindLayoutTextlines(const PageImage &page, PageLayout *layout, std::string 
 void AddLineMargin(const PageImage &page, int32_t rows, PageLayout *layout) {
     for (LayoutBlock &block : layout->blocks)
         for (LayoutLine &line : block.lines) {
-            line.top = std::max(0, line.top - rows);
-            line.bottom = std::min(page.height - 1, line.bottom + rows);
+            // In 64 bits: a layout's top and bottom may be at the int32 limits.
+            line.top = static_cast<int32_t>(std::max<int64_t>(0, int64_t{line.top} - rows));
+            line.bottom = static_cast<int32_t>(std::min<int64_t>(page.height - 1, int64_t{line.bottom} + rows));
         }
 }
 

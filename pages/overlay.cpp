@@ -59,7 +59,7 @@ public:
         return (page_.bits[static_cast<size_t>(y * PageStride(page_.width) + x / 8)] & (0x80 >> (x % 8))) != 0;
     }
 
-    void Set(int32_t x, int32_t y, Colour c) {
+    void Set(int64_t x, int64_t y, Colour c) {
         if (x < 0 || y < 0 || x >= page_.width || y >= page_.height) return;
         l_uint32 value = 0;
         composeRGBPixel(c.r, c.g, c.b, &value);
@@ -73,16 +73,25 @@ public:
             for (int32_t x = b.left; x < b.right; ++x) Set(x, y, Ink(x, y) ? ink : paper);
     }
 
+    /*
+     * Outline: the box's edge rows and columns, one pixel either side.
+     * Notes
+     *   1. In 64 bits, and only over the page's own rows and columns: a
+     *      layout's box may reach either int32 limit.
+     */
     void Outline(const Box &box, Colour c) {
         if (box.right <= box.left || box.bottom <= box.top) return;
+        const int64_t left = box.left, top = box.top, right = box.right, bottom = box.bottom;
+        const int64_t x0 = std::max<int64_t>(left - 1, 0), x1 = std::min<int64_t>(right, page_.width);
+        const int64_t y0 = std::max<int64_t>(top - 1, 0), y1 = std::min<int64_t>(bottom, page_.height);
         for (int d = -1; d <= 1; ++d) {
-            for (int32_t x = box.left - 1; x <= box.right; ++x) {
-                Set(x, box.top + d, c);
-                Set(x, box.bottom - 1 + d, c);
+            for (int64_t x = x0; x <= x1; ++x) {
+                Set(x, top + d, c);
+                Set(x, bottom - 1 + d, c);
             }
-            for (int32_t y = box.top - 1; y <= box.bottom; ++y) {
-                Set(box.left + d, y, c);
-                Set(box.right - 1 + d, y, c);
+            for (int64_t y = y0; y <= y1; ++y) {
+                Set(left + d, y, c);
+                Set(right - 1 + d, y, c);
             }
         }
     }

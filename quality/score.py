@@ -295,7 +295,7 @@ def load_corpus(folder):
     return pages
 
 
-SCAN_KINDS = ("clean", "grey-jpeg", "skew-png", "g4-tiff", "multi-tiff")
+SCAN_KINDS = ("clean", "grey-jpeg", "print-scan", "phone-photo", "skew-png", "g4-tiff", "multi-tiff")
 
 
 def load_scans(corpus, kind, true_layout=False):

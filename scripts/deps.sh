@@ -18,7 +18,7 @@ set -euo pipefail
 
 example=(
   cmake ninja-build g++ pkg-config
-  nlohmann-json3-dev libleptonica-dev libxml2-dev
+  nlohmann-json3-dev libleptonica-dev libxml2-dev libtiff-dev libjpeg-dev zlib1g-dev
   libpoppler-private-dev libtesseract-dev tesseract-ocr-eng
 )
 test=(

@@ -95,6 +95,17 @@ def _check_layout(text):
     return _native.take_text(library, checked)
 
 
+def _threshold(value):
+    """None (automatic) or a grey level from 1 to 256, as the tool's --threshold takes it."""
+    if value is None:
+        return None
+    if isinstance(value, bool) or not isinstance(value, int):
+        raise TypeError("threshold is a grey level from 1 to 256 (an integer) or None, not %r" % (value,))
+    if not 1 <= value <= 256:
+        raise ValueError("threshold is a grey level from 1 to 256, not %d" % value)
+    return value
+
+
 def _clear_padding(packed, width, height):
     """Packed rows with the bits past the last column cleared."""
     spare = (8 - width % 8) % 8
@@ -126,7 +137,7 @@ def _from_pil(image, threshold):
         return _clear_padding(bytes(b ^ 0xFF for b in image.tobytes()), width, height), width, height
     if image.mode in ("L", "RGB", "RGBA"):
         converted = image
-    elif image.mode == "LA" or (image.mode == "P" and "transparency" in image.info):
+    elif image.mode in ("LA", "PA") or (image.mode == "P" and "transparency" in image.info):
         converted = image.convert("RGBA")
     else:
         converted = image.convert("RGB")
@@ -165,10 +176,13 @@ def find(image, layout, recognizer=DEFAULT, refine=False, width=None, height=Non
     the path of a recognizer library (an error when it does not serve).
     refine: the engine's refined mode instead of its exact one.
     width, height: only with packed bytes. threshold: only for grey and
-    colour PIL images (grey below it is ink), instead of Otsu's level.
+    colour PIL images (grey below it is ink), instead of Otsu's level: a
+    level from 1 to 256 as the tool's --threshold (TypeError for anything
+    but an integer, ValueError outside that range). Transparent pixels
+    (modes LA, PA, RGBA, P with transparency) are laid over white paper.
     Raises EngBlockError with the library's message when the call fails.
     """
-    packed, width, height = _page_bytes(image, width, height, threshold)
+    packed, width, height = _page_bytes(image, width, height, _threshold(threshold))
     _int32(width, "width")
     _int32(height, "height")
     library = _native.engine()

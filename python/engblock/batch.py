@@ -10,7 +10,9 @@
 Each page runs where Dask puts it, through the same C code as
 `engblock FILE --json`, so the records are the tool's, byte for byte once
 serialised; a page that fails becomes {"file", "page", "error"} and the
-others go on. The scheduling is Dask's.
+others go on, a page whose task Dask gives up on (its workers killed, out
+of memory) too. File names go to the C code as bytes (os.fsencode), so a
+name that is not UTF-8 is read like any other. The scheduling is Dask's.
 """
 import ctypes
 import json
@@ -46,7 +48,7 @@ def _count(file):
     library = _native.pages()
     count = ctypes.c_int32(0)
     error = ctypes.c_void_p()
-    if library.EngBlockPagesCount(file.encode(), ctypes.byref(count), ctypes.byref(error)) != 0:
+    if library.EngBlockPagesCount(os.fsencode(file), ctypes.byref(count), ctypes.byref(error)) != 0:
         return None, _native.take_text(library, error)
     return count.value, None
 
@@ -56,7 +58,7 @@ def run_page(file, page, layout_json, recognizer):
     library = _native.pages()
     record = ctypes.c_void_p()
     error = ctypes.c_void_p()
-    status = library.EngBlockPagesRun(file.encode(), page, None if layout_json is None else layout_json.encode(),
+    status = library.EngBlockPagesRun(os.fsencode(file), page, None if layout_json is None else layout_json.encode(),
                                       None if recognizer is None else recognizer.encode(), ctypes.byref(record),
                                       ctypes.byref(error))
     if status != 0:
@@ -80,14 +82,14 @@ def run_page_as_named(name, path, page, layout_json, recognizer):
 
 
 def _in_completion_order(slots):
-    """The records of slots (futures, and records made without a task) as
+    """The records of slots ((future, file, page), and records made without a task) as
     they are ready: those without a task first, then each page as it finishes."""
     import distributed
 
-    futures = [slot for slot in slots if isinstance(slot, distributed.Future)]
-    yield from (slot for slot in slots if not isinstance(slot, distributed.Future))
-    for future in distributed.as_completed(futures):
-        yield future.result()
+    tasks = {slot[0]: slot for slot in slots if isinstance(slot, tuple)}
+    yield from (slot for slot in slots if not isinstance(slot, tuple))
+    for future in distributed.as_completed(list(tasks)):
+        yield _outcome(*tasks[future])
 
 
 def _completed_on_address(address, pages, layouts, recognizer):
@@ -124,6 +126,11 @@ def batch(pages, layouts=None, client=None, recognizer=DEFAULT, as_completed=Fal
          the layout files, only the pages.
       3. The pages are sent by absolute path (run_page_as_named): a worker
          started in another folder opens the same files.
+      4. A page too large for the page library's budget is refused before
+         it is decoded (an error record, the worker unharmed); a task that
+         fails all the same (Dask gives up after its workers die running
+         it) is that page's error record, and every other page's record is
+         still returned.
     """
     import distributed
 
@@ -144,10 +151,19 @@ def batch(pages, layouts=None, client=None, recognizer=DEFAULT, as_completed=Fal
             continue
         layout = _layout_text(layouts.get(file))
         for page in range(count):
-            slots.append(client.submit(run_page_as_named, file, os.path.abspath(file), page, layout, recognizer_arg,
-                                       pure=False))
+            slots.append((client.submit(run_page_as_named, file, os.path.abspath(file), page, layout,
+                                        recognizer_arg, pure=False), file, page))
     if as_completed:
         return _in_completion_order(slots)
-    futures = [slot for slot in slots if isinstance(slot, distributed.Future)]
-    done = iter(client.gather(futures))
-    return [next(done) if isinstance(slot, distributed.Future) else slot for slot in slots]
+    distributed.wait([slot[0] for slot in slots if isinstance(slot, tuple)])
+    return [_outcome(*slot) if isinstance(slot, tuple) else slot for slot in slots]
+
+
+def _outcome(future, file, page):
+    """A finished page task's record; a task that failed (Dask's KilledWorker
+    after its workers died running it, say) as the page's error record."""
+    if future.status != "error":
+        return future.result()
+    error = future.exception()
+    return {"file": file, "page": page, "error": "%s: page %d: the task failed: %s: %s"
+            % (file, page, type(error).__name__, error)}

@@ -1,7 +1,9 @@
 """engblock.batch on a LocalCluster of two worker processes: the tool's
 --json records, in input order, a failing page reported by name."""
 import json
+import os
 import shutil
+import struct
 
 import pytest
 
@@ -41,3 +43,50 @@ def test_pages_with_and_without_layouts_give_the_tools_records(client, tmp_path)
     # A layout as a value gives the same record as the file.
     again = engblock.batch.batch([given], layouts={given: json.load(open(layout))}, client=client.scheduler.address)
     assert again == with_layout
+
+
+def tiff(width, height, bits, strip_bytes, data=b""):
+    """A little-endian one-page TIFF: one uncompressed strip of strip_bytes
+    declared, data after the directory."""
+    entries = [(256, 4, width), (257, 4, height), (258, 3, bits), (259, 3, 1), (262, 3, 1), (273, 4, 0),
+               (277, 3, 1), (278, 4, height), (279, 4, strip_bytes)]
+    start = 8 + 2 + 12 * len(entries) + 4
+    directory = struct.pack("<H", len(entries))
+    for tag, kind, value in entries:
+        value = start if tag == 273 else value
+        directory += struct.pack("<HHI", tag, kind, 1) + (struct.pack("<HH", value, 0) if kind == 3
+                                                           else struct.pack("<I", value))
+    return b"II*\0" + struct.pack("<I", 8) + directory + struct.pack("<I", 0) + data
+
+
+def test_a_bomb_page_on_memory_limited_workers_is_one_error_record(tmp_path):
+    """A 138-byte TIFF declaring 46340 x 46340 grey pixels (2 GiB decoded)
+    among good pages, on workers limited to 1 GB resident: the bomb is one
+    error record, every other page's record comes back."""
+    folder = tmp_path / "in"
+    folder.mkdir()
+    (folder / "bomb.tif").write_bytes(tiff(46340, 46340, 8, 46340 * 46340, bytes(16)))
+    for name in ("a", "c", "d"):
+        shutil.copy(example("page-ko", ".pbm"), folder / (name + ".pbm"))
+    with distributed.LocalCluster(n_workers=2, threads_per_worker=1, processes=True, memory_limit="1GB",
+                                  dashboard_address=None, silence_logs=50) as cluster, \
+            distributed.Client(cluster) as limited:
+        records = engblock.batch.batch([str(folder)], client=limited)
+    assert [os.path.basename(r["file"]) for r in records] == ["a.pbm", "bomb.tif", "c.pbm", "d.pbm"]
+    assert "error" in records[1] and "MiB" in records[1]["error"], records[1]
+    assert all(r.get("blocks") for r in records[:1] + records[2:])
+
+
+def test_names_that_are_not_utf8_are_read_as_bytes(client, tmp_path):
+    folder = os.fsencode(str(tmp_path / "in"))
+    os.mkdir(folder)
+    shutil.copy(example("page-ko", ".pbm"), os.path.join(folder, b"good.pbm"))
+    shutil.copy(example("page-ko", ".pbm"), os.path.join(folder, b"caf\xe9.pbm"))
+    (tmp_path / "in" / "bad.png").write_bytes(b"not an image")
+    records = engblock.batch.batch([folder], client=client)
+    assert engblock.batch.batch([os.fsdecode(folder)], client=client) == records
+    assert len(records) == 3
+    names = [os.fsencode(r["file"]) if "error" in r else None for r in records]
+    assert [bool(r.get("blocks")) for r in records] == [False, True, True], records
+    assert names[0].endswith(b"bad.png")
+    assert records[1]["page"] == 0 and records[2]["page"] == 0

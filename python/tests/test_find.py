@@ -92,6 +92,34 @@ def test_failures_raise_with_the_librarys_message(layouts):
     assert engblock.find(blank, {"blocks": []}) == []
 
 
+def test_thresholds_are_checked_as_the_tool_checks_them(layouts):
+    grey = Image.new("L", (64, 32), 200)
+    layout = {"blocks": []}
+    for threshold, error, words in [(0, ValueError, "1 to 256, not 0"), (2 ** 40, ValueError, "not 1099511627776"),
+                                    (-5, ValueError, "not -5"), (300, ValueError, "not 300"),
+                                    (128.5, TypeError, "an integer"), (True, TypeError, "an integer"),
+                                    ("128", TypeError, "an integer")]:
+        with pytest.raises(error, match=words):
+            engblock.find(grey, layout, threshold=threshold)
+    for threshold in (None, 1, 128, 256):
+        assert engblock.find(grey, layout, threshold=threshold) == []
+
+
+def test_transparent_paper_is_white_in_every_mode_with_alpha(layouts):
+    """page-ko as black everywhere, the ink opaque and the paper transparent:
+    LA and PA (a palette of black) both read as the page itself."""
+    name = "page-ko"
+    page = Image.open(example(name, ".pbm")).convert("L")
+    alpha = page.point(lambda v: 255 - v)
+    black = Image.new("L", page.size, 0)
+    palette = Image.new("P", page.size, 0)
+    palette.putpalette([0, 0, 0] * 256)
+    expected = tool_rectangles(example(name, ".pbm"), "--layout", example(name, ".layout.json"))
+    assert expected
+    for image in (Image.merge("LA", (black, alpha)), Image.merge("PA", (palette, alpha))):
+        assert engblock.find(image, layouts[name]) == expected, image.mode
+
+
 def run_python(code, env):
     return subprocess.run([sys.executable, "-c", code], capture_output=True, text=True, timeout=60, env=env,
                           stdin=subprocess.DEVNULL)

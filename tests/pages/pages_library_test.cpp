@@ -6,6 +6,7 @@
 
 #include <math.h>
 
+#include <chrono>
 #include <string>
 
 #include "host/page_image.h"
@@ -14,6 +15,7 @@
 #include "pages/hocr.h"
 #include "pages/image_file.h"
 #include "pages/layout_finder.h"
+#include "pages/overlay.h"
 #include "pages/pix_page.h"
 
 namespace {
@@ -76,6 +78,49 @@ TEST(PageLayoutFinders, AgreeWithTheTrueLinesOfTheExamplePages) {
         for (const PageLayout *layout : {&projection, &textlines})
             for (const LayoutBlock &b : layout->blocks)
                 for (size_t i = 1; i < b.lines.size(); ++i) EXPECT_GT(b.lines[i].top, b.lines[i - 1].bottom);
+    }
+}
+
+// Pictures and tables: caption lines beside a framed picture share its
+// rows, and a ruled table's upright rules fill every gap between its cells;
+// both are found line by line. Glyphs of 28 x 30 on lines 45 apart.
+TEST(PageLayoutFinders, FindLinesBesideAPictureAndInARuledTable) {
+    PixPtr pix(pixCreate(900, 700, 1));
+    auto fill = [&](int x, int y, int w, int h) { pixRasterop(pix.get(), x, y, w, h, PIX_SET, nullptr, 0, 0); };
+    auto glyphs = [&](int x0, int x1, int y) {
+        for (int x = x0; x + 28 <= x1; x += 36) fill(x, y, 28, 30);
+    };
+    // Body text above, so that the page has its line height.
+    for (int line = 0; line < 4; ++line) glyphs(50, 850, 40 + line * 45);
+    // A framed picture (a frame and a disc touching it), 160 rows high, and
+    // three caption lines beside it.
+    fill(50, 240, 350, 3), fill(50, 397, 350, 3), fill(50, 240, 3, 160), fill(397, 240, 3, 160);
+    fill(150, 300, 120, 100);
+    for (int line = 0; line < 3; ++line) glyphs(460, 850, 260 + line * 45);
+    // A ruled table of two rows and three cells, a short line in each cell.
+    for (int r = 0; r <= 2; ++r) fill(50, 450 + r * 60, 800, 2);
+    for (int c = 0; c <= 3; ++c) fill(50 + c * 266, 450, 2, 122);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c) glyphs(70 + c * 266, 70 + c * 266 + 140, 465 + r * 60);
+    PageImage page;
+    std::string error;
+    ASSERT_TRUE(PageFromPix(pix.get(), &page, &error));
+    PageLayout layout;
+    FindLayoutProjection(page, &layout);
+    struct Want {
+        int left, top;
+    };
+    std::vector<Want> wanted;
+    for (int line = 0; line < 3; ++line) wanted.push_back({460, 260 + line * 45});
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c) wanted.push_back({70 + c * 266, 465 + r * 60});
+    for (const Want &w : wanted) {
+        bool hit = false;
+        for (const LayoutBlock &b : layout.blocks)
+            for (const LayoutLine &l : b.lines)
+                hit = hit || (b.left <= w.left + 2 && b.right >= w.left + 100 && abs(l.top - w.top) <= 2 &&
+                              abs(l.bottom - (w.top + 29)) <= 2);
+        EXPECT_TRUE(hit) << "line at " << w.left << ", " << w.top;
     }
 }
 
@@ -247,6 +292,107 @@ TEST(PageHocr, BlocksAreTheInnermostHoldersOfLines) {
     EXPECT_TRUE(LooksLikeHocr("x.hocr", "{"));
     EXPECT_TRUE(LooksLikeHocr("x.json", "  <html>"));
     EXPECT_FALSE(LooksLikeHocr("x.json", "{\"blocks\":[]}"));
+}
+
+TEST(PageHocr, NestedPagesDeclarationsAndDeepNestingAreRefusedWithOneLine) {
+    const std::string line = "<span class='ocr_line' title='bbox 0 0 8 8'/>";
+    std::string deep;
+    for (int i = 0; i < 300; ++i) deep += "<div>";
+    for (int i = 0; i < 300; ++i) deep += "</div>";
+    std::string refs;
+    for (int i = 0; i < 200; ++i) refs += "&e;";
+    const struct {
+        std::string text;
+        const char *reason;
+    } cases[] = {
+        // A page inside a paragraph, then a line of that paragraph.
+        {"<html><body><div class='ocr_page'><p class='ocr_par'>" + line + "<div class='ocr_page'>" + line +
+             "</div>" + line + "</p></div></body></html>",
+         "hOCR line 1: an ocr_page inside another page, text area or paragraph"},
+        {"<html><body><div class='ocr_carea'><div class='ocr_page'/>" + line + "</div></body></html>",
+         "an ocr_page inside"},
+        {"<html><body><div class='ocr_page'><div class='ocr_page'/></div></body></html>", "an ocr_page inside"},
+        {"<?xml version='1.0'?><!DOCTYPE html [<!ENTITY e '" + std::string(1000, 'x') +
+             "'>]><html><body class='" + refs + "'/></html>",
+         "a layout file takes no DTD declarations"},
+        {"<!DOCTYPE html [<!ELEMENT html ANY>]><html/>", "no DTD declarations"},
+        {"<!DOCTYPE html [<!ATTLIST html class CDATA 'ocr_page'>]><html/>", "no DTD declarations"},
+        {deep, "elements nested more than 256 deep"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 80));
+        HocrDocument doc;
+        std::string error;
+        EXPECT_FALSE(ParseHocr(c.text, &doc, &error));
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos);
+    }
+    // Pages one after another, and 255 levels, are taken.
+    std::string fine;
+    for (int i = 0; i < 250; ++i) fine += "<div>";
+    fine += "<div class='ocr_page'>" + line + "</div><div class='ocr_page'>" + line + "</div>";
+    for (int i = 0; i < 250; ++i) fine += "</div>";
+    HocrDocument doc;
+    std::string error;
+    ASSERT_TRUE(ParseHocr(fine, &doc, &error)) << error;
+    EXPECT_EQ(doc.pages.size(), 2u);
+}
+
+// Lines and outlines at the int32 limits: 64-bit arithmetic, the page's own
+// rows and columns only.
+TEST(PageLimits, LineAndBoxArithmeticHoldsAtTheInt32Limits) {
+    PageImage page;
+    page.width = 16, page.height = 8;
+    page.bits.assign(2 * 8, 0);
+    page.bits[5 * 2] = 0x80;  // pixel (0, 5)
+    LayoutLine line;
+    line.top = INT32_MIN, line.bottom = INT32_MAX;
+    ASSERT_TRUE(TightenLine(page, INT32_MIN, INT32_MAX, &line));
+    EXPECT_EQ(line.top, 5);
+    EXPECT_EQ(line.bottom, 5);
+    PageLayout layout;
+    layout.blocks.resize(1);
+    layout.blocks[0].lines = {LayoutLine{}, LayoutLine{}};
+    layout.blocks[0].lines[0].top = INT32_MIN, layout.blocks[0].lines[0].bottom = INT32_MAX;
+    layout.blocks[0].lines[1].top = INT32_MAX, layout.blocks[0].lines[1].bottom = INT32_MIN;
+    AddLineMargin(page, kFoundLineMargin, &layout);
+    EXPECT_EQ(layout.blocks[0].lines[0].top, 0);
+    EXPECT_EQ(layout.blocks[0].lines[0].bottom, 7);
+    EXPECT_EQ(layout.blocks[0].lines[1].bottom, INT32_MIN + 1);  // one row down, nothing wraps
+
+    OverlayContent content;
+    content.blocks = {pages::Box{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}, pages::Box{2, 2, INT32_MAX, 7}};
+    content.lines = {pages::Box{0, 0, INT32_MAX, INT32_MAX}};
+    std::string png;
+    std::string error;
+    ASSERT_TRUE(RenderOverlay(page, content, &png, &error)) << error;
+    EXPECT_FALSE(png.empty());
+}
+
+// The text-line finder on pages of one row and on thin, tall pages: an
+// empty layout or lines on the page, within a bounded time.
+TEST(PageLayoutFinders, TextlinesTakesOneRowAndThinTallPagesInBoundedTime) {
+    const struct {
+        int32_t width, height;
+    } sizes[] = {{2000, 1}, {1, 2000}, {5, 53971}};
+    for (const auto &size : sizes) {
+        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+        PageImage page;
+        page.width = size.width, page.height = size.height;
+        const int64_t stride = PageStride(size.width);
+        page.bits.assign(static_cast<size_t>(stride * size.height), 0);
+        // Two inked rows in four, five columns wide: one tiny word a line.
+        for (int32_t y = 0; y < size.height; ++y)
+            if (y % 4 < 2) page.bits[static_cast<size_t>(y * stride)] = size.width >= 5 ? 0xF8 : 0x80;
+        const auto start = std::chrono::steady_clock::now();
+        PageLayout layout;
+        std::string error;
+        ASSERT_TRUE(FindLayoutTextlines(page, &layout, &error)) << error;
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_LT(seconds, 5.0);
+        for (const LayoutBlock &b : layout.blocks)
+            for (const LayoutLine &l : b.lines) EXPECT_TRUE(l.top >= 0 && l.bottom < page.height && l.top <= l.bottom);
+    }
 }
 
 TEST(PagePix, PackedPagesSurviveTheWayThroughLeptonica) {

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -21,6 +22,7 @@
 #include "pages/pix_page.h"
 
 #include <libxml/parser.h>
+#include <zlib.h>
 
 namespace {
 
@@ -248,6 +250,182 @@ TEST_F(PagesTool, PagesOver65535PixelsAreRefused) {
     EXPECT_EQ(png.status, 1);
     ASSERT_EQ(png.errLines.size(), 2u);
     EXPECT_EQ(png.errLines[0], "engblock: wide.png: page larger than 65535 pixels");
+}
+
+// A little-endian TIFF of one page: entries (tag, type 3 or 4, value) with
+// the strip's offset (tag 273) pointing after the directory, where `data`
+// goes; a second page's directory follows when `next` is given.
+std::string Le16(uint32_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8 & 0xFF)}; }
+std::string Le32(uint32_t v) { return Le16(v & 0xFFFF) + Le16(v >> 16); }
+
+struct TiffPage {
+    uint32_t width, height, bits, samples, compression, stripBytes;
+    std::string data;
+};
+
+std::string MakeTiff(const std::vector<TiffPage> &pages) {
+    std::string file = "II*" + std::string(1, '\0') + Le32(8);
+    for (size_t p = 0; p < pages.size(); ++p) {
+        const TiffPage &t = pages[p];
+        const uint32_t photometric = t.samples >= 3 ? 2 : 1;
+        const std::vector<std::array<uint32_t, 3>> entries = {
+            {256, 4, t.width}, {257, 4, t.height}, {258, 3, t.bits}, {259, 3, t.compression},
+            {262, 3, photometric}, {273, 4, 0}, {277, 3, t.samples}, {278, 4, t.height}, {279, 4, t.stripBytes}};
+        const uint32_t directory = static_cast<uint32_t>(file.size());
+        const uint32_t dataAt = directory + 2 + 12 * static_cast<uint32_t>(entries.size()) + 4;
+        file += Le16(static_cast<uint32_t>(entries.size()));
+        for (const auto &e : entries) {
+            const uint32_t value = e[0] == 273 ? dataAt : e[2];
+            // Several samples of bits each: the same width for every sample,
+            // read by libtiff from one value when the count is 1.
+            file += Le16(e[0]) + Le16(e[1]) + Le32(1) + (e[1] == 3 ? Le16(value) + Le16(0) : Le32(value));
+        }
+        const bool last = p + 1 == pages.size();
+        file += Le32(last ? 0 : dataAt + static_cast<uint32_t>(t.data.size()));
+        file += t.data;
+    }
+    return file;
+}
+
+uint32_t PngCrc(const std::string &bytes) {
+    uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char b : bytes) {
+        crc ^= b;
+        for (int k = 0; k < 8; ++k) crc = (crc & 1) != 0 ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+    }
+    return crc ^ 0xFFFFFFFFu;
+}
+
+std::string Be32(uint32_t v) {
+    return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16 & 0xFF), static_cast<char>(v >> 8 & 0xFF),
+                       static_cast<char>(v & 0xFF)};
+}
+
+// A PNG with its header's size and bit depth changed and its checksum mended.
+std::string WithPngSize(std::string png, uint32_t width, uint32_t height, uint8_t bits) {
+    std::string header = "IHDR" + Be32(width) + Be32(height) + static_cast<char>(bits) + png.substr(25, 4);
+    png.replace(12, 17, header);
+    png.replace(29, 4, Be32(PngCrc(header)));
+    return png;
+}
+
+// A grey 8-bit PNG of the given rows (each with its filter byte), whose
+// IDAT holds `stream` when given, else the rows deflated: chunks whole and
+// checksums right whatever the data inside.
+std::string Chunk(const std::string &type, const std::string &body) {
+    return Be32(static_cast<uint32_t>(body.size())) + type + body + Be32(PngCrc(type + body));
+}
+
+std::string MakePng(uint32_t width, uint32_t height, const std::string &rows, const std::string &stream = "") {
+    std::string deflated = stream;
+    if (deflated.empty()) {
+        uLongf size = compressBound(rows.size());
+        deflated.resize(size);
+        compress(reinterpret_cast<Bytef *>(&deflated[0]), &size, reinterpret_cast<const Bytef *>(rows.data()),
+                 rows.size());
+        deflated.resize(size);
+    }
+    return "\x89PNG\r\n\x1a\n" + Chunk("IHDR", Be32(width) + Be32(height) + std::string("\x08\0\0\0\0", 5)) +
+           Chunk("IDAT", deflated) + Chunk("IEND", "");
+}
+
+// A JPEG with its frame's height and width changed.
+std::string WithJpegSize(std::string jpeg, uint16_t width, uint16_t height) {
+    for (size_t at = 2; at + 9 < jpeg.size();) {
+        const unsigned char marker = static_cast<unsigned char>(jpeg[at + 1]);
+        if (marker == 0xC0 || marker == 0xC1 || marker == 0xC2) {
+            jpeg.replace(at + 5, 4, Be32(static_cast<uint32_t>(height) << 16 | width));
+            return jpeg;
+        }
+        at += 2 + (static_cast<unsigned char>(jpeg[at + 2]) << 8 | static_cast<unsigned char>(jpeg[at + 3]));
+    }
+    return jpeg;
+}
+
+/*
+ * Pages too large for the budget, or with too little data to fill them,
+ * refused from their headers before anything is decoded, each with one
+ * line: the tool runs under a 1 GiB address-space limit (ASan: a 1 GiB
+ * resident limit), which any of them decoded would pass.
+ */
+TEST_F(PagesTool, PagesOverTheBudgetOrShortOfDataAreRefusedBeforeDecoding) {
+    PixPtr pix = ExamplePix("page-zh");
+    PixPtr grey(pixConvert1To8(nullptr, pix.get(), 255, 0));
+    WritePix("grey.png", grey.get(), IFF_PNG);
+    WritePix("grey.jpg", grey.get(), IFF_JFIF_JPEG);
+    WritePix("page.jp2", grey.get(), IFF_JP2);
+    WritePix("page.spix", grey.get(), IFF_SPIX);
+    const std::string png = ReadFile(Path("grey.png")), jpeg = ReadFile(Path("grey.jpg"));
+    const TiffPage good = {64, 32, 8, 1, 1, 64 * 32, std::string(64 * 32, '\xFF')};
+    const TiffPage bomb = {46340, 46340, 8, 1, 1, 46340u * 46340u, std::string(16, '\0')};
+    const struct {
+        const char *name;
+        std::string bytes;
+        const char *reason;
+    } cases[] = {
+        {"bomb.tif", MakeTiff({bomb}), "page of 46340 x 46340 pixels, 8 bits each, would take 2048 MiB decoded; at most 512 MiB"},
+        {"bomb.jpg", WithJpegSize(jpeg, 46000, 46000), "would take 2018 MiB decoded"},
+        {"grey65535.png", WithPngSize(png, 65535, 65535, 8), "page of 65535 x 65535 pixels, 8 bits each, would take 4096 MiB"},
+        {"two-bit.png", WithPngSize(png, 65535, 65535, 2), "2 bits each, would take 1024 MiB"},
+        // One bit a pixel at the largest side is within the budget: what
+        // refuses this one is its missing data.
+        {"one-bit.png", WithPngSize(png, 65535, 65535, 1), "compressed data too short to fill the page"},
+        {"short.png", WithPngSize(png, 20000, 20000, 8), "compressed data too short to fill the page"},
+        {"short.jpg", WithJpegSize(jpeg, 20000, 20000), "compressed data too short to fill the page"},
+        {"past-end.tif", MakeTiff({{20000, 20000, 8, 1, 1, 20000u * 20000u, std::string(64, '\0')}}),
+         "truncated TIFF (a strip of page 0 runs past the end of the file)"},
+        // libtiff takes a lone uncompressed strip's count as the rows'
+        // size, so this one runs past the end of the file.
+        {"short-rgba.tif", MakeTiff({{64, 32, 8, 4, 1, 64 * 4 * 20, std::string(64 * 4 * 20, '\x80')}}),
+         "truncated TIFF (a strip of page 0 "},
+        {"deflate.tif", MakeTiff({{20000, 20000, 8, 1, 8, 100, std::string(100, '\0')}}),
+         "compressed data too short to fill the page"},
+        {"cut.jpg", jpeg.substr(0, jpeg.size() / 2), "damaged JPEG: Premature end of JPEG file"},
+        // The chunks whole and their checksums right, the data inside not.
+        {"filter.png", MakePng(8, 2, std::string(9, '\0') + "\x07" + std::string(8, '\0')),
+         "damaged PNG (a row has an unknown filter type)"},
+        {"inflate.png", MakePng(8, 2, "", std::string("\x78\x9c\xff\xff\xff\xff", 6)),
+         "damaged PNG (its image data does not inflate"},
+        {"rows.png", MakePng(8, 2, std::string(9, '\0')), "truncated PNG (its image data ends before its last row)"},
+        {"j2k.png", ReadFile(Path("page.jp2")), "a JPEG 2000 image is not read here"},
+        {"spix.png", ReadFile(Path("page.spix")), "a Leptonica serialised image (spix) is not read here"},
+    };
+#if ENGBLOCK_TEST_SANITIZED
+    const std::vector<std::string> limit = {"env", "ASAN_OPTIONS=hard_rss_limit_mb=1024", ENGBLOCK_TOOL_PATH};
+#else
+    const std::vector<std::string> limit = {"prlimit", "--as=1073741824", ENGBLOCK_TOOL_PATH};
+#endif
+    const auto run = [&](std::vector<std::string> args) {
+        args.insert(args.begin(), limit.begin() + 1, limit.end());
+        return RunTool(limit[0], args);
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Write(c.name, c.bytes);
+        const Result r = run({c.name, "--overlay", "o.png"});
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        ASSERT_EQ(r.errLines.size(), 1u);
+        EXPECT_EQ(r.errLines[0].rfind(std::string("engblock: ") + c.name + ": ", 0), 0u) << r.errLines[0];
+        EXPECT_NE(r.errLines[0].find(c.reason), std::string::npos) << r.errLines[0];
+        EXPECT_FALSE(Exists("o.png"));
+    }
+    // Every page of a multi-page file is checked on its own: the good
+    // pages around a bomb are read.
+    Write("book.tif", MakeTiff({good, bomb, good}));
+    const Result book = run({"book.tif", "--json"});
+    EXPECT_EQ(book.status, 1);
+    ASSERT_EQ(book.errLines.size(), 1u);
+    EXPECT_NE(book.errLines[0].find("would take 2048 MiB decoded"), std::string::npos) << book.errLines[0];
+    const std::vector<std::string> records = Lines(book.out);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].rfind("{\"file\":\"book.tif\",\"page\":0,", 0), 0u) << records[0];
+    EXPECT_EQ(records[1].rfind("{\"file\":\"book.tif\",\"page\":2,", 0), 0u) << records[1];
+    // The whole uncompressed strip is read, and a whole PNG of our making.
+    Write("whole.tif", MakeTiff({good}));
+    EXPECT_EQ(run({"whole.tif"}).status, 0);
+    Write("whole.png", MakePng(8, 2, std::string(18, '\0')));
+    EXPECT_EQ(run({"whole.png"}).status, 0);
 }
 
 TEST_F(PagesTool, HocrLayoutsAndOutputs) {
