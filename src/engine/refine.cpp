@@ -810,6 +810,9 @@ int32_t GrowStep(Group *groups, int32_t groupCount, int32_t g, int32_t h, Cell *
         Absorb(groups, h, g, context, kRefineNarrowFull);
         return h;
     }
+    // A letter tall-letters made Latin in a group of Full cells (Note 4).
+    if (cells[outer].kind == Latin && (context.trail.cells == nullptr || (context.trail.cells[outer] & kRefineTallLetters) != 0))
+        return TakeCell(groups, g, h, cells, context);
     if (!NarrowFullCandidate(cells[outer], context.stats)) return -1;
     if (!(static_cast<double>(ReadCell(*context.session, cells, outer, context.store).score) > kNarrowFullScore))
         return -1;
@@ -836,6 +839,10 @@ int32_t GrowStep(Group *groups, int32_t groupCount, int32_t g, int32_t h, Cell *
  *      become Latin.
  *   3. Only cells beside a word the output keeps are read: the recognizer is
  *      asked nothing on a page without one.
+ *   4. A cell that tall-letters made Latin is taken without a reading even
+ *      when the regrouping left it in a group of Full cells (the S of JSON
+ *      beside its J): it was read already, and join-pieces joins only
+ *      groups of Latin and Unsure cells.
  */
 void GrowWords(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context) {
     if ((context.refinements & kRefineNarrowFull) == 0 || !HaveRecognizer(context)) return;

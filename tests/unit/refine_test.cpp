@@ -631,6 +631,26 @@ const PassCase kTallLettersCases[] = {
 INSTANTIATE_TEST_SUITE_P(Refined, TallLettersTest, ::testing::ValuesIn(kTallLettersCases),
                          [](const ::testing::TestParamInfo<PassCase> &info) { return std::string(info.param.name); });
 
+// The S of JSON, made a letter by tall-letters inside the regrouping's group
+// of J and S (both labelled Full), joins the word ONE beside it without
+// another reading; narrow-full alone does not take it (0.92 is not above
+// 0.93), and the J that reads poorly stays Full either way.
+TEST(TallLetters, LetterInAGroupOfIdeographsCellsJoinsTheWord) {
+    const std::vector<CellPlan> plans = {TallCapital('J', 0.5f), Ascender(3, 6, 2, 28, 0.92f), Letter('O'), Letter('N'),
+                                         Letter('E')};
+    for (const bool tall : {false, true}) {
+        SCOPED_TRACE(tall ? "with tall-letters" : "narrow-full alone");
+        Page page = Build(plans, {2, 3});
+        const RefineContext context =
+            page.Context(kRefineNarrowFull | (tall ? static_cast<uint32_t>(kRefineTallLetters) : 0u), true);
+        TallLetters(page.groups.data(), page.groupCount(), page.cells.data(), page.count(), context);
+        GrowWords(page.groups.data(), page.groupCount(), page.cells.data(), page.count(), context);
+        EXPECT_EQ(page.Outcomes(), tall ? (std::vector<Outcome>{{0, 1, ""}, {1, 4, ""}})
+                                        : (std::vector<Outcome>{{0, 2, ""}, {2, 3, ""}}));
+        EXPECT_EQ(Kinds(page), tall ? (std::vector<uint8_t>{F, L, L, L, L}) : (std::vector<uint8_t>{F, F, L, L, L}));
+    }
+}
+
 // narrow-gap: digits 15 columns wide and a 1 of 6; join-pieces' limit is 7.5
 // columns, and beside the 1 the blank may be below 7.5 + 4.5.
 CellPlan Digit(char code, int gap = 3, float score = 0.4f) { return CellPlan{15, 20, L, gap, 10, code, score}; }
