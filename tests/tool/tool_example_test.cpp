@@ -1,6 +1,7 @@
 // The README's example run: the tool on examples/scan-zh.png (a grey,
 // slightly turned scan, no layout given: the tool's own layout) in the
-// refined mode, with the recognizer built beside it. The boxes are the ink
+// default mode (the refined one), with the recognizer built beside it, as
+// scripts/example.sh runs it. The boxes are the ink
 // of the title and of two numbers in the image's coordinates, read off the
 // overlay of this run.
 #include <gtest/gtest.h>
@@ -63,8 +64,8 @@ void ExpectOneRectangle(const std::vector<Box> &boxes, const Box &ink, const cha
 
 class ToolExample : public ToolFolder {};
 
-TEST_F(ToolExample, RefinedModeOutlinesTheNumbersAndNotTheTitle) {
-    const ToolResult r = RunTool(ENGBLOCK_TOOL_PATH, {ENGBLOCK_EXAMPLES "/scan-zh.png", "--refine"});
+TEST_F(ToolExample, DefaultModeOutlinesTheNumbersAndNotTheTitle) {
+    const ToolResult r = RunTool(ENGBLOCK_TOOL_PATH, {ENGBLOCK_EXAMPLES "/scan-zh.png"});
     ASSERT_EQ(r.status, 0) << (r.errLines.empty() ? "" : r.errLines[0]);
     const std::vector<Box> boxes = Rectangles(r.out);
     ASSERT_FALSE(boxes.empty()) << r.out;
