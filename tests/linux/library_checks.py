@@ -37,7 +37,8 @@ import zipfile
 
 TIMEOUT = 120
 
-ENGINE_EXPORTS = {"GetEngBlock", "ReleaseEngBlock", "EngBlockFind", "EngBlockStatusMessage"}
+ENGINE_EXPORTS = {"GetEngBlock", "ReleaseEngBlock", "EngBlockFind", "EngBlockStatusMessage", "EngBlockEngineOpen",
+                  "EngBlockEngineFind", "EngBlockEngineHasRecognizer", "EngBlockEngineClose"}
 PAGES_EXPORTS = {"EngBlockPagesBinarise", "EngBlockPagesCount", "EngBlockPagesRun", "EngBlockPagesList",
                  "EngBlockPagesLayout", "EngBlockPagesFree"}
 PLATFORM_NAMES = {"GlobalAlloc", "GlobalFree", "GlobalLock", "GlobalUnlock", "GlobalSize", "GlobalFlags",

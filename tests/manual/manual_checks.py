@@ -83,7 +83,7 @@ def check_complete(prefix):
         cases = [
             (["engblock", "--layout-f"], ["--layout-finder"]),
             (["engblock", "--layout-finder", "t"], ["textlines"]),
-            (["engblock", "--refine-off", "nar"], ["narrow-full", "narrow-single", "narrow-words"]),
+            (["engblock", "--refine-off", "nar"], ["narrow-full", "narrow-gap", "narrow-single", "narrow-words"]),
             (["engblock", "--no-"], ["--no-deskew", "--no-filename", "--no-recognizer"]),
             (["engblock", "--re"], ["--read", "--recognizer", "--refine", "--refine-off", "--refine="]),
             (["engblock", "-j", ""], []),
