@@ -2,6 +2,7 @@
  * hocr.cpp - hOCR files read with libxml2.
  *
  *     ClassesOf        the class tokens of an element
+ *     IsLine           the classes that make an element a text line
  *     ReadBbox         the bbox property of an element's title
  *     Walker           pages, blocks and lines in document order; a page
  *                      inside a page, text area or paragraph refused
@@ -41,6 +42,15 @@ std::vector<std::string> ClassesOf(xmlNode *node) {
 
 bool HasClass(const std::vector<std::string> &classes, const char *name) {
     return std::find(classes.begin(), classes.end(), name) != classes.end();
+}
+
+// The classes of a text line: hOCR writers class a running header, a
+// caption and a line of floating text apart from a body line, but each is
+// one line of text for the engine all the same.
+bool IsLine(const std::vector<std::string> &classes) {
+    for (const char *name : {"ocr_line", "ocrx_line", "ocr_header", "ocr_caption", "ocr_textfloat"})
+        if (HasClass(classes, name)) return true;
+    return false;
 }
 
 /*
@@ -110,7 +120,7 @@ struct Walker {
                 sawPage = true;
                 loose = area = par = -1;
             }
-            if (HasClass(classes, "ocr_line") || HasClass(classes, "ocrx_line")) {
+            if (IsLine(classes)) {
                 Box box;
                 if (!ReadBbox(n, &box)) continue;
                 HocrPage &p = Page();

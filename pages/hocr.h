@@ -9,7 +9,8 @@
  *
  * A block is the innermost element that holds lines: an `ocr_par`, else an
  * `ocr_carea`, else (lines straight in the page) the page itself. Its lines
- * are the `ocr_line` and `ocrx_line` elements inside it, with their `bbox`.
+ * are the `ocr_line`, `ocrx_line`, `ocr_header`, `ocr_caption` and
+ * `ocr_textfloat` elements inside it, with their `bbox`.
  * Coordinates are those of the image the hOCR was made for.
  *
  * Part of the page library (namespace engblock::pages).

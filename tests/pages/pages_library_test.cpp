@@ -294,6 +294,30 @@ TEST(PageHocr, BlocksAreTheInnermostHoldersOfLines) {
     EXPECT_FALSE(LooksLikeHocr("x.json", "{\"blocks\":[]}"));
 }
 
+// Headers, captions and floating text are lines of their block like a body
+// line; a class that only starts like one (ocr_linear) or a word is none.
+TEST(PageHocr, HeaderCaptionAndFloatLinesAreLines) {
+    struct Case {
+        const char *cls;
+        bool line;
+    };
+    const Case cases[] = {{"ocr_line", true},    {"ocrx_line", true},     {"ocr_header", true},
+                          {"ocr_caption", true}, {"ocr_textfloat", true}, {"ocrx_word", false},
+                          {"ocr_linear", false}, {"ocr_par", false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.cls);
+        const std::string text = std::string("<html><body><div class='ocr_page'><p class='ocr_par'>") +
+                                 "<span class='ocr_line' title='bbox 0 0 40 10'/>" + "<span class='" + c.cls +
+                                 "' title='bbox 0 20 40 30'/></p></div></body></html>";
+        HocrDocument doc;
+        std::string error;
+        ASSERT_TRUE(ParseHocr(text, &doc, &error)) << error;
+        ASSERT_EQ(doc.pages[0].blocks.size(), 1u);
+        ASSERT_EQ(doc.pages[0].blocks[0].lines.size(), c.line ? 2u : 1u);
+        if (c.line) EXPECT_EQ(doc.pages[0].blocks[0].lines[1].top, 20);
+    }
+}
+
 TEST(PageHocr, NestedPagesDeclarationsAndDeepNestingAreRefusedWithOneLine) {
     const std::string line = "<span class='ocr_line' title='bbox 0 0 8 8'/>";
     std::string deep;
