@@ -9,6 +9,7 @@
  *     RefuseDeclaration  the parser stopped at a DTD's first declaration
  *     ParseHocr        parse (no declarations, 256 levels at most), walk,
  *                      keep the blocks that have lines
+ *     HocrPageOf       the page an image's page index takes
  *     HocrPageLayout   one page as our layout
  *     LooksLikeHocr    by name or by first character
  */
@@ -261,15 +262,21 @@ bool ReadHocrFile(const std::string &path, HocrDocument *document, std::string *
     return true;
 }
 
-bool HocrPageLayout(const HocrDocument &document, int index, const PageImage &image, PageLayout *layout,
-                    std::string *error) {
+const HocrPage *HocrPageOf(const HocrDocument &document, int index, std::string *error) {
     const size_t pageIndex = document.pages.size() == 1 ? 0 : static_cast<size_t>(index);
     if (index < 0 || pageIndex >= document.pages.size()) {
         *error = "the hOCR has no page " + std::to_string(index);
-        return false;
+        return nullptr;
     }
+    return &document.pages[pageIndex];
+}
+
+bool HocrPageLayout(const HocrDocument &document, int index, const PageImage &image, PageLayout *layout,
+                    std::string *error) {
+    const HocrPage *page = HocrPageOf(document, index, error);
+    if (page == nullptr) return false;
     PageLayout result;
-    for (const HocrBlock &b : document.pages[pageIndex].blocks) {
+    for (const HocrBlock &b : page->blocks) {
         LayoutBlock block;
         Box span = b.lines.front();
         for (const Box &l : b.lines) {

@@ -4,6 +4,7 @@
  *     HocrDocument     the pages of an hOCR file, their blocks and line boxes
  *     ParseHocr        hOCR text (XHTML) to an HocrDocument
  *     ReadHocrFile     the same, from a file
+ *     HocrPageOf       the page of the document that page `index` of an image takes
  *     HocrPageLayout   one page of it as our layout, lines tightened to ink
  *     LooksLikeHocr    whether a layout file is hOCR rather than our JSON
  *
@@ -60,6 +61,10 @@ bool ParseHocr(const std::string &text, HocrDocument *document, std::string *err
 
 // Reads and parses path; *error is "PATH: reason".
 bool ReadHocrFile(const std::string &path, HocrDocument *document, std::string *error);
+
+// Page `index` of the document, or its only page when it has one; null with
+// *error set when it has no such page.
+const HocrPage *HocrPageOf(const HocrDocument &document, int index, std::string *error);
 
 /*
  * HocrPageLayout: page `index` of the document (its only page when it has
