@@ -5,11 +5,12 @@ and after (page and layout straightened together) against the straight page
 with its true layout. Run by hand, never by CI.
 
     /usr/bin/python3 quality/skewed_layout.py --build build/native --corpus DIR [--corpus DIR2 ...] \\
-        [--angles 1,2,3] [--sources own,tesseract] [--mode refined] [-j N] [--json OUT]
+        [--angles 0,1,2,3] [--sources own,tesseract] [--mode refined] [-j N] [--json OUT]
 
 Each corpus is a folder of clean pages made by pagegen (NAME.pbm,
 NAME.layout.json, NAME.truth.json). Every page is turned by each angle
-either way (1-bit PNG, the skew-png scan model of pagegen/scans.py, truth
+either way (0: the page as a PNG, showing what the source's layout costs on
+a straight page) (1-bit PNG, the skew-png scan model of pagegen/scans.py, truth
 boxes mapped) and given a layout made on the turned page by:
 
     own        the tool's own --print-layout of the turned page (no layout given)
@@ -87,7 +88,7 @@ def main(argv=None):
     args = ap.parse_args(argv)
     tool = os.path.join(args.build, "bin", "engblock")
     flags = MODES[args.mode]
-    angles = [s * int(a) for a in args.angles.split(",") for s in (-1, 1)]
+    angles = sorted({s * int(a) for a in args.angles.split(",") for s in (-1, 1)}, key=lambda a: (abs(a), a))
     sources = [s for s in args.sources.split(",") if s]
     jobs = []  # (name, pbm, true layout, truth, angle)
     for corpus in args.corpus:
