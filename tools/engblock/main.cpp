@@ -538,11 +538,12 @@ int Run(int argc, char **argv) {
     settings.showCells = args.showCells;
     settings.deskew = !args.noDeskew;
 
-    std::vector<std::string> files;
-    if (!ListInputs(args.inputs, &files, &error)) {
+    std::vector<std::string> files, skipped;
+    if (!ListInputs(args.inputs, &files, &error, &skipped)) {
         Fail(error);
         return kExitBadInput;
     }
+    for (const std::string &entry : skipped) Fail("warning: " + entry);
     if (files.empty()) {
         FailUsage("no image file in " + args.inputs[0]);
         return kExitBadInput;
