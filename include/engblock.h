@@ -19,6 +19,12 @@
  *     The host owns the page handle and the layout lists; the library reads them
  *     only during GetEngBlock. A non-null result of GetEngBlock belongs to the
  *     host and must be handed back to ReleaseEngBlock exactly once.
+ *
+ * Threads
+ *     GetEngBlock may be called from any number of threads at once, on
+ *     different pages or on one page handle (each call locks and unlocks it
+ *     for itself); each call loads and unloads the recognizer for itself. A
+ *     list may be read by many threads but released by one, once.
  */
 #ifndef ENGBLOCK_H
 #define ENGBLOCK_H

@@ -4,9 +4,13 @@
  * outcome, nothing printed.
  *
  * Operations
- *     EngBlockFind            find the Latin-text blocks of one page, as a list
+ *     EngBlockEngineOpen      an engine: the options read, the recognizer loaded once
+ *     EngBlockEngineFind      the Latin-text blocks of one page, through an open engine
+ *     EngBlockEngineHasRecognizer   whether the engine's calls use a recognizer
+ *     EngBlockEngineClose     closes an engine and unloads its recognizer
+ *     EngBlockFind            one page in one call: open, find, close
  *     EngBlockStatusMessage   one line of text for a status
- *     ReleaseEngBlock         (engblock.h) frees a list that EngBlockFind returned
+ *     ReleaseEngBlock         (engblock.h) frees a list that either find returned
  *
  * Records
  *     EngBlockPage      the page: bytes, size, row stride
@@ -20,8 +24,21 @@
  * which the library does not export, so hosts there use EngBlockFind.
  *
  * Ownership: the host owns the page bytes, the layout and the options; the
- * library reads them only during the call. A list in *list belongs to the
- * host and goes back to ReleaseEngBlock exactly once.
+ * library reads them only during the call (EngBlockEngineOpen keeps nothing
+ * of the options record or its path). A list in *list belongs to the host
+ * and goes back to ReleaseEngBlock exactly once; an engine goes back to
+ * EngBlockEngineClose exactly once, after its last call has returned.
+ *
+ * Threads: an open engine may be shared by any number of threads at once;
+ * its calls only read it, and everything a call changes is the call's own.
+ * Calls through different engines, EngBlockFind and GetEngBlock may run at
+ * the same time too. What must not overlap: EngBlockEngineClose with any
+ * call on that engine, and two threads reading or releasing the same list.
+ *
+ * Modes: NULL options, a zero-filled record and ENGBLOCK_OPTIONS_INIT are the
+ * exact mode, the results of GetEngBlock, for hosts that need those results.
+ * New hosts should ask for ENGBLOCK_MODE_REFINED, which finds Latin words in
+ * real documents far more reliably.
  */
 #ifndef ENGBLOCK_NATIVE_H
 #define ENGBLOCK_NATIVE_H
@@ -49,7 +66,9 @@ enum {
     ENGBLOCK_OUT_OF_MEMORY = 3,    /* some memory the call needed could not be had */
     ENGBLOCK_PAGE_TRUNCATED = 4,   /* fewer page bytes than width, height and stride need */
     ENGBLOCK_PAGE_TOO_LARGE = 5,   /* wider or taller than 65535 pixels */
-    ENGBLOCK_LAYOUT_LOOPS = 6      /* the block list or a line list links back into itself */
+    ENGBLOCK_LAYOUT_LOOPS = 6,     /* the block list or a line list links back into itself */
+    ENGBLOCK_RECOGNIZER_NOT_LOADED = 7 /* EngBlockEngineOpen: the recognizer library named by
+                                          recognizerPath does not load or has no CharDistance */
 };
 
 /* EngBlockOptions.recognizer */
@@ -87,6 +106,37 @@ typedef struct EngBlockOptions {
 
 #define ENGBLOCK_OPTIONS_INIT {sizeof(EngBlockOptions), ENGBLOCK_RECOGNIZER_DEFAULT, NULL, ENGBLOCK_MODE_EXACT}
 
+/* An open engine: the mode and the recognizer of its calls. */
+typedef struct EngBlockEngine EngBlockEngine;
+
+/*
+ * EngBlockEngineOpen
+ *     options   NULL: the default recognizer, the exact mode
+ *     engine    receives the new engine, or NULL
+ * Returns ENGBLOCK_FOUND with an engine; ENGBLOCK_BAD_ARGUMENT for a null
+ * engine or options this library does not know; ENGBLOCK_RECOGNIZER_NOT_LOADED
+ * when ENGBLOCK_RECOGNIZER_PATH names a library that does not serve;
+ * ENGBLOCK_OUT_OF_MEMORY. The default recognizer, when it is not there,
+ * gives an engine without one (EngBlockEngineHasRecognizer tells).
+ */
+EngBlockStatus EngBlockEngineOpen(const EngBlockOptions *options, EngBlockEngine **engine);
+
+/*
+ * EngBlockEngineFind
+ *     engine   an open engine (required)
+ *     page, blocks, list   as for EngBlockFind
+ * The same list and status as EngBlockFind with the engine's options; the
+ * page's rows are read where they lie. Prints nothing, whatever happens.
+ */
+EngBlockStatus EngBlockEngineFind(EngBlockEngine *engine, const EngBlockPage *page, const BlockRecord *blocks,
+                                  EngBlock **list);
+
+/* 1 when the engine's calls use a recognizer, 0 otherwise (or for NULL). */
+int32_t EngBlockEngineHasRecognizer(const EngBlockEngine *engine);
+
+/* Closes the engine and unloads its recognizer; NULL is ignored. */
+void EngBlockEngineClose(EngBlockEngine *engine);
+
 /*
  * EngBlockFind
  *     page              the page (required)
@@ -98,7 +148,9 @@ typedef struct EngBlockOptions {
  *                       loaded and offers CharDistance, 0 otherwise (results
  *                       without a recognizer are poorer)
  * Returns ENGBLOCK_FOUND with a list, or another status with *list NULL.
- * Prints nothing, whatever happens.
+ * Prints nothing, whatever happens. A recognizer path that does not serve is
+ * not refused here: the call goes on without a recognizer (recognizerFound 0).
+ * Hosts with more than one page open an engine once instead.
  */
 EngBlockStatus EngBlockFind(const EngBlockPage *page, const BlockRecord *blocks, const EngBlockOptions *options,
                             EngBlock **list, int32_t *recognizerFound);

@@ -16,7 +16,7 @@
 static const char kManualUsage[] =
     "usage: engblock [OPTIONS] IMAGE|FOLDER...\n"
     "       engblock PAGE.pbm --layout LAYOUT.json [--trace TRACE.json] [--recognizer\n"
-    "                PATH | --no-recognizer] [--refine[=LIST]]\n"
+    "                PATH | --no-recognizer] [--exact | --refine[=LIST]]\n"
     "";
 
 static const char kManualHelp[] =
@@ -88,8 +88,11 @@ static const char kManualHelp[] =
     "  --no-recognizer       load no recognizer (the default is the one beside this\n"
     "                        program, or installed in the library folder; a warning\n"
     "                        when there is none)\n"
-    "  --refine              the refined mode: every refinement on (the default is\n"
-    "                        the exact mode, the exported operations' rules)\n"
+    "  --exact               the exact mode: the engine's specified rules, whose\n"
+    "                        results are those of the Windows DLL's exported\n"
+    "                        operations, for hosts that need exactly those results\n"
+    "                        (the default is the refined mode, every refinement on)\n"
+    "  --refine              the refined mode with every refinement on (the default)\n"
     "  --refine=LIST         the refined mode with the refinements of LIST\n"
     "                        (comma-separated names; -NAME switches one off, and a\n"
     "                        list of only -NAMEs starts from all of them):\n"

@@ -484,8 +484,15 @@ class Typesetter:
         return xs
 
 
-def make_page(seed, index, book, lang=None, size=None, columns=None, latin=True, name="page", latin_density=None):
-    """Draws one page; returns (image, layout dict, truth dict)."""
+def make_page(seed, index, book, lang=None, size=None, columns=None, latin=True, name="page", latin_density=None,
+              furniture=False):
+    """Draws one page; returns (image, layout dict, truth dict). With
+    furniture the page also gets a running header with its page number, a
+    footer page number, a picture with its caption (across both columns on
+    a two-column page), and at the foot of the text a picture with caption
+    lines beside it and a ruled table; drawn from a random stream of their
+    own, so the body text is the page's without furniture, up to where the
+    furniture takes its room."""
     rng = random.Random("%s/%d" % (seed, index))
     if lang is None:
         lang = LANGUAGES[index % 3]
@@ -505,6 +512,14 @@ def make_page(seed, index, book, lang=None, size=None, columns=None, latin=True,
     bottom_limit = H - params.margin_y
     if params.fill < 1.0:
         bottom_limit = top0 + int((bottom_limit - top0) * params.fill)
+
+    frng = random.Random("%s/%d/furniture" % (seed, index))
+    band = 0
+    if furniture:
+        header_h = int(em * 1.8)
+        bottom_limit -= int(em * 1.8)
+        band = int(em * 11)
+        bottom_limit -= band
 
     blocks = []      # {"id": n, "lines": [{"boxes": [ink box of each glyph run]}]}
     words = []       # every Latin token placed, with its ink box, block, line and run
@@ -541,7 +556,51 @@ def make_page(seed, index, book, lang=None, size=None, columns=None, latin=True,
         blocks.append(block)
         return block
 
+    small = Typesetter(frng, book, params, max(8, int(em * 0.8))) if furniture else None
+
+    def small_line(segments, x0, baseline, width, right=False):
+        """One line of small text (header, caption, page number, table cell):
+        as much of the segments as fits the width."""
+        atoms = small.atoms(segments)
+        lines = small.break_lines(atoms, width, 0)
+        if not lines:
+            return
+        line_atoms, natural, _, _ = lines[0]
+        xs = small.positions(line_atoms, natural, width, False)
+        block = new_block()
+        x = x0 + (int(width - natural) if right else 0)
+        block["lines"].append(place_line(block, line_atoms, xs, x, baseline, x0 + width + em))
+
+    def picture(x0, y0, x1, y1):
+        """A figure: a frame and filled shapes, or a photograph's dots."""
+        draw = ImageDraw.Draw(page)
+        draw.rectangle([x0, y0, x1, y1], outline=255, width=max(2, em // 20))
+        if frng.random() < 0.5:
+            for _ in range(frng.randint(3, 8)):
+                cx, cy = frng.randint(x0, x1), frng.randint(y0, y1)
+                r = frng.randint(em // 2, 2 * em)
+                draw.ellipse([max(x0, cx - r), max(y0, cy - r), min(x1, cx + r), min(y1, cy + r)], fill=255)
+        else:
+            step = max(3, em // 8)
+            for yy in range(y0 + step, y1 - step, step):
+                for xx in range(x0 + step, x1 - step, step):
+                    d = frng.randint(0, step - 1)
+                    if d:
+                        draw.ellipse([xx, yy, xx + d, yy + d], fill=255)
+
+    def number_segments():
+        return [("latin", [str(index + 1)])]
+
     y = top0
+    if furniture:
+        # Running header: a title at the left, the page number at the right,
+        # a rule below.
+        baseline = y + int(em * 0.8)
+        small_line(small.heading_text(), left0, baseline, (right0 - left0) * 2 // 3)
+        small_line(number_segments(), left0, baseline, right0 - left0, right=True)
+        ImageDraw.Draw(page).line([left0, y + header_h - em // 2, right0, y + header_h - em // 2], fill=255,
+                                  width=max(1, em // 30))
+        y += header_h
     # Heading across the full text width.
     if params.heading:
         hsize = int(round(em * rng.uniform(1.25, 1.6)))
@@ -556,6 +615,15 @@ def make_page(seed, index, book, lang=None, size=None, columns=None, latin=True,
             block["lines"].append(place_line(block, line_atoms, xs, x0, baseline, right0))
             y = baseline + int(hsize * 0.6)
         y += int(em * rng.uniform(0.6, 1.4))
+
+    if furniture:
+        # A picture across the text width (both columns on a two-column
+        # page), its caption below it.
+        ph = int(em * frng.uniform(5, 8))
+        picture(left0, y, right0, y + ph)
+        y += ph + int(em * 0.5)
+        small_line(small.sentence(), left0 + em, y + int(em * 0.8), right0 - left0 - 2 * em)
+        y += int(em * 2)
 
     gutter = int(em * rng.uniform(1.5, 3.0))
     col_width = (right0 - left0 - gutter * (params.columns - 1)) // params.columns
@@ -594,6 +662,33 @@ def make_page(seed, index, book, lang=None, size=None, columns=None, latin=True,
             block["lines"].append(place_line(block, line_atoms, xs, x0, baseline, col_lefts[column] + col_width + em))
             baseline += pitch
         baseline += int(pitch * params.paragraph_space)
+
+    if furniture:
+        # At the foot of the text: a picture with caption lines beside it,
+        # then a ruled table; the footer's page number below the margin.
+        inked = [b[3] for block in blocks for line in block["lines"] for b in line["boxes"]]
+        y = max(inked + [y]) + em
+        pw = (right0 - left0) * 2 // 5
+        ph = int(em * 4)
+        picture(left0, y, left0 + pw, y + ph)
+        cx = left0 + pw + int(em * 1.5)
+        for k in range(3):
+            small_line(small.sentence(), cx, y + int(em * (1.0 + 1.3 * k)), right0 - cx)
+        y += ph + em
+        rows, cols = 3, 4
+        cw = (right0 - left0) // cols
+        rh = int(em * 1.4)
+        draw = ImageDraw.Draw(page)
+        rule = max(1, em // 30)
+        for r in range(rows + 1):
+            draw.line([left0, y + r * rh, left0 + cols * cw, y + r * rh], fill=255, width=rule)
+        for c in range(cols + 1):
+            draw.line([left0 + c * cw, y, left0 + c * cw, y + rows * rh], fill=255, width=rule)
+        for r in range(rows):
+            for c in range(cols):
+                text = [("latin", [small.number()])] if c else small.heading_text()
+                small_line(text, left0 + c * cw + em // 3, y + r * rh + int(em * 1.0), cw - em)
+        small_line(number_segments(), W // 2 - em, H - params.margin_y + int(em * 0.8), 2 * em)
 
     # Layout: tight ink extents; blocks or lines without ink are left out.
     layout_blocks = []
@@ -688,6 +783,8 @@ def main(argv=None):
     ap.add_argument("--size", choices=["full", "half"], help="page size (default: drawn per page)")
     ap.add_argument("--columns", type=int, choices=[1, 2], help="text columns (default: drawn per page)")
     ap.add_argument("--no-latin", action="store_true", help="no Latin text on any page")
+    ap.add_argument("--furniture", action="store_true",
+                    help="pictures with captions, a ruled table, running header and page numbers")
     ap.add_argument("--latin-density", type=float, metavar="D",
                     help="share of sentences with a Latin phrase or number, 0 to 1 (default: drawn, 0.25 to 0.7)")
     ap.add_argument("--no-latin-every", type=int, default=10, metavar="K",
@@ -695,6 +792,9 @@ def main(argv=None):
     ap.add_argument("--scan", action="append", default=[], metavar="KINDS",
                     help="also write scans of every page into OUT/KIND/: %s, or all (comma-separated, "
                          "repeatable)" % ", ".join(scans.KINDS))
+    ap.add_argument("--scan-vary", action="store_true",
+                    help="draw grey-jpeg scans too at 200 to 600 dpi and a light or heavy stroke weight "
+                         "(print-scan and phone-photo always are)")
     args = ap.parse_args(argv)
     kinds = scan_kinds(args.scan)
     if args.name and args.pages != 1:
@@ -708,9 +808,9 @@ def main(argv=None):
         if args.no_latin_every > 0 and index % args.no_latin_every == args.no_latin_every - 1:
             latin = False
         page, layout, truth = make_page(args.seed, index, book, args.lang, args.size, args.columns, latin, name,
-                                        args.latin_density)
+                                        args.latin_density, args.furniture)
         write_page(args.out, name, page, layout, truth)
-        scans.write_scans(args.out, kinds, args.seed, index, page, truth, dump_truth)
+        scans.write_scans(args.out, kinds, args.seed, index, page, truth, dump_truth, args.scan_vary)
         if "multi-tiff" in kinds:
             multi.append((args.seed, index, page.tobytes(), truth))
         print("%s: %s %dx%d, %d blocks, %d lines, %d Latin words" % (

@@ -11,9 +11,8 @@
  *                       damage an error
  *     CountImagePages   1, or the directories of a TIFF
  *     ReadImagePage     bytes, size and budget checks, decoding, binarisation
- *     ThresholdNormalised  background flattened, Otsu's level raised toward paper
  *     BinarisePix       1-bit as is (colour map read), grey and colour by
- *                       background normalisation and Otsu or a fixed level
+ *                       binarise.h's method or a fixed level
  *
  * A P4 file goes to the host's reader, so that its pixels and its error
  * messages are those of every other program of the project; everything else
@@ -21,6 +20,8 @@
  * decoded here with libjpeg, so that its warnings become our reason.
  */
 #include "pages/image_file.h"
+
+#include "pages/binarise.h"
 
 #include <errno.h>
 #include <stdarg.h>
@@ -557,38 +558,6 @@ int EntryLuminance(PIXCMAP *cmap, int i) {
     return (299 * r + 587 * g + 114 * b) / 1000;
 }
 
-/*
- * ThresholdNormalised: a grey page's background flattened to white, then
- * every level darker than Otsu's level raised kPaperwardShare of the way
- * to white is ink; null when the page is too small to normalise.
- * Notes
- *   1. The background is that of tiles of 10 x 15 pixels whose pixels
- *      lighter than 100 are at least 50, smoothed over 2 tiles either way,
- *      mapped to 255 (Leptonica's pixBackgroundNorm).
- *   2. Otsu's level of the flattened page (one tile, score fraction 0.1)
- *      lies about halfway between ink and paper; a blurred stroke one or two
- *      pixels thin (a serif, the bar of a small kana) never gets that dark
- *      and was lost, which narrowed Latin letters until they no longer read
- *      as Latin. Raising the level by 0.3 of its distance to white keeps
- *      them and thickens wide strokes by about a pixel. Chosen on the grey
- *      scans of generated seed 1 (docs/quality.md, "Scans with no layout
- *      given"): 0.2 to 0.35 all do better than 0; 0.3 was best.
- */
-constexpr double kPaperwardShare = 0.3;
-
-PixPtr ThresholdNormalised(Pix *grey) {
-    PixPtr flat(pixBackgroundNorm(grey, nullptr, nullptr, 10, 15, 100, 50, 255, 2, 2));
-    if (!flat) return flat;
-    PIX *levels = nullptr;
-    if (pixOtsuAdaptiveThreshold(flat.get(), 5000, 5000, 0, 0, 0.1f, &levels, nullptr) != 0 || levels == nullptr)
-        return PixPtr();
-    PixPtr owned(levels);
-    l_uint32 otsu = 0;
-    if (pixGetPixel(levels, 0, 0, &otsu) != 0) return PixPtr();
-    const int level = static_cast<int>(otsu) + static_cast<int>(kPaperwardShare * (255 - static_cast<int>(otsu)) + 0.5);
-    return PixPtr(pixThresholdToBinary(flat.get(), level));
-}
-
 }  // namespace
 
 bool CountImagePages(const std::string &path, int *count, std::string *error) {
@@ -727,8 +696,8 @@ bool ReadImagePage(const std::string &path, int index, const Binarisation &how, 
  *      colour map is inverted when entry 1 is the lighter one.
  *   2. Alpha is blended over white first, so a transparent background is
  *      paper.
- *   3. Background normalisation needs a page of a few tiles; on a page too
- *      small for it, Otsu's level of the whole page is taken instead.
+ *   3. The grey methods need a page of a few tiles; on a page too small for
+ *      them, Otsu's level of the whole page is taken instead.
  */
 PixPtr BinarisePix(Pix *pix, const Binarisation &how) {
     QuietLeptonica();
@@ -750,10 +719,12 @@ PixPtr BinarisePix(Pix *pix, const Binarisation &how) {
         if (!flat) return flat;
         pix = flat.get();
     }
-    PixPtr grey(pixConvertTo8(pix, 0));
+    // A grey page without a palette is read where it is: converting it
+    // would copy the whole page.
+    PixPtr grey(pixGetDepth(pix) == 8 && pixGetColormap(pix) == nullptr ? pixClone(pix) : pixConvertTo8(pix, 0));
     if (!grey) return grey;
     if (how.threshold >= 0) return PixPtr(pixThresholdToBinary(grey.get(), how.threshold));
-    PixPtr binary = ThresholdNormalised(grey.get());
+    PixPtr binary = BinariseGrey(grey.get(), how.method);
     if (binary) return binary;
     PIX *fallback = nullptr;
     const l_int32 w = pixGetWidth(grey.get());

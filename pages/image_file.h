@@ -3,7 +3,7 @@
  * page at a time, binarised.
  *
  *     kMaxPageBytes     the most a page may take decoded (512 MiB)
- *     Binarisation      fixed level or background normalisation with Otsu
+ *     Binarisation      fixed level or a grey method (binarise.h)
  *     CountImagePages   how many pages a file holds (a TIFF may hold many)
  *     ReadImagePage     one page of a file as a packed 1-bit page
  *     BinarisePix       any Leptonica image as a 1 bpp image, ink = 1
@@ -23,6 +23,7 @@
 #include <string>
 
 #include "host/page_image.h"
+#include "pages/binarise.h"
 #include "pages/pix_page.h"
 
 namespace engblock {
@@ -45,10 +46,10 @@ namespace pages {
 constexpr int64_t kMaxPageBytes = int64_t{1} << 29;
 
 struct Binarisation {
-    // Below 0: background normalisation and Otsu's level, raised toward paper
-    // (image_file.cpp, ThresholdNormalised). Otherwise
-    // every grey level below threshold is ink (1 to 256).
+    // Below 0: `method` (binarise.h). Otherwise every grey level below
+    // threshold is ink (1 to 256).
     int threshold = -1;
+    GreyMethod method = GreyMethod::Midpoint;
 };
 
 // Sets *count to the pages in path: the directories of a TIFF, 1 for any

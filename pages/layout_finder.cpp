@@ -5,6 +5,7 @@
  *     SpreadTable          a byte's pixels as eight counters
  *     Profiles             ink counts per row and per column of a box
  *     EstimateScale        line height and line gap from strips of the page
+ *     WithoutPictures      the page with pictures, frames and rules cleared
  *     Projection           the recursive cut and the lines of each leaf
  *     FindLayoutProjection the projection finder
  *     BandEnd              where a band of a tall page ends, at a blank row
@@ -184,13 +185,15 @@ double Median(std::vector<double> v, double fallback) {
 }
 
 struct Scale {
-    double line = 0;  // height of a text line's ink
-    double gap = 0;   // blank between two lines
+    double line = 0;     // height of a text line's ink
+    double gap = 0;      // blank between two lines
+    double tallest = 0;  // the tallest run of inked rows in any strip
 };
 
 // Median run height and gap over eight vertical strips of the page.
 Scale EstimateScale(const PageImage &page) {
     std::vector<double> heights, gaps;
+    double tallest = 0;
     const int strips = 8;
     for (int s = 0; s < strips; ++s) {
         const Region r = {page.width * s / strips, page.width * (s + 1) / strips, 0, page.height};
@@ -199,10 +202,12 @@ Scale EstimateScale(const PageImage &page) {
         for (size_t i = 0; i < runs.size(); ++i) {
             const int32_t h = runs[i].end - runs[i].start;
             if (h >= 3) heights.push_back(h);
+            tallest = std::max(tallest, static_cast<double>(h));
             if (i > 0) gaps.push_back(runs[i].start - runs[i - 1].end);
         }
     }
     Scale scale;
+    scale.tallest = tallest;
     scale.line = Median(heights, 0);
     if (scale.line > 0) {
         std::vector<double> near;
@@ -211,6 +216,60 @@ Scale EstimateScale(const PageImage &page) {
         scale.gap = Median(near, scale.line / 2);
     }
     return scale;
+}
+
+// Pictures and rules are pieces of ink larger than this many line heights
+// both ways, or longer than kRuleLength lines and thinner than a quarter of
+// a line.
+constexpr double kPictureLines = 2.5;
+constexpr double kRuleLength = 4.0;
+
+/*
+ * WithoutPictures: the page with its pictures, frames and rules cleared, for
+ * the projection profiles; false (and *out untouched) when there are none.
+ * Notes
+ *   1. A picture or a table's ruling would join the text beside or inside
+ *      it into one band of rows and one run of columns: the rows of a
+ *      picture hold the caption beside it, the upright rules of a table
+ *      fill every column gap between its cells. Cleared, the text around
+ *      them cuts as any other.
+ *   2. Text is never that large: a glyph, even of a heading, is under two
+ *      line heights both ways, and an underline is under kRuleLength lines
+ *      long only when its word is; a page whose strips have no run of rows
+ *      taller than kPictureLines lines has no picture and is not looked at
+ *      (its pieces are not even labelled).
+ *   3. The pieces are 8-connected, so a frame and the shapes touching it
+ *      go together; the text inside a frame or a table's cells does not
+ *      touch it.
+ */
+bool WithoutPictures(const PageImage &page, double line, PageImage *out) {
+    if (line <= 0) return false;
+    PixPtr pix = PixFromPage(page);
+    if (!pix) return false;
+    PIXA *pieces = nullptr;
+    BOXA *boxes = pixConnComp(pix.get(), &pieces, 8);
+    if (boxes == nullptr) return false;
+    bool cleared = false;
+    for (l_int32 i = 0; i < boxaGetCount(boxes); ++i) {
+        l_int32 x = 0, y = 0, w = 0, h = 0;
+        boxaGetBoxGeometry(boxes, i, &x, &y, &w, &h);
+        const bool picture = w > kPictureLines * line && h > kPictureLines * line;
+        const bool rule = (w >= kRuleLength * line && 4 * h <= line) || (h >= kRuleLength * line && 4 * w <= line);
+        if (!picture && !rule) continue;
+        PIX *piece = pixaGetPix(pieces, i, L_CLONE);
+        if (piece == nullptr) continue;
+        pixRasterop(pix.get(), x, y, w, h, PIX_DST & PIX_NOT(PIX_SRC), piece, 0, 0);
+        pixDestroy(&piece);
+        cleared = true;
+    }
+    pixaDestroy(&pieces);
+    boxaDestroy(&boxes);
+    if (!cleared) return false;
+    PageImage cleaned;
+    std::string error;
+    if (!PageFromPix(pix.get(), &cleaned, &error)) return false;
+    *out = std::move(cleaned);
+    return true;
 }
 
 class Projection {
@@ -346,9 +405,15 @@ bool TightenLine(const PageImage &page, int32_t left, int32_t right, LayoutLine 
 
 void FindLayoutProjection(const PageImage &page, PageLayout *layout) {
     PageLayout result;
-    const Scale scale = EstimateScale(page);
+    Scale scale = EstimateScale(page);
     if (scale.line > 0 && page.width > 0 && page.height > 0) {
-        Projection projection(page, scale, &result);
+        PageImage cleaned;
+        const bool pictures = scale.tallest > kPictureLines * scale.line && WithoutPictures(page, scale.line, &cleaned);
+        if (pictures) {
+            const Scale again = EstimateScale(cleaned);
+            if (again.line > 0) scale = again;
+        }
+        Projection projection(pictures ? cleaned : page, scale, &result);
         projection.Cut(Region{0, page.width, 0, page.height}, 0);
     }
     *layout = std::move(result);

@@ -295,7 +295,7 @@ def load_corpus(folder):
     return pages
 
 
-SCAN_KINDS = ("clean", "grey-jpeg", "skew-png", "g4-tiff", "multi-tiff")
+SCAN_KINDS = ("clean", "grey-jpeg", "print-scan", "phone-photo", "skew-png", "g4-tiff", "multi-tiff")
 
 
 def load_scans(corpus, kind, true_layout=False):
@@ -358,10 +358,20 @@ def read_blocks(text, where):
     return blocks
 
 
+def with_mode(extra):
+    """The tool's arguments with the mode named: the exact mode (--exact)
+    unless they ask for the refined one (the tool's own default)."""
+    extra = list(extra)
+    if not any(a == "--exact" or a.startswith("--refine") for a in extra):
+        extra.append("--exact")
+    return extra
+
+
 def run_tool(tool, pbm, layout, trace=None, extra=()):
     """The tool's blocks for one page; with layout None the tool is given the
-    image alone and finds the layout itself."""
-    cmd = [tool, pbm] + (["--layout", layout] if layout else []) + (["--trace", trace] if trace else []) + list(extra)
+    image alone and finds the layout itself. The exact mode unless extra
+    names the refined one (with_mode)."""
+    cmd = [tool, pbm] + (["--layout", layout] if layout else []) + (["--trace", trace] if trace else []) + with_mode(extra)
     proc = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=600)
     if proc.returncode != 0:
         raise SystemExit("score: %s failed with status %d: %s" % (
@@ -372,7 +382,7 @@ def run_tool(tool, pbm, layout, trace=None, extra=()):
 def run_tool_json(tool, image, extra=()):
     """The tool on an image with no layout: {page index: (blocks, angle)} of
     every page of the file (one JSON object a page, --json)."""
-    cmd = [tool, image, "--json", "-j", "2"] + list(extra)
+    cmd = [tool, image, "--json", "-j", "2"] + with_mode(extra)
     proc = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=1800)
     if proc.returncode != 0:
         raise SystemExit("score: %s failed with status %d: %s" % (

@@ -5,6 +5,7 @@ asking for scans leaves the clean pages as they were.
 
     MappingTest     every kind: ink of the words inside their mapped boxes,
                     the boxes tight around it, the file's pixels the scan's
+    ModelsTest      the grey models at varied resolutions and weights
     CorpusTest      clean files unchanged by --scan, scans repeatable,
                     frames of the multi-page file, the drawn skew angles
     ToolTest        the tool given the scans with no layout (ENGBLOCK_TOOL
@@ -154,6 +155,47 @@ class MappingTest(unittest.TestCase):
 
     def test_multi_tiff(self):
         self.check_kind("multi-tiff")
+
+
+class ModelsTest(unittest.TestCase):
+    """The grey scan models drawn at varied resolutions and weights: sizes,
+    resolution tags and truth scaled alike, the printed ink of every word
+    inside its box, and the same files from the same seed."""
+
+    def test_varied_scans_are_scaled_with_their_truth_and_repeat(self):
+        kinds = ("grey-jpeg",) + scans.VARIED
+        with tempfile.TemporaryDirectory() as folder:
+            runs = [os.path.join(folder, name) for name in ("one", "two")]
+            for out in runs:
+                generate(out, "--scan", ",".join(kinds), "--scan-vary")
+            seen = set()
+            for kind in kinds:
+                names = sorted(os.listdir(os.path.join(runs[0], kind)))
+                _, differ, missing = filecmp.cmpfiles(os.path.join(runs[0], kind), os.path.join(runs[1], kind),
+                                                      names, shallow=False)
+                self.assertEqual((differ, missing), ([], []), kind)
+                for index in range(PAGES):
+                    name = "page-%04d" % index
+                    truth = load(os.path.join(runs[0], kind, name + ".truth.json"))
+                    params = truth["scan"]
+                    seen.add((params["dpi"], params["weight"]))
+                    page = clean_page(os.path.join(runs[0], name + ".pbm"))
+                    size = scans.scan_size(params, *page.size)
+                    self.assertEqual(size, (truth["width"], truth["height"]))
+                    with Image.open(os.path.join(runs[0], kind, truth["image"])) as image:
+                        self.assertEqual(image.size, size)
+                        self.assertEqual(image.mode, "RGB" if kind == "phone-photo" else "L")
+                        self.assertEqual(round(image.info["dpi"][0]), params["dpi"])
+                    if kind == "phone-photo":
+                        continue  # its boxes also take the perspective
+                    boxes = [(w["left"], w["top"], w["right"], w["bottom"]) for w in truth["words"]]
+                    clean_boxes = [tuple(w["page_box"]) for w in truth["words"]]
+                    words = ImageChops.logical_and(page, box_mask(page.size, clean_boxes, 1))
+                    printed = scans.reference(words, params)
+                    outside = ImageChops.logical_and(printed, ImageChops.invert(
+                        box_mask(size, boxes, 2).convert("L")).convert("1"))
+                    self.assertIsNone(outside.getbbox(), "%s %s" % (kind, name))
+            self.assertGreater(len(seen), 2)
 
 
 class CorpusTest(unittest.TestCase):

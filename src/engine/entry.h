@@ -3,8 +3,11 @@
  * recognizer choice.
  *
  *     FindEngBlocks   GetEngBlock with options
+ *     PageView, FindEngBlocksInView   the same on a page read where it lies
+ *                     (bits and a row step), without a handle
  *     kMaxPageSide, kPageTooLarge   the largest page side, and its refusal's text
- *     EngineOptions   the observer and which recognizer to load
+ *     EngineOptions   the observer and which recognizer to load, or one
+ *                     already loaded (LoadedRecognizer, recognizer_library.h)
  *     EngineObserver  called after each stage with what the stage left
  *     StageReport     the tables and values of one stage
  *
@@ -73,6 +76,8 @@ struct EngineObserver {
     void (*afterStage)(void *context, const StageReport *report);
 };
 
+struct LoadedRecognizer;
+
 struct EngineOptions {
     const EngineObserver *observer = nullptr;  // may be null
     // Recognizer library to load: null loads the one beside the engine module,
@@ -86,6 +91,20 @@ struct EngineOptions {
     // engine/refinements.h); 0, the default, is the exact mode, which the
     // exported operations always use.
     uint32_t refinements = 0;
+    // A recognizer the host loaded once for many calls (an open engine of
+    // the native entry): when not null the call uses it as it stands and
+    // neither loads nor unloads a library; recognizerPath is then not read.
+    // Its charDistance null is a recognizer that is not there.
+    const LoadedRecognizer *recognizer = nullptr;
+};
+
+// A page of 1 bit per pixel as the host holds it: row y starts at bits +
+// y x rowStep, and only its first (width + 7) / 8 bytes are pixels.
+struct PageView {
+    const uint8_t *bits;
+    int32_t width;
+    int32_t height;
+    int64_t rowStep;  // at least (width + 7) / 8
 };
 
 // True when the block list or a block's line list links back into itself
@@ -96,6 +115,11 @@ bool LayoutLoops(const BlockRecord *blocks);
 // recognizer beside the engine).
 EngBlock *FindEngBlocks(void *imageHandle, int32_t width, int32_t height, const BlockRecord *blocks,
                         const EngineOptions *options);
+
+// The same call on a page the caller has checked (bits readable for every
+// row's pixel bytes, sides 1 to kMaxPageSide): the same list as
+// FindEngBlocks on a handle holding those rows packed.
+EngBlock *FindEngBlocksInView(const PageView &page, const BlockRecord *blocks, const EngineOptions *options);
 
 }  // namespace engblock
 

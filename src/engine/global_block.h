@@ -56,6 +56,7 @@ public:
     }
 
     T *operator->() const { return object_; }
+    T &operator*() const { return *object_; }
     explicit operator bool() const { return object_ != nullptr; }
 
 private:

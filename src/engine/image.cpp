@@ -3,6 +3,7 @@
  *
  *     GetEngBlock, ReleaseEngBlock   the library's two exported operations
  *     FindEngBlocks                  one call: lock the page, extract cells, find blocks
+ *     FindEngBlocksInView            the same on rows read where they lie
  *     BlockFinder::FindBlocks        page stats, labels, groups, recognizer pass,
  *                                    regroups, acceptance, output selection; the
  *                                    refined mode's driver is in refine.cpp
@@ -194,6 +195,28 @@ EngBlock *BlockFinder::TakeOutput() {
     return result;
 }
 
+namespace {
+
+// Cells extracted from the page's rows, then the finder's stages on them;
+// null when no cell was built or a stage ended the call.
+EngBlock *ExtractAndFind(BlockFinder &finder, CellExtractor &extractor, const PageView &page,
+                         const BlockRecord *blocks, const EngineOptions *options) {
+    EngBlock *result = nullptr;
+    const int32_t used = extractor.ExtractCells(page.bits, page.width, page.height, blocks, page.rowStep);
+    if (used != 0) {
+        StageReport report = {EngineStage::Extracted, page.width, page.height, used, extractor.GetCells(),
+                              extractor.GetCellCount(), nullptr, nullptr, 0, 0,
+                              nullptr, finder.Refinements(), nullptr, nullptr, nullptr};
+        Notify(options, report);
+        result = finder.FindBlocks(page.width, page.height, extractor.GetCells(), extractor.GetCellCount(),
+                                   extractor.GetBitmapStore(), used);
+    }
+    extractor.FreeCells();
+    return result;
+}
+
+}  // namespace
+
 /*
  * FindEngBlocks: one whole call of GetEngBlock.
  * Notes
@@ -222,24 +245,35 @@ EngBlock *FindEngBlocks(void *imageHandle, int32_t width, int32_t height, const 
     EngBlock *result = nullptr;
     const uint8_t *bits = static_cast<const uint8_t *>(GlobalLock(static_cast<HGLOBAL>(imageHandle)));
     if (bits != nullptr) {
-        const int64_t pageBytes = (static_cast<int64_t>(width) + 7) / 8 * height;
+        const int64_t rowBytes = (static_cast<int64_t>(width) + 7) / 8;
         const SIZE_T blockBytes = GlobalSize(static_cast<HGLOBAL>(imageHandle));
-        if (static_cast<uint64_t>(blockBytes) >= static_cast<uint64_t>(pageBytes)) {
-            const int32_t used = extractor->ExtractCells(bits, width, height, blocks);
-            if (used != 0) {
-                StageReport report = {EngineStage::Extracted, width,   height,  used, extractor->GetCells(),
-                                      extractor->GetCellCount(), nullptr, nullptr, 0,   0,
-                                      nullptr, finder->Refinements(), nullptr, nullptr, nullptr};
-                Notify(options, report);
-                result = finder->FindBlocks(width, height, extractor->GetCells(), extractor->GetCellCount(),
-                                            extractor->GetBitmapStore(), used);
-            }
-        }
+        if (static_cast<uint64_t>(blockBytes) >= static_cast<uint64_t>(rowBytes * height))
+            result = ExtractAndFind(*finder, *extractor, PageView{bits, width, height, rowBytes}, blocks, options);
         GlobalUnlock(static_cast<HGLOBAL>(imageHandle));
     }
-
-    extractor->FreeCells();
     return result;
+}
+
+/*
+ * FindEngBlocksInView: FindEngBlocks on rows read where they lie.
+ * Notes
+ *   1. The same checks and the same two blocks in the same order as
+ *      FindEngBlocks, so a failed allocation ends both alike; only the lock
+ *      is missing. The bytes between a row's pixels and the next row are
+ *      never read.
+ */
+EngBlock *FindEngBlocksInView(const PageView &page, const BlockRecord *blocks, const EngineOptions *options) {
+    if (blocks == nullptr || page.bits == nullptr) return nullptr;
+    if (page.width <= 0 || page.height <= 0 || page.width > kMaxPageSide || page.height > kMaxPageSide)
+        return nullptr;
+    if (page.rowStep < (static_cast<int64_t>(page.width) + 7) / 8) return nullptr;
+    if (LayoutLoops(blocks)) return nullptr;
+
+    const GlobalObject<BlockFinder> finder(options);
+    const bool pixelByPixel = options != nullptr && options->pixelByPixel != 0;
+    const GlobalObject<CellExtractor> extractor(pixelByPixel);
+    if (!finder || !extractor) return nullptr;
+    return ExtractAndFind(*finder, *extractor, page, blocks, options);
 }
 
 }  // namespace engblock

@@ -2,23 +2,35 @@
  * native_entry.cpp - the entry for hosts without Win32 global memory
  * (engblock_native.h).
  *
- *     EngBlockFind            checks, the page into a block of the engine's
- *                             global memory, one quiet FindEngBlocks call
+ *     EngBlockEngine          what an open engine holds
+ *     EngBlockEngineOpen, EngBlockEngineFind, EngBlockEngineHasRecognizer,
+ *     EngBlockEngineClose     the engine that stays open: options read and
+ *                             the recognizer loaded once, a page per call
+ *     EngBlockFind            open, find, close
  *     EngBlockStatusMessage   the text of each status
  *     CheckPage, ReadOptions  the argument checks, in the order of the statuses
- *     CopyPage                the rows as the engine reads them: (width + 7) / 8
- *                             bytes each, one after another
+ *     OpenEngine, CloseEngine, FindQuietly   the work behind the operations
  *
- * The engine behind it is FindEngBlocks, the code behind GetEngBlock: only
- * the way the page is handed in differs.
+ * The engine behind it is FindEngBlocksInView, the code behind GetEngBlock
+ * on the page's rows where the host holds them: only the way the page is
+ * handed in differs.
  */
 #include <string.h>
+
+#include <new>
 
 #include "engblock_native.h"
 #include "engine/entry.h"
 #include "engine/recognizer_library.h"
 #include "engine/refinements.h"
 #include "platform/platform.h"
+
+// What an open engine holds: the options of its calls and the recognizer it
+// loaded, both unchanged until it is closed.
+struct EngBlockEngine {
+    engblock::EngineOptions options;
+    engblock::LoadedRecognizer recognizer = {nullptr, nullptr};
+};
 
 namespace engblock {
 namespace {
@@ -95,74 +107,70 @@ bool ReadOptions(const EngBlockOptions *given, EngineOptions *options) {
     return true;
 }
 
-// The rows one after another, rowBytes each, as GetEngBlock's page is laid out.
-void CopyPage(const EngBlockPage *page, size_t rowBytes, uint8_t *packed) {
-    if (page->stride == rowBytes) {
-        memcpy(packed, page->bits, rowBytes * static_cast<size_t>(page->height));
-        return;
-    }
-    for (int32_t row = 0; row < page->height; ++row)
-        memcpy(packed + rowBytes * static_cast<size_t>(row), page->bits + page->stride * static_cast<size_t>(row),
-               rowBytes);
+/*
+ * OpenEngine: the host's options read and the recognizer loaded, into
+ * engine, which then holds everything a call needs and nothing a call
+ * changes.
+ * Notes
+ *   1. A recognizer named by path that does not load (or lacks
+ *      CharDistance) is refused with ENGBLOCK_RECOGNIZER_NOT_LOADED when
+ *      refusePath is set (EngBlockEngineOpen); EngBlockFind, whose answer
+ *      for it has always been a call without a recognizer, opens with it
+ *      clear. The default recognizer, when absent, always leaves an engine
+ *      without one.
+ *   2. The engine's calls use the loaded recognizer through
+ *      EngineOptions::recognizer and never read the host's path again: the
+ *      host may free it once the engine is open.
+ */
+EngBlockStatus OpenEngine(const EngBlockOptions *given, bool refusePath, EngBlockEngine *engine) {
+    EngineOptions options;
+    if (!ReadOptions(given, &options)) return ENGBLOCK_BAD_ARGUMENT;
+    LoadedRecognizer recognizer = {nullptr, nullptr};
+    char buffer[kPathRoom];
+    const char *path = RecognizerLibraryPath(&options, buffer, sizeof buffer);
+    if (path != nullptr) recognizer.library = LoadRecognizerLibrary(path, &recognizer.charDistance);
+    if (recognizer.library == nullptr && refusePath && given != nullptr && given->recognizer == ENGBLOCK_RECOGNIZER_PATH)
+        return ENGBLOCK_RECOGNIZER_NOT_LOADED;
+    engine->recognizer = recognizer;
+    engine->options = options;
+    engine->options.recognizerPath = "";
+    engine->options.recognizer = &engine->recognizer;
+    return ENGBLOCK_FOUND;
 }
 
-// The recognizer the engine will load for these options, held loaded for
-// the call (the engine's own load then only counts up).
-class RecognizerHold {
-public:
-    explicit RecognizerHold(const EngineOptions &options) : library_(nullptr) {
-        char buffer[kPathRoom];
-        const char *path = RecognizerLibraryPath(&options, buffer, sizeof buffer);
-        if (path == nullptr) return;
-        FARPROC entry = nullptr;
-        library_ = LoadRecognizerLibrary(path, &entry);
-    }
-    RecognizerHold(const RecognizerHold &) = delete;
-    RecognizerHold &operator=(const RecognizerHold &) = delete;
-    ~RecognizerHold() {
-        if (library_ != nullptr) FreeLibrary(library_);
-    }
-    bool found() const { return library_ != nullptr; }
-
-private:
-    HMODULE library_;
-};
+void CloseEngine(EngBlockEngine *engine) {
+    if (engine->recognizer.library != nullptr) FreeLibrary(engine->recognizer.library);
+    engine->recognizer = LoadedRecognizer{nullptr, nullptr};
+}
 
 /*
  * FindQuietly: the checks, then one engine call that prints nothing.
  * Notes
  *   1. The engine's messages (all of them after a failed allocation, or a
  *      cell it cannot normalise) are counted by the quiet call, never shown.
- *   2. Any allocation that failed during the call, the page's copy
- *      included, makes the call ENGBLOCK_OUT_OF_MEMORY and its list, if
- *      any, is released: the engine goes on without recognizer buffers, and
- *      a list found that way is not the page's true answer.
+ *   2. Any allocation that failed during the call makes the call
+ *      ENGBLOCK_OUT_OF_MEMORY and its list, if any, is released: the engine
+ *      goes on without recognizer buffers, and a list found that way is not
+ *      the page's true answer.
  *   3. Kept as is: blocks == NULL is a layout with no blocks, not a bad
  *      argument; GetEngBlock, too, answers it with no list.
+ *   4. The page is read where it lies, rows stride bytes apart: no copy.
+ *      The engine is only read, so threads may share it (the quiet call
+ *      is the calling thread's own).
  */
-EngBlockStatus FindQuietly(const EngBlockPage *page, const BlockRecord *blocks, const EngBlockOptions *given,
-                           EngBlock **list, int32_t *recognizerFound) {
+EngBlockStatus FindQuietly(const EngBlockEngine &engine, const EngBlockPage *page, const BlockRecord *blocks,
+                           EngBlock **list) {
     const PageCheck check = CheckPage(page);
     if (check.status != ENGBLOCK_FOUND) return check.status;
-    EngineOptions options;
-    if (!ReadOptions(given, &options)) return ENGBLOCK_BAD_ARGUMENT;
     if (LayoutLoops(blocks)) return ENGBLOCK_LAYOUT_LOOPS;
-
-    const RecognizerHold recognizer(options);
-    if (recognizerFound != nullptr) *recognizerFound = recognizer.found() ? 1 : 0;
     if (blocks == nullptr) return ENGBLOCK_NO_LATIN_TEXT;
 
     QuietCall call;
     EngBlock *found = nullptr;
     {
         const QuietCallScope quiet(&call);
-        const size_t pageBytes = check.rowBytes * static_cast<size_t>(page->height);
-        HGLOBAL packed = GlobalAlloc(GMEM_FIXED, static_cast<SIZE_T>(pageBytes));
-        if (packed != nullptr) {
-            CopyPage(page, check.rowBytes, static_cast<uint8_t *>(packed));
-            found = FindEngBlocks(packed, page->width, page->height, blocks, &options);
-            GlobalFree(packed);
-        }
+        const PageView view = {page->bits, page->width, page->height, static_cast<int64_t>(page->stride)};
+        found = FindEngBlocksInView(view, blocks, &engine.options);
     }
     if (call.allocationFailed) {
         ReleaseEngBlock(found);
@@ -175,12 +183,64 @@ EngBlockStatus FindQuietly(const EngBlockPage *page, const BlockRecord *blocks, 
 }  // namespace
 }  // namespace engblock
 
+/*
+ * EngBlockFind: open, find, close.
+ * Notes
+ *   1. The engine lives on the stack for the call, so the call asks for no
+ *      memory an open engine does not; the statuses come in today's order
+ *      (the page, the options, the layout).
+ */
 extern "C" EngBlockStatus EngBlockFind(const EngBlockPage *page, const BlockRecord *blocks,
                                        const EngBlockOptions *options, EngBlock **list, int32_t *recognizerFound) {
+    using namespace engblock;
     if (recognizerFound != nullptr) *recognizerFound = 0;
     if (list == nullptr) return ENGBLOCK_BAD_ARGUMENT;
     *list = nullptr;
-    return engblock::FindQuietly(page, blocks, options, list, recognizerFound);
+    const EngBlockStatus pageStatus = CheckPage(page).status;
+    if (pageStatus != ENGBLOCK_FOUND) return pageStatus;
+    EngBlockEngine engine;
+    const EngBlockStatus opened = OpenEngine(options, false, &engine);
+    if (opened != ENGBLOCK_FOUND) return opened;
+    if (recognizerFound != nullptr) *recognizerFound = engine.recognizer.charDistance != nullptr ? 1 : 0;
+    const EngBlockStatus status = FindQuietly(engine, page, blocks, list);
+    CloseEngine(&engine);
+    return status;
+}
+
+extern "C" EngBlockStatus EngBlockEngineOpen(const EngBlockOptions *options, EngBlockEngine **engine) {
+    using namespace engblock;
+    if (engine == nullptr) return ENGBLOCK_BAD_ARGUMENT;
+    *engine = nullptr;
+    void *block = GlobalAlloc(GMEM_FIXED, sizeof(EngBlockEngine));
+    if (block == nullptr) return ENGBLOCK_OUT_OF_MEMORY;
+    EngBlockEngine *opened = new (block) EngBlockEngine();
+    const EngBlockStatus status = OpenEngine(options, true, opened);
+    if (status != ENGBLOCK_FOUND) {
+        opened->~EngBlockEngine();
+        GlobalFree(block);
+        return status;
+    }
+    *engine = opened;
+    return ENGBLOCK_FOUND;
+}
+
+extern "C" EngBlockStatus EngBlockEngineFind(EngBlockEngine *engine, const EngBlockPage *page,
+                                             const BlockRecord *blocks, EngBlock **list) {
+    if (list == nullptr) return ENGBLOCK_BAD_ARGUMENT;
+    *list = nullptr;
+    if (engine == nullptr) return ENGBLOCK_BAD_ARGUMENT;
+    return engblock::FindQuietly(*engine, page, blocks, list);
+}
+
+extern "C" int32_t EngBlockEngineHasRecognizer(const EngBlockEngine *engine) {
+    return engine != nullptr && engine->recognizer.charDistance != nullptr ? 1 : 0;
+}
+
+extern "C" void EngBlockEngineClose(EngBlockEngine *engine) {
+    if (engine == nullptr) return;
+    engblock::CloseEngine(engine);
+    engine->~EngBlockEngine();
+    engblock::GlobalFree(engine);
 }
 
 extern "C" const char *EngBlockStatusMessage(EngBlockStatus status) {
@@ -192,6 +252,7 @@ extern "C" const char *EngBlockStatusMessage(EngBlockStatus status) {
         case ENGBLOCK_PAGE_TRUNCATED: return "page bytes shorter than the page's size";
         case ENGBLOCK_PAGE_TOO_LARGE: return engblock::kPageTooLarge;
         case ENGBLOCK_LAYOUT_LOOPS: return "the layout's block or line list loops";
+        case ENGBLOCK_RECOGNIZER_NOT_LOADED: return "the recognizer library named does not load or has no CharDistance";
         default: return "unknown status";
     }
 }

@@ -7,6 +7,7 @@
  *     kPathRoom               room for the recognizer's full path
  *     RecognizerLibraryPath   the file the engine loads the recognizer from
  *     LoadRecognizerLibrary   a library loaded and its entry found, or nothing
+ *     LoadedRecognizer        a recognizer loaded once for many calls
  *     CheckRecognizer         whether a library would serve, with the reason
  *     FindDefaultRecognizer   the recognizer a host uses when none is named:
  *                             beside the engine, else in the installed
@@ -45,6 +46,14 @@ const char *RecognizerLibraryPath(const EngineOptions *options, char *buffer, si
 // The library at path, loaded, with *entry its kRecognizerEntry; null (and
 // nothing left loaded) when it does not load or lacks the entry.
 HMODULE LoadRecognizerLibrary(const char *path, FARPROC *entry);
+
+// A recognizer held loaded by its owner (an open engine): the calls given it
+// through EngineOptions::recognizer use charDistance and never unload it.
+// Both null is no recognizer.
+struct LoadedRecognizer {
+    HMODULE library;
+    FARPROC charDistance;
+};
 
 // True when path loads as a library exporting kRecognizerEntry; otherwise
 // *error is "PATH: reason".

@@ -317,16 +317,25 @@ Reading ReadCell(const RecognizerSession &session, const Cell *cells, int32_t k,
  *   2. Without a library, or one that lacks CharDistance, no buffer is asked
  *      for and nothing is shown. A missing buffer is shown to the user, and
  *      everything had is released: the session is then empty.
+ *   3. A recognizer in the options (loaded once by an open engine) is taken
+ *      as it is: the session's library stays null, so closing the session
+ *      leaves it loaded for the next call. Buffers stay the call's own.
  */
 bool BlockFinder::OpenRecognizer(RecognizerSession *session, int32_t cellCount, bool remember) {
     *session = RecognizerSession();
-    char pathBuffer[kPathRoom];
-    const char *path = RecognizerLibraryPath(options_, pathBuffer, sizeof pathBuffer);
-    if (path == nullptr) return false;
     FARPROC proc = nullptr;
-    HMODULE library = LoadRecognizerLibrary(path, &proc);
-    if (library == nullptr) return false;
-    session->library = library;
+    if (options_ != nullptr && options_->recognizer != nullptr) {
+        // Loaded by the engine's owner, for many calls: used, never unloaded.
+        proc = options_->recognizer->charDistance;
+        if (proc == nullptr) return false;
+    } else {
+        char pathBuffer[kPathRoom];
+        const char *path = RecognizerLibraryPath(options_, pathBuffer, sizeof pathBuffer);
+        if (path == nullptr) return false;
+        HMODULE library = LoadRecognizerLibrary(path, &proc);
+        if (library == nullptr) return false;
+        session->library = library;
+    }
     session->scores = static_cast<float *>(GlobalAlloc(GPTR, kScoreBytes));
     session->candidateIndex = static_cast<int32_t *>(GlobalAlloc(GPTR, kCandidateIndexBytes));
     session->codes = static_cast<uint16_t *>(GlobalAlloc(GPTR, kCodeBytes));

@@ -7,7 +7,9 @@
  *     FindRuns         maximal stretches of a profile at or above a threshold
  *
  * Cell extraction reads the page only through these. The page is 1 bit per
- * pixel, rows of (width + 7) / 8 bytes, most significant bit leftmost; every
+ * pixel, rows of (width + 7) / 8 bytes rowStep bytes apart (the bytes between
+ * a row's end and the next row are the host's, never read), most
+ * significant bit leftmost; every
  * pixel outside the page (left of or above it too) reads as background, so
  * the line boxes and cells of the layout may reach anywhere without a read
  * past the bitmap. Line boxes and column runs (extract_cells.cpp) and cell
@@ -32,7 +34,7 @@ namespace engblock {
 int32_t CellExtractor::PixelAt(int32_t x, int32_t y) const {
     if (width <= 0 || height <= 0) return 0;
     if (x < 0 || y < 0 || x >= width || y >= height) return 0;
-    const int64_t offset = static_cast<int64_t>(y) * stride + x / 8;
+    const int64_t offset = static_cast<int64_t>(y) * rowStep + x / 8;
     return bits[offset] & (0x80 >> (x % 8));
 }
 

@@ -104,13 +104,13 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
     // The run's columns lie in the eight bytes from its first one: a row is
     // then one load, masked where the run's bits lie in memory order.
     const int32_t shift = start & 7;
-    const bool oneLoad = narrow && shift + columns <= 64 && (start >> 3) + 8 <= stride;
+    const bool oneLoad = narrow && shift + columns <= 64 && (start >> 3) + 8 <= rowBytes;
     const uint64_t loadMask = BytesInMemoryOrder(keep >> shift);
     int64_t up = 0;
     int64_t down = 0;
     if (oneLoad) {
         const uint8_t *column = bits + (start >> 3);
-        const int64_t rowStride = stride;
+        const int64_t rowStride = rowStep;
         for (int32_t y = box.top; up < reach; --y) {
             if (y <= 0 || y >= height || (LoadBytes(column + y * rowStride) & loadMask) == 0) break;
             ++up;
@@ -141,9 +141,9 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
     writtenRows = nullptr;
     // Room in the store for every examined row and a word beyond: the
     // word-wide reads then write the cell's bitmap in place (note 7).
-    const int32_t rowBytes = (columns + 7) / 8;
+    const int32_t cellRowBytes = (columns + 7) / 8;
     const bool inPlace = !pixelByPixel && destination != nullptr && end - first <= kCachedRunRows &&
-                         static_cast<int64_t>(end > first ? end - first : 0) * rowBytes + 8 <= room;
+                         static_cast<int64_t>(end > first ? end - first : 0) * cellRowBytes + 8 <= room;
     if (inPlace && oneLoad) {
         // The run's columns lie in the eight bytes from its first one: each
         // row is one load, masked to the run in the order the bytes lie, and
@@ -151,32 +151,32 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
         // its row are the next row's, written right after). A row's mark is
         // a byte, eight of them gathered into eight bits by one multiply, so
         // no row waits on the one before.
-        const int64_t rowStride = stride;
+        const int64_t rowStride = rowStep;
         const uint8_t *at = bits + static_cast<int64_t>(first) * rowStride + (start >> 3);
         rows = end > first ? end - first : 0;
         uint8_t marked[kCachedRunRows + 64];
         uint8_t *out = destination;
-        for (int32_t r = 0; r < rows; ++r, at += rowStride, out += rowBytes) {
+        for (int32_t r = 0; r < rows; ++r, at += rowStride, out += cellRowBytes) {
             const uint64_t word = LoadBytes(at) & loadMask;
             marked[r] = static_cast<uint8_t>(word != 0);
             StoreBigEndian(out, BytesInMemoryOrder(word) << shift);
         }
         writtenRows = destination;
         pieces = PiecesOfMarks(marked, rows, runBuffer);
-    } else if (inPlace && columns <= 64 * kDirectRowWords && (start >> 3) + 8 * ((columns + 63) / 64) + 1 <= stride) {
+    } else if (inPlace && columns <= 64 * kDirectRowWords && (start >> 3) + 8 * ((columns + 63) / 64) + 1 <= rowBytes) {
         // Any other run of up to kDirectRowWords words a row away from the
         // right edge: each row read a word at a time as RowBits' inner case reads it (nine
         // whole bytes from each word's first one), the last word masked to
         // the run, and written straight to the cell's bitmap as for a narrow
         // run (a row's last word reaches into the next row, written after it).
-        const int64_t rowStride = stride;
+        const int64_t rowStride = rowStep;
         const int32_t wordsPerRow = (columns + 63) / 64;
         const uint64_t lastKeep = KeepLeadingBits(columns - 64 * (wordsPerRow - 1));
         const uint8_t *at = bits + static_cast<int64_t>(first) * rowStride + (start >> 3);
         rows = end > first ? end - first : 0;
         uint8_t marked[kCachedRunRows + 64];
         uint8_t *out = destination;
-        for (int32_t r = 0; r < rows; ++r, at += rowStride, out += rowBytes) {
+        for (int32_t r = 0; r < rows; ++r, at += rowStride, out += cellRowBytes) {
             uint64_t any = 0;
             for (int32_t w = 0; w < wordsPerRow; ++w) {
                 uint64_t word = LoadBigEndian(at + 8 * w) << shift | static_cast<uint64_t>(at[8 * w + 8]) >> (8 - shift);
@@ -192,12 +192,12 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
         // A narrow run that needs a ninth byte, or one near the right edge:
         // one word a row, read into place with RowBits' inner case when the
         // row has nine whole bytes from the run's first one.
-        const int64_t rowStride = stride;
+        const int64_t rowStride = rowStep;
         const uint8_t *at = bits + static_cast<int64_t>(first) * rowStride + (start >> 3);
         uint64_t *cache = cachedRows;
         rows = end > first ? end - first : 0;
         uint64_t inked[kCachedRunRows / 64];
-        const bool inner = (start >> 3) + 9 <= rowStride;
+        const bool inner = (start >> 3) + 9 <= rowBytes;
         // 64 rows at a time, their marks gathered in a register.
         for (int32_t block = 0; block < rows; block += 64) {
             const int32_t blockEnd = rows - block < 64 ? rows : block + 64;
@@ -280,8 +280,8 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
             // past the row are the next row's).
             const int32_t wordsPerRow = (columns + 63) / 64;
             const uint64_t lastKeep = KeepLeadingBits(columns - 64 * (wordsPerRow - 1));
-            const uint8_t *row = writtenRows + static_cast<int64_t>(runBuffer[p].start) * rowBytes;
-            for (int32_t r = runBuffer[p].start; r < runBuffer[p].end && ink < enough; ++r, row += rowBytes) {
+            const uint8_t *row = writtenRows + static_cast<int64_t>(runBuffer[p].start) * cellRowBytes;
+            for (int32_t r = runBuffer[p].start; r < runBuffer[p].end && ink < enough; ++r, row += cellRowBytes) {
                 for (int32_t w = 0; w + 1 < wordsPerRow; ++w) ink += InkBits(LoadBigEndian(row + 8 * w));
                 ink += InkBits(LoadBigEndian(row + 8 * (wordsPerRow - 1)) & lastKeep);
             }
@@ -313,8 +313,8 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
     }
 
     if (writtenRows != nullptr && keptFirst > 0) {
-        memmove(writtenRows, writtenRows + static_cast<int64_t>(keptFirst) * rowBytes,
-                static_cast<size_t>(static_cast<int64_t>(keptEnd - keptFirst) * rowBytes));
+        memmove(writtenRows, writtenRows + static_cast<int64_t>(keptFirst) * cellRowBytes,
+                static_cast<size_t>(static_cast<int64_t>(keptEnd - keptFirst) * cellRowBytes));
     }
     *cellTop = first + keptFirst;
     cell->lineTop = static_cast<uint16_t>(box.top);
@@ -348,10 +348,10 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
 void CellExtractor::CopyCellBitmap(const Cell &cell, int32_t cellLeft, int32_t cellTop,
                                    uint8_t *destination) const {
     if (BitmapBytes(cell) == 0) return;
-    const int32_t rowBytes = (cell.width + 7) / 8;
+    const int32_t cellRowBytes = (cell.width + 7) / 8;
     for (int32_t r = 0; r < cell.height; ++r) {
-        uint8_t *row = destination + static_cast<int64_t>(r) * rowBytes;
-        for (int32_t i = 0; i < rowBytes; ++i) row[i] = 0;
+        uint8_t *row = destination + static_cast<int64_t>(r) * cellRowBytes;
+        for (int32_t i = 0; i < cellRowBytes; ++i) row[i] = 0;
         for (int32_t x = 0; x < cell.width; ++x)
             if (PixelAt(cellLeft + x, cellTop + r) != 0)
                 row[x / 8] = static_cast<uint8_t>(row[x / 8] | (0x80 >> (x % 8)));

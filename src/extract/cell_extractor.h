@@ -113,8 +113,8 @@ public:
     // pixel outside the page is 0 (any x and y).
     uint64_t RowBits(int32_t y, int64_t x) const {
         // Inside the page with nine whole bytes of the row from x / 8 on.
-        if (y >= 0 && y < height && x >= 0 && (x >> 3) + 9 <= stride) {
-            const uint8_t *at = bits + static_cast<int64_t>(y) * stride + (x >> 3);
+        if (y >= 0 && y < height && x >= 0 && (x >> 3) + 9 <= rowBytes) {
+            const uint8_t *at = bits + static_cast<int64_t>(y) * rowStep + (x >> 3);
             const int32_t shift = static_cast<int32_t>(x & 7);
             uint64_t word = LoadBigEndian(at);
             if (shift != 0) word = word << shift | static_cast<uint64_t>(at[8]) >> (8 - shift);
@@ -126,8 +126,12 @@ public:
     bool RowHasInk(int32_t x, int32_t y, int32_t n) const;
     int32_t RowInkCount(int32_t x, int32_t y, int32_t n) const;
 
-    // Returns the store bytes in use, 0 when no cell was built or a buffer failed.
-    int32_t ExtractCells(const uint8_t *bits, int32_t width, int32_t height, const BlockRecord *blocks);
+    // Returns the store bytes in use, 0 when no cell was built or a buffer
+    // failed. Row y of the page starts at bits + y x rowStep; rowStep 0 is
+    // rows of (width + 7) / 8 bytes one after another, as GetEngBlock's
+    // page lies. Only the first (width + 7) / 8 bytes of a row are read.
+    int32_t ExtractCells(const uint8_t *bits, int32_t width, int32_t height, const BlockRecord *blocks,
+                         int64_t rowStep = 0);
     int32_t BuildCells(Cell *cells, uint8_t *store);
 
     Cell *GetCells() const { return cells; }
@@ -195,7 +199,8 @@ private:
     bool pixelByPixel;
     int32_t width;
     int32_t height;
-    int32_t stride;
+    int32_t rowBytes;  // bytes of a row that hold pixels: (width + 7) / 8
+    int64_t rowStep;   // bytes from one row's start to the next's, at least rowBytes
     int32_t storeCapacity;
     const uint8_t *bits;
     int32_t lineBoxCount;

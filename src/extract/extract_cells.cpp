@@ -27,7 +27,7 @@ constexpr int32_t kMinRunColumns = 3;
 
 CellExtractor::CellExtractor(bool readPixelByPixel)
     : pixelByPixel(readPixelByPixel),
-      width(0), height(0), stride(0), storeCapacity(0), bits(nullptr), lineBoxCount(0), cellCount(0),
+      width(0), height(0), rowBytes(0), rowStep(0), storeCapacity(0), bits(nullptr), lineBoxCount(0), cellCount(0),
       lineBoxes(nullptr), lineRunCounts(nullptr), columnRuns(), cells(nullptr), store(nullptr), cachedStart(0),
       firstCachedRow(0), cachedRowCount(0), cachedWordsPerRow(1),
       writtenRows(nullptr) {}
@@ -125,17 +125,19 @@ bool CellExtractor::KeepRun(int32_t b, int32_t start, int32_t end, int32_t *kept
  *   2. The 5000-run limit cuts in the middle of a line: the line in which the
  *      5000th run is kept keeps its runs up to that one, and later line boxes
  *      are not projected (their run counts stay 0).
- *   3. The store is 2 x stride x height bytes, formed in 64 bits; a page whose
+ *   3. The store is 2 x rowBytes x height bytes, whatever the row step,
+ *      formed in 64 bits; a page whose
  *      store would not fit a signed 32-bit size fails like an allocation.
  *   4. On every failure each buffer allocated so far is released once and its
  *      pointer cleared, so FreeCells afterwards releases nothing twice.
  */
 int32_t CellExtractor::ExtractCells(const uint8_t *pageBits, int32_t pageWidth, int32_t pageHeight,
-                                    const BlockRecord *blocks) {
+                                    const BlockRecord *blocks, int64_t pageRowStep) {
     bits = pageBits;
     width = pageWidth;
     height = pageHeight;
-    stride = static_cast<int32_t>((static_cast<int64_t>(width) + 7) / 8);
+    rowBytes = static_cast<int32_t>((static_cast<int64_t>(width) + 7) / 8);
+    rowStep = pageRowStep > rowBytes ? pageRowStep : rowBytes;
 
     int64_t lines = 0;
     for (const BlockRecord *block = blocks; block != nullptr; block = block->next) {
@@ -190,7 +192,7 @@ int32_t CellExtractor::ExtractCells(const uint8_t *pageBits, int32_t pageWidth, 
         return 0;
     }
 
-    const int64_t capacity = 2 * static_cast<int64_t>(stride) * height;
+    const int64_t capacity = 2 * static_cast<int64_t>(rowBytes) * height;
     uint8_t *cellStore = capacity <= INT32_MAX ? static_cast<uint8_t *>(AllocateBlock(capacity)) : nullptr;
     if (cellStore == nullptr) {
         GlobalFree(cellTable);

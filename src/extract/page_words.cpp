@@ -17,7 +17,8 @@
  *
  * Bit order: pixel x of a row is bit 0x80 >> (x % 8) of byte x / 8, so a row
  * read as big-endian words holds its leftmost pixel in the most significant
- * bit. No byte outside the page bitmap (stride x height bytes) is ever read,
+ * bit. No byte outside a row's (width + 7) / 8 bytes is ever read (rows lie
+ * rowStep bytes apart; what the host keeps between them is not the page's),
  * and the padding bits past the width are masked off, never trusted.
  */
 #include <string.h>
@@ -39,12 +40,12 @@ namespace engblock {
 uint64_t CellExtractor::RowBitsAtEdge(int32_t y, int64_t x) const {
     if (y < 0 || y >= height || x >= width || x <= -64) return 0;
     if (x < 0) return RowBits(y, 0) >> (-x);
-    const uint8_t *row = bits + static_cast<int64_t>(y) * stride;
+    const uint8_t *row = bits + static_cast<int64_t>(y) * rowStep;
     const int64_t byte = x >> 3;
     const int32_t shift = static_cast<int32_t>(x & 7);
     uint64_t word = 0;
-    for (int64_t i = byte; i < byte + 8; ++i) word = word << 8 | (i < stride ? row[i] : 0u);
-    const uint64_t next = byte + 8 < stride ? row[byte + 8] : 0u;
+    for (int64_t i = byte; i < byte + 8; ++i) word = word << 8 | (i < rowBytes ? row[i] : 0u);
+    const uint64_t next = byte + 8 < rowBytes ? row[byte + 8] : 0u;
     if (shift != 0) word = word << shift | next >> (8 - shift);
     return word & KeepLeadingBits(static_cast<int64_t>(width) - x);
 }
@@ -99,7 +100,7 @@ int32_t CellExtractor::ProjectLineWords(int32_t b, uint64_t *columnWords, RowRun
     const int32_t firstByte = firstColumn / 8;
     const int32_t byteCount = (endColumn - 1) / 8 - firstByte + 1;
     const int32_t wholeWords = byteCount / 8;
-    const int64_t rowStride = stride;
+    const int64_t rowStride = rowStep;
     const int32_t rowCount = lastRow - firstRow + 1;
     uint64_t *mask = columnWords;
     for (int32_t w = 0; w < wholeWords; ++w) mask[w] = 0;
@@ -146,7 +147,7 @@ int32_t CellExtractor::ProjectLineWords(int32_t b, uint64_t *columnWords, RowRun
 void CellExtractor::CopyCellBitmapWords(const Cell &cell, int32_t cellLeft, int32_t cellTop,
                                         uint8_t *destination) const {
     if (cell.width <= 0 || cell.height <= 0) return;
-    const int32_t rowBytes = (cell.width + 7) / 8;
+    const int32_t cellRowBytes = (cell.width + 7) / 8;
     // A narrow cell whose rows its measuring kept: one word a row, as read.
     if (cachedWordsPerRow == 1 && cell.width <= 64 && cellLeft == cachedStart && cellTop >= firstCachedRow &&
         static_cast<int64_t>(cellTop) + cell.height <= static_cast<int64_t>(firstCachedRow) + cachedRowCount) {
@@ -154,16 +155,16 @@ void CellExtractor::CopyCellBitmapWords(const Cell &cell, int32_t cellLeft, int3
         const uint64_t keep = KeepLeadingBits(cell.width);
         // Eight bytes at a time while they stay inside the cell's bitmap (the
         // bytes past a row are the next row's, written right after).
-        const int64_t total = static_cast<int64_t>(cell.height) * rowBytes;
-        const int64_t wholeRows = total >= 8 ? (total - 8) / rowBytes + 1 : 0;  // rows with 8 bytes of room
+        const int64_t total = static_cast<int64_t>(cell.height) * cellRowBytes;
+        const int64_t wholeRows = total >= 8 ? (total - 8) / cellRowBytes + 1 : 0;  // rows with 8 bytes of room
         const int32_t fast = static_cast<int32_t>(wholeRows < cell.height ? wholeRows : cell.height);
         uint8_t *out = destination;
         int32_t r = 0;
-        for (; r < fast; ++r, out += rowBytes) StoreBigEndian(out, word[r] & keep);
+        for (; r < fast; ++r, out += cellRowBytes) StoreBigEndian(out, word[r] & keep);
         for (; r < cell.height; ++r) {
             const uint64_t bits64 = word[r] & keep;
-            uint8_t *row = destination + static_cast<int64_t>(r) * rowBytes;
-            for (int32_t k = 0; k < rowBytes; ++k) row[k] = static_cast<uint8_t>(bits64 >> (56 - 8 * k));
+            uint8_t *row = destination + static_cast<int64_t>(r) * cellRowBytes;
+            for (int32_t k = 0; k < cellRowBytes; ++k) row[k] = static_cast<uint8_t>(bits64 >> (56 - 8 * k));
         }
         return;
     }
@@ -174,27 +175,27 @@ void CellExtractor::CopyCellBitmapWords(const Cell &cell, int32_t cellLeft, int3
         const int32_t wordsPerRow = cachedWordsPerRow;
         const uint64_t *words = cachedRows + static_cast<int64_t>(cellTop - firstCachedRow) * wordsPerRow;
         for (int32_t r = 0; r < cell.height; ++r, words += wordsPerRow) {
-            uint8_t *row = destination + static_cast<int64_t>(r) * rowBytes;
-            for (int32_t i = 0; i < rowBytes; i += 8) {
+            uint8_t *row = destination + static_cast<int64_t>(r) * cellRowBytes;
+            for (int32_t i = 0; i < cellRowBytes; i += 8) {
                 const int64_t pixel = 8 * static_cast<int64_t>(i);
                 const uint64_t word = words[i / 8] & KeepLeadingBits(cell.width - pixel);
-                if (rowBytes - i >= 8) {
+                if (cellRowBytes - i >= 8) {
                     StoreBigEndian(row + i, word);
                 } else {
-                    for (int32_t k = 0; k < rowBytes - i; ++k) row[i + k] = static_cast<uint8_t>(word >> (56 - 8 * k));
+                    for (int32_t k = 0; k < cellRowBytes - i; ++k) row[i + k] = static_cast<uint8_t>(word >> (56 - 8 * k));
                 }
             }
         }
         return;
     }
     for (int32_t r = 0; r < cell.height; ++r) {
-        uint8_t *row = destination + static_cast<int64_t>(r) * rowBytes;
+        uint8_t *row = destination + static_cast<int64_t>(r) * cellRowBytes;
         const int64_t y = static_cast<int64_t>(cellTop) + r;
-        for (int32_t i = 0; i < rowBytes; i += 8) {
+        for (int32_t i = 0; i < cellRowBytes; i += 8) {
             const int64_t pixel = 8 * static_cast<int64_t>(i);
             uint64_t word = y < height ? RowBits(static_cast<int32_t>(y), cellLeft + pixel) : 0;
             word &= KeepLeadingBits(cell.width - pixel);
-            const int32_t bytes = rowBytes - i < 8 ? rowBytes - i : 8;
+            const int32_t bytes = cellRowBytes - i < 8 ? cellRowBytes - i : 8;
             for (int32_t k = 0; k < bytes; ++k) row[i + k] = static_cast<uint8_t>(word >> (56 - 8 * k));
         }
     }

@@ -37,7 +37,8 @@ import zipfile
 
 TIMEOUT = 120
 
-ENGINE_EXPORTS = {"GetEngBlock", "ReleaseEngBlock", "EngBlockFind", "EngBlockStatusMessage"}
+ENGINE_EXPORTS = {"GetEngBlock", "ReleaseEngBlock", "EngBlockFind", "EngBlockStatusMessage", "EngBlockEngineOpen",
+                  "EngBlockEngineFind", "EngBlockEngineHasRecognizer", "EngBlockEngineClose"}
 PAGES_EXPORTS = {"EngBlockPagesBinarise", "EngBlockPagesCount", "EngBlockPagesRun", "EngBlockPagesList",
                  "EngBlockPagesLayout", "EngBlockPagesFree"}
 PLATFORM_NAMES = {"GlobalAlloc", "GlobalFree", "GlobalLock", "GlobalUnlock", "GlobalSize", "GlobalFlags",
@@ -101,7 +102,8 @@ def one_block_layout(args):
         path = os.path.join(args.work, "one-block.layout.json")
         with open(path, "w") as out:
             json.dump({"blocks": [block]}, out)
-        tool = run([args.tool, page, "--layout", path])
+        # The C hosts run the exact mode, the C interface's default.
+        tool = run([args.tool, page, "--layout", path, "--exact"])
         if tool.returncode != 0:
             raise RuntimeError("the tool failed on %s: %s" % (path, tool.stderr))
         if tool.stdout.strip():
@@ -298,7 +300,8 @@ def check_python_install(args):
             return fail("%s failed" % " ".join(step))
     page = os.path.join(args.examples, "page-zh.pbm")
     layout = os.path.join(args.examples, "page-zh.layout.json")
-    expected = run([args.tool, page, "--layout", layout]).stdout
+    # The Python module's default mode.
+    expected = run([args.tool, page, "--layout", layout, "--exact"]).stdout
     example = os.path.join(args.source, "examples", "python", "find_blocks.py")
     error = compare_run("find_blocks.py in the venv", [python, example, page, layout], expected, env=env)
     if error:
@@ -314,7 +317,7 @@ def check_python_install(args):
     for loaded in (engine_file, pages_file):
         if not os.path.realpath(loaded).startswith(os.path.realpath(package) + os.sep):
             return fail("the module loaded %s, not the copy in the venv" % loaded)
-    tool_record = json.loads(run([args.tool, page, "--json"]).stdout)
+    tool_record = json.loads(run([args.tool, page, "--json", "--exact"]).stdout)
     if record != tool_record:
         return fail("the page run in the venv gave %s; the tool %s" % (record, tool_record))
     print("the page library in the venv: the tool's --json record (%d rectangles)" % len(record["blocks"]))

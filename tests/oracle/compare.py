@@ -101,7 +101,7 @@ def run_tool(tool, page, layout, work, recognizer=None):
     os.close(fd)
     choice = ['--recognizer', os.path.abspath(recognizer)] if recognizer else ['--no-recognizer']
     try:
-        proc = subprocess.run(tool + [page, '--layout', layout, '--trace', trace_path] + choice,
+        proc = subprocess.run(tool + [page, '--layout', layout, '--trace', trace_path, '--exact'] + choice,
                               stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=600)
         if proc.returncode != 0:
             raise RuntimeError('%s failed (%d): %s' % (tool, proc.returncode, proc.stderr.decode().strip()))

@@ -9,6 +9,8 @@
                   turned grey page that the tool straightens
     plan_runs     the command lines: both modes (exact and --refine), each
                   recognizer choice, every output
+    new_argv      the same run for the new tool: --exact where the old
+                  tool's default (the exact mode) is meant
     run           one tool in a fresh folder: exit status, standard output,
                   standard error and every file it wrote
 
@@ -122,6 +124,18 @@ def plan_runs(pairs, images, multi, images_folder, choices):
     return runs
 
 
+def new_argv(argv):
+    """The new tool's command line for a run of the old one: the old tool's
+    default is the exact mode, the new tool's is the refined mode, so a run
+    that names no mode gets --exact (but --help and --version, which take no
+    mode)."""
+    if any(a == '--refine' or a.startswith('--refine=') or a.startswith('--refine-off') for a in argv):
+        return argv
+    if argv and argv[0] in ('--help', '--version'):
+        return argv
+    return argv + ['--exact']
+
+
 def run(tool, argv, files, template, folder, layout_from=None):
     """The tool in folder (made afresh): status, stdout, stderr with the
     folder's name replaced, and {file name: bytes} of every file written."""
@@ -162,13 +176,14 @@ def main(argv):
     # An hOCR layout: the new tool's own hOCR of the first image, read back.
     hocr = os.path.join(scratch, 'layout.hocr')
     with open(hocr, 'wb') as stream:
-        stream.write(subprocess.run([args.new, images[0], '--hocr', '--no-recognizer'], capture_output=True).stdout)
+        stream.write(subprocess.run([args.new, images[0], '--hocr', '--no-recognizer', '--exact'],
+                                    capture_output=True).stdout)
     runs.append(([images[0], '--layout', hocr, '--json'], True, False))
 
     def compare(index):
         argv, files, template = runs[index]
         old = run(args.old, argv, files, template, os.path.join(scratch, 'old%d' % index))
-        new = run(args.new, argv, files, template, os.path.join(scratch, 'new%d' % index))
+        new = run(args.new, new_argv(argv), files, template, os.path.join(scratch, 'new%d' % index))
         shutil.rmtree(os.path.join(scratch, 'old%d' % index), ignore_errors=True)
         shutil.rmtree(os.path.join(scratch, 'new%d' % index), ignore_errors=True)
         if new[0] != 0 and b'65535' in new[2] and old[0] == 0:

@@ -81,6 +81,49 @@ TEST(PageLayoutFinders, AgreeWithTheTrueLinesOfTheExamplePages) {
     }
 }
 
+// Pictures and tables: caption lines beside a framed picture share its
+// rows, and a ruled table's upright rules fill every gap between its cells;
+// both are found line by line. Glyphs of 28 x 30 on lines 45 apart.
+TEST(PageLayoutFinders, FindLinesBesideAPictureAndInARuledTable) {
+    PixPtr pix(pixCreate(900, 700, 1));
+    auto fill = [&](int x, int y, int w, int h) { pixRasterop(pix.get(), x, y, w, h, PIX_SET, nullptr, 0, 0); };
+    auto glyphs = [&](int x0, int x1, int y) {
+        for (int x = x0; x + 28 <= x1; x += 36) fill(x, y, 28, 30);
+    };
+    // Body text above, so that the page has its line height.
+    for (int line = 0; line < 4; ++line) glyphs(50, 850, 40 + line * 45);
+    // A framed picture (a frame and a disc touching it), 160 rows high, and
+    // three caption lines beside it.
+    fill(50, 240, 350, 3), fill(50, 397, 350, 3), fill(50, 240, 3, 160), fill(397, 240, 3, 160);
+    fill(150, 300, 120, 100);
+    for (int line = 0; line < 3; ++line) glyphs(460, 850, 260 + line * 45);
+    // A ruled table of two rows and three cells, a short line in each cell.
+    for (int r = 0; r <= 2; ++r) fill(50, 450 + r * 60, 800, 2);
+    for (int c = 0; c <= 3; ++c) fill(50 + c * 266, 450, 2, 122);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c) glyphs(70 + c * 266, 70 + c * 266 + 140, 465 + r * 60);
+    PageImage page;
+    std::string error;
+    ASSERT_TRUE(PageFromPix(pix.get(), &page, &error));
+    PageLayout layout;
+    FindLayoutProjection(page, &layout);
+    struct Want {
+        int left, top;
+    };
+    std::vector<Want> wanted;
+    for (int line = 0; line < 3; ++line) wanted.push_back({460, 260 + line * 45});
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c) wanted.push_back({70 + c * 266, 465 + r * 60});
+    for (const Want &w : wanted) {
+        bool hit = false;
+        for (const LayoutBlock &b : layout.blocks)
+            for (const LayoutLine &l : b.lines)
+                hit = hit || (b.left <= w.left + 2 && b.right >= w.left + 100 && abs(l.top - w.top) <= 2 &&
+                              abs(l.bottom - (w.top + 29)) <= 2);
+        EXPECT_TRUE(hit) << "line at " << w.left << ", " << w.top;
+    }
+}
+
 // A page drawn with Leptonica: a heading across two columns of lines, a
 // one-glyph line, specks and a rule.
 TEST(PageLayoutFinders, TakeHeadingsColumnsSpecksRulesAndOneGlyph) {

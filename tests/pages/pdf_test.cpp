@@ -118,10 +118,14 @@ PdfPage Read(const std::string &pdf, int index, const PdfOptions &how = PdfOptio
     return page;
 }
 
+// A scan's own pixels: its grey is only ever black or white here, so a fixed
+// level gives back the page it was made from whatever the default method.
 PageImage Binarised(const PdfPage &read) {
     PageImage page;
     std::string error;
-    PixPtr binary = BinarisePix(read.pix.get(), Binarisation());
+    Binarisation level;
+    level.threshold = 128;
+    PixPtr binary = BinarisePix(read.pix.get(), level);
     EXPECT_TRUE(binary && PageFromPix(binary.get(), &page, &error)) << error;
     return page;
 }

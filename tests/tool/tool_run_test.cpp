@@ -64,7 +64,7 @@ bool InOrder(const std::vector<std::string> &keys, const std::vector<std::string
 TEST_F(ToolRun, GoodRunReplacesTheTraceWithValidJson) {
     WriteGoodInputs();
     Write("trace.json", "stale");
-    const Result r = Run({"page.pbm", "--layout", "layout.json", "--trace", "trace.json", "--no-recognizer"});
+    const Result r = Run({"page.pbm", "--layout", "layout.json", "--trace", "trace.json", "--no-recognizer", "--exact"});
     EXPECT_EQ(r.status, 0);
     EXPECT_TRUE(r.errLines.empty()) << r.errLines[0];
     EXPECT_EQ(Files(), (std::set<std::string>{"page.pbm", "layout.json", "trace.json"}));
@@ -110,9 +110,10 @@ TEST_F(ToolRun, GoodRunReplacesTheTraceWithValidJson) {
     EXPECT_TRUE(plain.errLines.empty());
 }
 
-// --refine chooses the refined mode (every refinement, or those its list
-// names), --refine-off every refinement but some; the trace then names the
-// mode and the refinements, and without either option it names neither.
+// The refined mode is the default: every refinement, or those --refine's
+// list names, --refine-off every refinement but some; the trace then names
+// the mode and the refinements. --exact chooses the exact mode, whose trace
+// names neither.
 TEST_F(ToolRun, RefineOptionsChooseTheRefinedMode) {
     WriteGoodInputs();
     const std::vector<std::string> all = {"height-tolerance", "narrow-full", "letter-gap",   "latin-lines",   "between-letters",
@@ -128,7 +129,8 @@ TEST_F(ToolRun, RefineOptionsChooseTheRefinedMode) {
         std::vector<std::string> options;
         std::vector<std::string> refinements;  // empty: the exact mode
     } cases[] = {
-        {{}, {}},
+        {{"--exact"}, {}},
+        {{}, all},
         {{"--refine"}, all},
         {{"--refine=all"}, all},
         {{"--refine=-verify,-marks"}, without({"verify", "marks"})},
@@ -140,7 +142,7 @@ TEST_F(ToolRun, RefineOptionsChooseTheRefinedMode) {
         std::vector<std::string> args = {"page.pbm", "--layout", "layout.json", "--trace", "trace.json",
                                          "--no-recognizer"};
         args.insert(args.end(), c.options.begin(), c.options.end());
-        SCOPED_TRACE(args.back());
+        SCOPED_TRACE(c.options.empty() ? "(default)" : c.options[0]);
         const Result r = Run(args);
         EXPECT_EQ(r.status, 0);
         EXPECT_TRUE(r.errLines.empty()) << r.errLines[0];
@@ -167,7 +169,7 @@ TEST_F(ToolRun, RefineOptionsChooseTheRefinedMode) {
 TEST_F(ToolRun, HelpPrintsUsage) {
     const Result r = Run({"page.pbm", "--frob", "--help"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out.rfind("usage: engblock PAGE.pbm --layout LAYOUT.json", 0), 0u) << r.out;
+    EXPECT_EQ(r.out.rfind("usage: engblock [OPTIONS] IMAGE|FOLDER...\n", 0), 0u) << r.out;
     EXPECT_NE(r.out.find("{}"), std::string::npos);
     EXPECT_TRUE(r.errLines.empty());
 }
@@ -263,6 +265,9 @@ TEST_F(ToolRun, BadArgumentsPrintTheReasonInOneLine) {
         {{"page.pbm", "--layout", "layout.json", "--refine="}, "--refine= needs a list of refinements"},
         {{"page.pbm", "--layout", "layout.json", "--refine", "--refine=marks"}, "--refine given twice"},
         {{"page.pbm", "--layout", "layout.json", "--refine-off"}, "--refine-off needs a value"},
+        {{"page.pbm", "--layout", "layout.json", "--exact", "--refine"}, "--exact and --refine exclude each other"},
+        {{"page.pbm", "--layout", "layout.json", "--refine-off=marks", "--exact"},
+         "--exact and --refine-off exclude each other"},
     };
     for (const auto &c : cases) {
         std::vector<std::string> args = {"--trace=trace.json"};

@@ -1,9 +1,11 @@
 // The native entry (engblock_native.h): the same lists as GetEngBlock on
-// every example page, however the rows are strided; a status for each kind
-// of failure; nothing shown, whatever fails; the recognizer reported.
+// every example page, however the rows are strided, through EngBlockFind and
+// an open engine, in both modes; a status for each kind of failure; nothing
+// shown, whatever fails; the recognizer reported, and loaded once per engine.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "engblock.h"
 #include "engblock_native.h"
 #include "engine/entry.h"
+#include "engine/refinements.h"
 #include "host/page_handle.h"
 #include "host/page_image.h"
 #include "host/page_layout.h"
@@ -51,15 +54,33 @@ std::vector<Example> Examples() {
     return examples;
 }
 
-// The page's rows `stride` bytes apart, the bytes past each row filled with
-// ink, so that a reader that strays into them finds different pixels.
+// The page's rows `stride` bytes apart, the bytes past each row and the
+// bits past the width in its last byte all ink, so that a reader that
+// strays into them finds different pixels.
 std::vector<uint8_t> Strided(const PageImage &page, size_t stride) {
     const size_t rowBytes = static_cast<size_t>(PageStride(page.width));
+    const uint8_t padding = static_cast<uint8_t>(0xFF >> (page.width % 8 == 0 ? 8 : page.width % 8));
     std::vector<uint8_t> bytes(stride * static_cast<size_t>(page.height), 0xFF);
-    for (int32_t y = 0; y < page.height; ++y)
+    for (int32_t y = 0; y < page.height; ++y) {
         std::copy(page.bits.begin() + rowBytes * y, page.bits.begin() + rowBytes * (y + 1), bytes.begin() + stride * y);
+        bytes[stride * y + rowBytes - 1] |= padding;
+    }
     return bytes;
 }
+
+// An engine opened for the test, closed with it.
+struct OpenEngine {
+    explicit OpenEngine(int32_t recognizer, int32_t mode, const char *path = nullptr) {
+        EngBlockOptions options = ENGBLOCK_OPTIONS_INIT;
+        options.recognizer = recognizer;
+        options.recognizerPath = path;
+        options.mode = mode;
+        status = EngBlockEngineOpen(&options, &engine);
+    }
+    ~OpenEngine() { EngBlockEngineClose(engine); }
+    EngBlockEngine *engine = nullptr;
+    EngBlockStatus status;
+};
 
 EngBlockPage PageOf(const std::vector<uint8_t> &bytes, int32_t width, int32_t height, size_t stride) {
     return EngBlockPage{bytes.data(), bytes.size(), width, height, stride};
@@ -68,44 +89,116 @@ EngBlockPage PageOf(const std::vector<uint8_t> &bytes, int32_t width, int32_t he
 }  // namespace
 
 // Every example page, with the recognizer beside the program and without
-// one: GetEngBlock's list, whatever the stride. Most pages give lists, so
-// the comparison means something.
+// one, in both modes: the exact mode gives GetEngBlock's list, the refined
+// mode the engine's list with every refinement, through EngBlockFind and an
+// open engine alike, whatever the stride (padding all ink). Most pages give
+// lists, so the comparison means something.
 TEST(NativeEntry, SameListsAsGetEngBlockOnEveryExamplePage) {
+    const int32_t modes[] = {ENGBLOCK_MODE_EXACT, ENGBLOCK_MODE_REFINED};
+    const int32_t recognizers[] = {ENGBLOCK_RECOGNIZER_DEFAULT, ENGBLOCK_RECOGNIZER_NONE};
+    // One engine per mode and recognizer for every page and stride.
+    std::vector<std::unique_ptr<OpenEngine>> engines;
+    for (const int32_t mode : modes)
+        for (const int32_t recognizer : recognizers) {
+            engines.emplace_back(new OpenEngine(recognizer, mode));
+            ASSERT_EQ(engines.back()->status, ENGBLOCK_FOUND);
+            EXPECT_EQ(EngBlockEngineHasRecognizer(engines.back()->engine),
+                      recognizer == ENGBLOCK_RECOGNIZER_DEFAULT ? 1 : 0);
+        }
     int pagesWithLists = 0;
     for (const Example &e : Examples()) {
         SCOPED_TRACE(e.name);
         const LinkedLayout records(e.layout);
         const MoveablePage handle(e.page);
-        const Rectangles beside = TakeList(GetEngBlock(handle.handle(), e.page.width, e.page.height, records.first()));
-        EngineOptions none;
-        none.recognizerPath = "";
-        const Rectangles without =
-            TakeList(FindEngBlocks(handle.handle(), e.page.width, e.page.height, records.first(), &none));
-        if (!beside.empty()) ++pagesWithLists;
+        // By mode and recognizer, in the engines' order.
+        std::vector<Rectangles> expected;
+        for (const int32_t mode : modes)
+            for (const int32_t recognizer : recognizers) {
+                EngineOptions options;
+                options.recognizerPath = recognizer == ENGBLOCK_RECOGNIZER_NONE ? "" : nullptr;
+                options.refinements = mode == ENGBLOCK_MODE_REFINED ? kAllRefinements : 0;
+                expected.push_back(
+                    TakeList(FindEngBlocks(handle.handle(), e.page.width, e.page.height, records.first(), &options)));
+            }
+        EXPECT_EQ(expected[0], TakeList(GetEngBlock(handle.handle(), e.page.width, e.page.height, records.first())));
+        if (!expected[0].empty()) ++pagesWithLists;
 
         const size_t rowBytes = static_cast<size_t>(PageStride(e.page.width));
         for (const size_t stride : {rowBytes, rowBytes + 1, rowBytes + 13}) {
             SCOPED_TRACE("stride " + std::to_string(stride));
             const std::vector<uint8_t> bytes = Strided(e.page, stride);
             const EngBlockPage page = PageOf(bytes, e.page.width, e.page.height, stride);
-            struct {
-                int32_t recognizer;
-                const Rectangles *expected;
-                int32_t found;
-            } runs[] = {{ENGBLOCK_RECOGNIZER_DEFAULT, &beside, 1}, {ENGBLOCK_RECOGNIZER_NONE, &without, 0}};
-            for (const auto &run : runs) {
+            for (size_t run = 0; run < expected.size(); ++run) {
+                const int32_t mode = modes[run / 2], recognizer = recognizers[run % 2];
+                SCOPED_TRACE("mode " + std::to_string(mode) + ", recognizer " + std::to_string(recognizer));
+                const EngBlockStatus wanted = expected[run].empty() ? ENGBLOCK_NO_LATIN_TEXT : ENGBLOCK_FOUND;
                 EngBlockOptions options = ENGBLOCK_OPTIONS_INIT;
-                options.recognizer = run.recognizer;
+                options.recognizer = recognizer;
+                options.mode = mode;
                 EngBlock *list = nullptr;
                 int32_t found = -1;
-                const EngBlockStatus status = EngBlockFind(&page, records.first(), &options, &list, &found);
-                EXPECT_EQ(status, run.expected->empty() ? ENGBLOCK_NO_LATIN_TEXT : ENGBLOCK_FOUND);
-                EXPECT_EQ(found, run.found);
-                EXPECT_EQ(TakeList(list), *run.expected);
+                EXPECT_EQ(EngBlockFind(&page, records.first(), &options, &list, &found), wanted);
+                EXPECT_EQ(found, recognizer == ENGBLOCK_RECOGNIZER_DEFAULT ? 1 : 0);
+                EXPECT_EQ(TakeList(list), expected[run]);
+                EXPECT_EQ(EngBlockEngineFind(engines[run]->engine, &page, records.first(), &list), wanted);
+                EXPECT_EQ(TakeList(list), expected[run]);
             }
         }
     }
     EXPECT_GE(pagesWithLists, 5);
+}
+
+// An engine loads its recognizer once, at open, and unloads it at close;
+// its calls load nothing. A recognizer named by a path that does not serve
+// is refused at open (EngBlockFind goes on without it); the default one,
+// when absent, gives an engine without a recognizer.
+TEST(NativeEntry, EngineLoadsItsRecognizerOnce) {
+    const Example e = Examples()[6];  // page-zh
+    const LinkedLayout records(e.layout);
+    const EngBlockPage page = {e.page.bits.data(), e.page.bits.size(), e.page.width, e.page.height,
+                               static_cast<size_t>(PageStride(e.page.width))};
+    const std::string beside = std::string(ENGBLOCK_BINARY_DIR) + "/bin/libkaviro.so";
+    const std::string engine = std::string(ENGBLOCK_BINARY_DIR) + "/bin/libengblock.so";
+    const long libraries = PlatformLoadedLibraries();
+    const long live = PlatformLiveBlocks();
+    {
+        OpenEngine open(ENGBLOCK_RECOGNIZER_PATH, ENGBLOCK_MODE_EXACT, beside.c_str());
+        ASSERT_EQ(open.status, ENGBLOCK_FOUND);
+        EXPECT_EQ(EngBlockEngineHasRecognizer(open.engine), 1);
+        EXPECT_EQ(PlatformLoadedLibraries(), libraries + 1);
+        for (int i = 0; i < 3; ++i) {
+            EngBlock *list = nullptr;
+            EXPECT_EQ(EngBlockEngineFind(open.engine, &page, records.first(), &list), ENGBLOCK_FOUND);
+            EXPECT_EQ(PlatformLoadedLibraries(), libraries + 1);
+            ReleaseEngBlock(list);
+        }
+    }
+    EXPECT_EQ(PlatformLoadedLibraries(), libraries);
+    EXPECT_EQ(PlatformLiveBlocks(), live);
+
+    for (const char *path : {"/nowhere/lib.so", engine.c_str()}) {
+        SCOPED_TRACE(path);
+        OpenEngine refused(ENGBLOCK_RECOGNIZER_PATH, ENGBLOCK_MODE_EXACT, path);
+        EXPECT_EQ(refused.status, ENGBLOCK_RECOGNIZER_NOT_LOADED);
+        EXPECT_EQ(refused.engine, nullptr);
+    }
+    OpenEngine none(ENGBLOCK_RECOGNIZER_NONE, ENGBLOCK_MODE_REFINED);
+    EXPECT_EQ(EngBlockEngineHasRecognizer(none.engine), 0);
+    EXPECT_EQ(PlatformLoadedLibraries(), libraries);
+
+    // Arguments: a null engine or list, unknown options; closing null does nothing.
+    EngBlockOptions badMode = ENGBLOCK_OPTIONS_INIT;
+    badMode.mode = 7;
+    EngBlockEngine *opened = reinterpret_cast<EngBlockEngine *>(&badMode);  // anything but null
+    EXPECT_EQ(EngBlockEngineOpen(&badMode, &opened), ENGBLOCK_BAD_ARGUMENT);
+    EXPECT_EQ(opened, nullptr);
+    EXPECT_EQ(EngBlockEngineOpen(nullptr, nullptr), ENGBLOCK_BAD_ARGUMENT);
+    EngBlock *list = reinterpret_cast<EngBlock *>(&badMode);
+    EXPECT_EQ(EngBlockEngineFind(nullptr, &page, records.first(), &list), ENGBLOCK_BAD_ARGUMENT);
+    EXPECT_EQ(list, nullptr);
+    EXPECT_EQ(EngBlockEngineFind(none.engine, &page, records.first(), nullptr), ENGBLOCK_BAD_ARGUMENT);
+    EXPECT_EQ(EngBlockEngineHasRecognizer(nullptr), 0);
+    EngBlockEngineClose(nullptr);
 }
 
 // One call for each status; each failure leaves *list null and prints nothing.
@@ -226,9 +319,11 @@ TEST(NativeEntry, OutOfMemoryAtEveryAllocationIsQuiet) {
     EXPECT_EQ(outOfMemory, allocations);  // every allocation of the call is needed
     EXPECT_EQ(PlatformMessageCount(), 0);
 
-    // The last allocation of a call is the last output node: GetEngBlock tells the user.
+    // The last allocation of a call is the last output node: GetEngBlock tells
+    // the user. The native entry reads the page where it lies, so its calls
+    // ask for the same blocks as GetEngBlock's.
     const MoveablePage handle(e.page);
-    PlatformFailAllocation(allocations - 1);  // the native entry's page copy is one more
+    PlatformFailAllocation(allocations);
     EXPECT_EQ(GetEngBlock(handle.handle(), e.page.width, e.page.height, records.first()), nullptr);
     PlatformFailAllocation(0);
     EXPECT_EQ(PlatformMessageCount(), 1);
@@ -268,13 +363,13 @@ TEST(NativeEntry, RecognizerFoundOnlyWhenItLoadsWithCharDistance) {
 
 TEST(NativeEntry, EveryStatusHasItsOwnMessage) {
     std::vector<std::string> seen;
-    for (EngBlockStatus status = ENGBLOCK_FOUND; status <= ENGBLOCK_LAYOUT_LOOPS; ++status) {
+    for (EngBlockStatus status = ENGBLOCK_FOUND; status <= ENGBLOCK_RECOGNIZER_NOT_LOADED; ++status) {
         const std::string message = EngBlockStatusMessage(status);
         EXPECT_FALSE(message.empty());
         EXPECT_EQ(std::find(seen.begin(), seen.end(), message), seen.end()) << message;
         seen.push_back(message);
     }
     EXPECT_STREQ(EngBlockStatusMessage(-1), "unknown status");
-    EXPECT_STREQ(EngBlockStatusMessage(ENGBLOCK_LAYOUT_LOOPS + 1), "unknown status");
+    EXPECT_STREQ(EngBlockStatusMessage(ENGBLOCK_RECOGNIZER_NOT_LOADED + 1), "unknown status");
     EXPECT_STREQ(EngBlockStatusMessage(ENGBLOCK_PAGE_TOO_LARGE), "page larger than 65535 pixels");
 }

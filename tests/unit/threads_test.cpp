@@ -9,6 +9,8 @@
 //                        order, alternating the two entries
 //   OneSharedHandle      eight threads on one page handle at once: each
 //                        locks and unlocks it, and the count ends at zero
+//   OneSharedEngine      eight threads through two open engines at once (exact
+//                        with the recognizer, refined without), every page
 #include <gtest/gtest.h>
 
 #include <stdint.h>
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "engblock.h"
+#include "engblock_native.h"
 #include "engine/entry.h"
 #include "host/page_handle.h"
 #include "host/page_image.h"
@@ -137,6 +140,64 @@ TEST(Threads, OneSharedHandleGivesEveryThreadTheSameList) {
     EXPECT_EQ(mismatches.load(), 0);
     EXPECT_EQ(block.LockCount(), 0u);
     EXPECT_EQ(PlatformLiveBlocks(), live);
+}
+
+// Two open engines shared by every thread at once, each thread over every
+// page from its own start: an engine's calls only read it, so each gives
+// the list it gives alone (the exact one GetEngBlock's), and the recognizer
+// stays loaded once until the engines close.
+TEST(Threads, OneSharedEngineGivesEveryThreadItsLoneLists) {
+    const std::vector<Example> &examples = ExamplePages();
+    const long loaded = PlatformLoadedLibraries();
+    EngBlockOptions exact = ENGBLOCK_OPTIONS_INIT;
+    EngBlockOptions refined = ENGBLOCK_OPTIONS_INIT;
+    refined.recognizer = ENGBLOCK_RECOGNIZER_NONE;
+    refined.mode = ENGBLOCK_MODE_REFINED;
+    EngBlockEngine *engines[2] = {nullptr, nullptr};
+    ASSERT_EQ(EngBlockEngineOpen(&exact, &engines[0]), ENGBLOCK_FOUND);
+    ASSERT_EQ(EngBlockEngineOpen(&refined, &engines[1]), ENGBLOCK_FOUND);
+    ASSERT_EQ(EngBlockEngineHasRecognizer(engines[0]), 1);
+
+    struct Page {
+        EngBlockPage page;
+        std::vector<Rectangle> alone[2];  // by engine
+    };
+    std::vector<Page> pages;
+    for (const Example &e : examples) {
+        Page p;
+        p.page = {e.page.bits.data(), e.page.bits.size(), e.page.width, e.page.height,
+                  static_cast<size_t>(PageStride(e.page.width))};
+        for (int k = 0; k < 2; ++k) {
+            EngBlock *list = nullptr;
+            EngBlockEngineFind(engines[k], &p.page, e.records->first(), &list);
+            p.alone[k] = Rectangles(list);
+        }
+        pages.push_back(p);
+    }
+    ASSERT_EQ(pages[0].alone[0], examples[0].alone[static_cast<int>(Entry::WithRecognizer)]);
+    ASSERT_FALSE(pages[0].alone[1].empty());
+
+    const long live = PlatformLiveBlocks();
+    std::atomic<int> mismatches{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (size_t i = 0; i < 2 * pages.size(); ++i) {
+                const size_t at = (i / 2 + static_cast<size_t>(t)) % pages.size();
+                const int k = static_cast<int>((i + static_cast<size_t>(t)) % 2);
+                EngBlock *list = nullptr;
+                EngBlockEngineFind(engines[k], &pages[at].page, examples[at].records->first(), &list);
+                if (Rectangles(list) != pages[at].alone[k]) ++mismatches;
+            }
+        });
+    }
+    for (std::thread &thread : threads) thread.join();
+    EXPECT_EQ(mismatches.load(), 0);
+    EXPECT_EQ(PlatformLiveBlocks(), live);
+    EXPECT_EQ(PlatformLoadedLibraries(), loaded + 1);
+    EngBlockEngineClose(engines[0]);
+    EngBlockEngineClose(engines[1]);
+    EXPECT_EQ(PlatformLoadedLibraries(), loaded);
 }
 
 }  // namespace

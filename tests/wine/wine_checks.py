@@ -13,7 +13,7 @@
     host      host_test.exe under Wine (with or without kaviro.dll beside it); the
               native tool must find the same rectangles on the host's page
     traces    the native tool and the Windows tool under Wine on every example
-              page, in the exact and in the refined mode (--refine): standard
+              page, in the exact (--exact) and in the refined mode (--refine): standard
               output, exit status and trace must be byte-identical
 
 Exit status: 0 pass, 1 fail (a part that is not built counts as a failure).
@@ -255,7 +255,8 @@ def check_host(args):
     if not os.path.isfile(args.native_tool):
         print("note: %s is not built; the host's rectangles are not compared" % args.native_tool)
         return 0
-    native = subprocess.run([args.native_tool, "host-page.pbm", "--layout", "host-page.layout.json", *recognizer],
+    native = subprocess.run([args.native_tool, "host-page.pbm", "--layout", "host-page.layout.json", "--exact",
+                             *recognizer],
                             cwd=dump, stdin=subprocess.DEVNULL, capture_output=True, timeout=WINE_TIMEOUT)
     sys.stdout.write(native.stderr.decode("utf-8", "replace"))
     rectangle = re.compile(rb"^-?\d+ -?\d+ -?\d+ -?\d+$")
@@ -317,10 +318,10 @@ def check_traces(args):
         folders[side] = folder
 
     errors = []
-    # Every page in the exact mode, then in the refined mode (--refine).
+    # Every page in the exact mode (--exact), then in the refined mode (--refine).
     for stem, mode in [(p, m) for m in ("", ".refined") for p in pages]:
         tool_args = ["examples/%s.pbm" % stem, "--layout", "examples/%s.layout.json" % stem,
-                     "--trace", "%s%s.trace.json" % (stem, mode)] + (["--refine"] if mode else [])
+                     "--trace", "%s%s.trace.json" % (stem, mode)] + (["--refine"] if mode else ["--exact"])
         native = subprocess.run([args.native_tool, *tool_args], cwd=folders["native"], stdin=subprocess.DEVNULL,
                                 capture_output=True, timeout=WINE_TIMEOUT)
         windows = run_wine(args, [args.windows_tool, *tool_args], folders["windows"])

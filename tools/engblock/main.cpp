@@ -8,9 +8,10 @@
  *     CommitPage        a page's files and its part of standard output, all or nothing
  *                       (the files through outputs.h)
  *
- * usage: engblock PAGE.pbm --layout LAYOUT.json [--trace TRACE.json]
- *                 [--recognizer PATH | --no-recognizer] [--refine[=LIST]]
- *        engblock [OPTIONS] IMAGE|FOLDER...         (see kHelp)
+ * usage: engblock [OPTIONS] IMAGE|FOLDER...
+ *        engblock PAGE.pbm --layout LAYOUT.json [--trace TRACE.json] ...
+ * (--help and the manual page are made from manual/engblock.txt, through
+ * manual/help_text.h)
  *
  * Reads each page and its text layout (given, or found on the page), runs
  * the engine once per page (pipeline/page_run.h) and prints each
@@ -34,7 +35,9 @@
 #include <vector>
 
 #include "engblock_version.h"
+#include "manual/help_text.h"
 #include "engine/recognizer_library.h"
+#include "engine/refinements.h"
 #include "pipeline/page_run.h"
 #include "outputs.h"
 #include "tool_system.h"
@@ -54,114 +57,13 @@ constexpr int kExitOk = 0;
 constexpr int kExitSomeFailed = 1;
 constexpr int kExitBadInput = 2;
 
-const char kUsage[] =
-    "usage: engblock PAGE.pbm --layout LAYOUT.json [--trace TRACE.json] [--recognizer PATH | --no-recognizer]\n"
-    "                [--refine[=LIST]]\n"
-    "       engblock [OPTIONS] IMAGE|FOLDER...\n";
-
-const char kHelp[] =
-    "Finds the Latin-script stretches of pages set in square ideographic glyphs.\n"
-    "\n"
-    "Inputs\n"
-    "  IMAGE                 a page image: binary PBM (P4, 1 = ink)";
-
-// The parts of the help that only a build with the page library shows,
-// each after the part of kHelp before it.
-const char kHelpImages[] =
-    "; PNG, TIFF (every page\n"
-    "                        of a multi-page file, CCITT G4 included), JPEG, PBM/PGM/PPM,\n"
-    "                        BMP, GIF or WebP. 1-bit pages are taken as they are (ink is\n"
-    "                        black); grey and colour pages are binarised (background\n"
-    "                        normalisation and Otsu). A PDF must be rasterised first.\n"
-    "  FOLDER                every image file in it (.png .tif .tiff .jpg .jpeg .pbm .pgm\n"
-    "                        .ppm .pnm .bmp .gif .webp), by name";
-
-const char kHelpLayout[] =
-    "\n"
-    "\n"
-    "Layout\n"
-    "  --layout LAYOUT.json  the page's text blocks and lines:\n"
-    "                        {\"blocks\":[{\"left\":L,\"right\":R,\"skip\":0,\n"
-    "                                    \"lines\":[{\"top\":T,\"bottom\":B}]}]}\n"
-    "                        right is exclusive, bottom is a line's last row,\n"
-    "                        skip is optional (non-zero ignores the block)\n";
-
-const char kHelpLayoutImages[] =
-    "  --layout PAGE.hocr    an hOCR file: each ocr_par (else ocr_carea) is a block,\n"
-    "                        its ocr_line/ocrx_line elements its lines; a given\n"
-    "                        layout is in the image's coordinates and used as is\n"
-    "  --layout-finder NAME  with no --layout, how lines are found: projection\n"
-    "                        (default; ink profiles) or textlines (Leptonica)\n"
-    "  --no-deskew           with no --layout, do not straighten skewed pages\n"
-    "  --threshold N         binarise grey and colour pages at a fixed level: a\n"
-    "                        grey value below N (1-256) is ink\n";
-
-const char kHelpOutput[] =
-    "  --print-layout FILE   write the layout used, as JSON\n"
-    "\n"
-    "Output (standard output; rectangles in the image's coordinates)\n"
-    "  (default)             one rectangle a line: left top right bottom (right\n"
-    "                        and bottom exclusive); with more than one page each\n"
-    "                        line starts with FILE[:PAGE] and a tab\n"
-    "  --json                one JSON object per page (JSON Lines): file, page,\n"
-    "                        width, height, angle, blocks [{left,top,right,bottom}]\n"
-    "  --hocr                an XHTML hOCR document: an ocr_page per page, each\n"
-    "                        rectangle an ocrx_word (lang en) in an ocr_line in an\n"
-    "                        ocr_carea\n"
-    "  --trace TRACE.json    write what each stage of the engine found, as JSON;\n"
-    "                        keys of stages not reached are left out, and a page\n"
-    "                        on which no cell is extracted gives {}\n";
-
-const char kHelpOutputImages[] =
-    "  --overlay OUT.png     draw the page with every rectangle outlined and the\n"
-    "                        layout's lines shaded\n"
-    "  --show-cells          on the overlay, tint every cell by its final kind\n";
-
-const char kHelpEngine[] =
-    "\n"
-    "Engine\n"
-    "  --recognizer PATH     load the character recognizer from PATH\n"
-    "  --no-recognizer       load no recognizer (the default is the one beside\n"
-    "                        this program, or installed in the library folder;\n"
-    "                        a warning when there is none)\n"
-    "  --refine              the refined mode: every refinement on (the default\n"
-    "                        is the exact mode, the exported operations' rules)\n"
-    "  --refine=LIST         the refined mode with the refinements of LIST\n"
-    "                        (comma-separated names; -NAME switches one off, and\n"
-    "                        a list of only -NAMEs starts from all of them):\n"
-    "                        height-tolerance, narrow-full, letter-gap,\n"
-    "                        join-pieces, marks, wide-cells, verify,\n"
-    "                        narrow-words, accept-one\n"
-    "  --refine-off LIST     the refined mode without the refinements of LIST\n"
-    "\n"
-    "Batches\n"
-    "  -j N, --jobs N        pages worked on at once (default: the number of cores)\n"
-    "  In a batch of more than one page, --trace, --print-layout and --overlay\n"
-    "  take a name template: {name} is the file's name without its extension,\n"
-    "  {page} the page's index in its file (from 0).\n"
-    "\n"
-    "  --help                this text\n"
-    "  --version             the program's version\n"
-    "\n"
-    "Examples\n"
-    "  engblock page.pbm --layout page.layout.json\n";
-
-const char kHelpExamplesImages[] =
-    "  engblock scan.png --overlay scan.overlay.png\n"
-    "  engblock scans/ --json -j 4 --print-layout 'out/{name}.{page}.layout.json'\n";
-
-const char kHelpEnd[] =
-    "\n"
-    "Exit status: 0 when every page succeeded, 1 when some page of a batch\n"
-    "failed, 2 on a usage error or when the only page failed.\n";
-
 struct Arguments {
     std::vector<std::string> inputs;
     std::string layout, trace, recognizer, finder, printLayout, overlay, threshold, jobs, refine, refineOff;
     bool haveRefine = false, haveRefineOff = false;
     bool haveLayout = false, haveTrace = false, haveRecognizer = false, haveFinder = false;
     bool havePrintLayout = false, haveOverlay = false, haveThreshold = false, haveJobs = false;
-    bool noRecognizer = false, noDeskew = false, json = false, hocr = false, showCells = false;
+    bool noRecognizer = false, noDeskew = false, json = false, hocr = false, showCells = false, exact = false;
     bool help = false, version = false;
 };
 
@@ -206,7 +108,7 @@ bool ParseArguments(int argc, char **argv, Arguments *args, std::string *error) 
             return true;
         }
     for (int i = 1; i < optionsEnd; ++i)
-        if (strcmp(argv[i], "--version") == 0) {
+        if (strcmp(argv[i], "--version") == 0 || strcmp(argv[i], "-v") == 0) {
             args->version = true;
             return true;
         }
@@ -236,7 +138,7 @@ bool ParseArguments(int argc, char **argv, Arguments *args, std::string *error) 
     const FlagOption flags[] = {
         {"--no-recognizer", &args->noRecognizer, false}, {"--no-deskew", &args->noDeskew, true},
         {"--json", &args->json, false},                  {"--hocr", &args->hocr, false},
-        {"--show-cells", &args->showCells, true},
+        {"--show-cells", &args->showCells, true},        {"--exact", &args->exact, false},
     };
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -334,6 +236,10 @@ bool ParseArguments(int argc, char **argv, Arguments *args, std::string *error) 
     }
     if (args->haveLayout && args->haveFinder) {
         *error = "--layout and --layout-finder exclude each other";
+        return false;
+    }
+    if (args->exact && (args->haveRefine || args->haveRefineOff)) {
+        *error = std::string("--exact and ") + (args->haveRefine ? "--refine" : "--refine-off") + " exclude each other";
         return false;
     }
     if (args->showCells && !args->haveOverlay) {
@@ -491,16 +397,8 @@ int Run(int argc, char **argv) {
         return kExitBadInput;
     }
     if (args.help) {
-        fputs(kUsage, stdout);
-        const char *const parts[][2] = {{kHelp, kHelpImages},
-                                        {kHelpLayout, kHelpLayoutImages},
-                                        {kHelpOutput, kHelpOutputImages},
-                                        {kHelpEngine, kHelpExamplesImages},
-                                        {kHelpEnd, ""}};
-        for (const auto &part : parts) {
-            fputs(part[0], stdout);
-            if (kReadsImages) fputs(part[1], stdout);
-        }
+        fputs(kManualUsage, stdout);
+        fputs(kManualHelp, stdout);
         return fflush(stdout) == 0 ? kExitOk : kExitBadInput;
     }
     if (args.version) {
@@ -522,6 +420,8 @@ int Run(int argc, char **argv) {
         FailUsage("--layout-finder is projection or textlines, not " + args.finder);
         return kExitBadInput;
     }
+    // The refined mode, every refinement on, unless --exact or a list says otherwise.
+    settings.engine.refinements = args.exact ? 0 : kAllRefinements;
     if (args.haveRefine || args.haveRefineOff) {
         if (!ParseRefinements(args.refine, args.refineOff, &settings.engine.refinements, &error)) {
             FailUsage(error);
