@@ -18,6 +18,10 @@
 
 #include <errno.h>
 
+// <windows.h> names one of its calls ReplaceFile (a macro for ReplaceFileA);
+// ours is tool_system.h's.
+#undef ReplaceFile
+
 namespace engblock {
 namespace tool {
 
