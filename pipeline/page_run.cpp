@@ -71,12 +71,19 @@ bool ChooseLayout(const PageTask &task, const Settings &settings, const PageImag
     return FindPageLayout(task.label, settings.finder, settings.deskew, page, work, layout, mapping, warning, error);
 }
 
+// a + b held to the 32-bit range: layout values come from the user, up to
+// the limits of their type.
+int32_t AddClamped(int32_t a, int32_t b) {
+    const int64_t sum = static_cast<int64_t>(a) + b;
+    return static_cast<int32_t>(std::max<int64_t>(INT32_MIN, std::min<int64_t>(INT32_MAX, sum)));
+}
+
 Box LineBox(const LayoutBlock &block, const LayoutLine &line) {
     Box box;
     box.left = block.left;
     box.right = block.right;
     box.top = line.top;
-    box.bottom = line.bottom + 1;
+    box.bottom = AddClamped(line.bottom, 1);
     return box;
 }
 
@@ -95,7 +102,7 @@ PageLayout MapLayout(const PageLayout &layout, const PageMapping &t) {
         int32_t top = INT32_MAX, bottom = INT32_MIN;
         for (const LayoutLine &line : block.lines) {
             top = std::min(top, line.top);
-            bottom = std::max(bottom, line.bottom + 1);
+            bottom = std::max(bottom, AddClamped(line.bottom, 1));
         }
         Box span;
         span.left = block.left;
@@ -110,7 +117,7 @@ PageLayout MapLayout(const PageLayout &layout, const PageMapping &t) {
             if (box.bottom <= box.top) continue;
             LayoutLine l;
             l.top = box.top;
-            l.bottom = box.bottom - 1;
+            l.bottom = AddClamped(box.bottom, -1);
             b.lines.push_back(l);
         }
         mapped.blocks.push_back(std::move(b));

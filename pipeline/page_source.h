@@ -80,7 +80,13 @@ bool CountPages(const std::string &file, int *count, std::string *error);
 bool ReadPage(const std::string &file, int index, int threshold, PageImage *page, std::string *error,
               bool *decoded = nullptr);
 
-// The layout file: hOCR when it reads as hOCR (images body), else our JSON.
+// The most a layout file may hold: 128 MiB, far beyond the hOCR of a long
+// book, so that a device or an endless pipe is refused, not read to the end
+// of memory.
+constexpr uint64_t kMaxLayoutBytes = uint64_t{128} << 20;
+
+// The layout file, read once (a pipe will do): hOCR when it reads as hOCR
+// (images body), else our JSON; one of more than kMaxLayoutBytes is refused.
 bool ReadGivenLayout(const std::string &path, GivenLayout *layout, std::string *error);
 
 // The given layout of page index; false with *why when the hOCR document

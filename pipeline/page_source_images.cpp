@@ -105,14 +105,22 @@ bool ReadPage(const std::string &file, int index, int threshold, PageImage *page
 
 bool ReadGivenLayout(const std::string &path, GivenLayout *layout, std::string *error) {
     std::string text;
-    if (!ReadWholeFile(path, &text, error)) return false;
+    if (!ReadWholeFile(path, &text, error, kMaxLayoutBytes)) return false;
+    std::string why;
     if (pages::LooksLikeHocr(path, text)) {
         auto hocr = std::make_shared<HocrLayout>();
-        if (!pages::ReadHocrFile(path, &hocr->document, error)) return false;
+        if (!pages::ParseHocr(text, &hocr->document, &why)) {
+            *error = path + ": " + why;
+            return false;
+        }
         layout->hocr = hocr;
         return true;
     }
-    return ReadLayoutFile(path, &layout->json, error);
+    if (!ParseLayout(text, &layout->json, &why)) {
+        *error = path + ": " + why;
+        return false;
+    }
+    return true;
 }
 
 bool TakeGivenLayout(const GivenLayout &given, int index, const PageImage &page, PageLayout *layout,
