@@ -30,14 +30,17 @@ static const char kManualHelp[] =
     "                        they are (ink is black); grey and colour pages are\n"
     "                        binarised (background normalisation and Otsu). Every\n"
     "                        page of a PDF in turn: a scan at its own resolution, any\n"
-    "                        other page drawn at --dpi\n"
+    "                        other page drawn at --dpi. JPEG 2000 and other formats\n"
+    "                        are refused, and so is a page over 65535 pixels a side\n"
+    "                        or over 512 MiB decoded.\n"
 #endif
 #if !ENGBLOCK_TOOL_PAGES
     "  PAGE.pbm              a page image: binary PBM (P4, 1 = ink)\n"
 #endif
 #if ENGBLOCK_TOOL_PAGES
     "  FOLDER                every image file in it (.png .tif .tiff .jpg .jpeg .pbm\n"
-    "                        .pgm .ppm .pnm .bmp .gif .webp .pdf), by name\n"
+    "                        .pgm .ppm .pnm .bmp .gif .webp .pdf), by name; regular\n"
+    "                        files only\n"
 #endif
     "  -                     one image read from standard input (any format read from\n"
     "                        a file)\n"
@@ -79,7 +82,8 @@ static const char kManualHelp[] =
     "                        value below N (1-256) is ink\n"
 #endif
     "  --print-layout FILE   write the layout used, as JSON, in the image's\n"
-    "                        coordinates\n"
+    "                        coordinates; - writes it to standard output after the\n"
+    "                        page's own output\n"
     "\n"
     "Output (standard output; rectangles in the image's coordinates)\n"
     "  (default)             one rectangle a line: left top right bottom (right and\n"
@@ -105,7 +109,8 @@ static const char kManualHelp[] =
     "  --trace TRACE.json    write what each stage of the engine found (cells, page\n"
     "                        statistics, groups, acceptance, rectangles), as JSON;\n"
     "                        keys of stages not reached are left out, and a page on\n"
-    "                        which no cell is extracted gives {}\n"
+    "                        which no cell is extracted gives {}; - writes it to\n"
+    "                        standard output after the page's own output\n"
 #if ENGBLOCK_TOOL_PAGES
     "  --overlay OUT.png     draw the page with every rectangle outlined in red and\n"
     "                        the layout's lines shaded, as PNG, JPEG (.jpg, .jpeg) or\n"
@@ -151,8 +156,11 @@ static const char kManualHelp[] =
     "  -j N, --jobs N        pages worked on at once (default: the number of cores)\n"
     "  In a batch of more than one page, --trace, --print-layout, --overlay and\n"
     "  --crops take a name template: {name} is the file's name without its\n"
-    "  extension, {page} the page's index in its file (from 0), as in --overlay\n"
-    "  'out/{name}.{page}.png'.\n"
+    "  extension, {ext} its extension (without the dot), {page} the page's index in\n"
+    "  its file (from 0), as in --overlay 'out/{name}.{page}.png'. Before any page\n"
+    "  is read, every output name is checked: two pages or two options writing one\n"
+    "  file, an output in a folder that does not exist, and an output that is one\n"
+    "  of the inputs are usage errors.\n"
     "\n"
     "  --help                this text\n"
     "  -v, --version         the program's version\n"

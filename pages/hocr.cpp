@@ -2,6 +2,7 @@
  * hocr.cpp - hOCR files read with libxml2.
  *
  *     ClassesOf        the class tokens of an element
+ *     IsLine           the classes that make an element a text line
  *     ReadBbox         the bbox property of an element's title
  *     ReadSource       the image and page a page's title names
  *     Walker           pages, blocks and lines in document order; a page
@@ -10,6 +11,7 @@
  *     RefuseDeclaration  the parser stopped at a DTD's first declaration
  *     ParseHocr        parse (no declarations, 256 levels at most), walk,
  *                      keep the blocks that have lines
+ *     HocrPageOf       the page an image's page index takes
  *     HocrPageLayout   one page as our layout
  *     CheckHocrSource  the page names the image file and page it is given with
  *     LooksLikeHocr    by name or by first character
@@ -46,6 +48,15 @@ std::vector<std::string> ClassesOf(xmlNode *node) {
 
 bool HasClass(const std::vector<std::string> &classes, const char *name) {
     return std::find(classes.begin(), classes.end(), name) != classes.end();
+}
+
+// The classes of a text line: hOCR writers class a running header, a
+// caption and a line of floating text apart from a body line, but each is
+// one line of text for the engine all the same.
+bool IsLine(const std::vector<std::string> &classes) {
+    for (const char *name : {"ocr_line", "ocrx_line", "ocr_header", "ocr_caption", "ocr_textfloat"})
+        if (HasClass(classes, name)) return true;
+    return false;
 }
 
 /*
@@ -149,7 +160,7 @@ struct Walker {
                 p.haveBox = ReadBbox(n, &p.box);
                 ReadSource(n, &p);
             }
-            if (HasClass(classes, "ocr_line") || HasClass(classes, "ocrx_line")) {
+            if (IsLine(classes)) {
                 Box box;
                 if (!ReadBbox(n, &box)) continue;
                 HocrPage &p = Page();
@@ -334,23 +345,38 @@ bool ReadHocrFile(const std::string &path, HocrDocument *document, std::string *
     return true;
 }
 
-bool HocrPageLayout(const HocrDocument &document, int index, const PageImage &image, PageLayout *layout,
-                    std::string *error) {
+const HocrPage *HocrPageOf(const HocrDocument &document, int index, std::string *error) {
     const size_t pageIndex = document.pages.size() == 1 ? 0 : static_cast<size_t>(index);
     if (index < 0 || pageIndex >= document.pages.size()) {
         *error = "the hOCR has no page " + std::to_string(index);
-        return false;
+        return nullptr;
     }
-    const HocrPage &page = document.pages[pageIndex];
+    return &document.pages[pageIndex];
+}
+
+bool HocrPageFor(const HocrDocument &document, int index, const PageImage &image, HocrPage *scaled,
+                 std::string *error) {
+    const HocrPage *page = HocrPageOf(document, index, error);
+    if (page == nullptr) return false;
     double scaleX = 1, scaleY = 1;
-    if (!PageScale(page, image, &scaleX, &scaleY, error)) return false;
-    PageLayout result;
-    for (const HocrBlock &source : page.blocks) {
-        HocrBlock b = source;
-        if (scaleX != 1 || scaleY != 1) {
+    if (!PageScale(*page, image, &scaleX, &scaleY, error)) return false;
+    *scaled = *page;
+    if (scaleX != 1 || scaleY != 1) {
+        for (HocrBlock &b : scaled->blocks) {
             if (b.haveBox) b.box = Scaled(b.box, scaleX, scaleY);
             for (Box &l : b.lines) l = Scaled(l, scaleX, scaleY);
         }
+        scaled->box = Box{0, 0, image.width, image.height};
+    }
+    return true;
+}
+
+bool HocrPageLayout(const HocrDocument &document, int index, const PageImage &image, PageLayout *layout,
+                    std::string *error) {
+    HocrPage page;
+    if (!HocrPageFor(document, index, image, &page, error)) return false;
+    PageLayout result;
+    for (const HocrBlock &b : page.blocks) {
         LayoutBlock block;
         Box span = b.lines.front();
         for (const Box &l : b.lines) {

@@ -4,12 +4,15 @@
  *     HocrDocument     the pages of an hOCR file, their blocks and line boxes
  *     ParseHocr        hOCR text (XHTML) to an HocrDocument
  *     ReadHocrFile     the same, from a file
+ *     HocrPageOf       the page of the document that page `index` of an image takes
+ *     HocrPageFor      the same in the image's coordinates: scaled, or refused
  *     HocrPageLayout   one page of it as our layout, lines tightened to ink
  *     LooksLikeHocr    whether a layout file is hOCR rather than our JSON
  *
  * A block is the innermost element that holds lines: an `ocr_par`, else an
  * `ocr_carea`, else (lines straight in the page) the page itself. Its lines
- * are the `ocr_line` and `ocrx_line` elements inside it, with their `bbox`.
+ * are the `ocr_line`, `ocrx_line`, `ocr_header`, `ocr_caption` and
+ * `ocr_textfloat` elements inside it, with their `bbox`.
  * Coordinates are those of the image the hOCR was made for.
  *
  * Part of the page library (namespace engblock::pages).
@@ -64,6 +67,25 @@ bool ParseHocr(const std::string &text, HocrDocument *document, std::string *err
 // Reads and parses path; *error is "PATH: reason".
 bool ReadHocrFile(const std::string &path, HocrDocument *document, std::string *error);
 
+// Page `index` of the document, or its only page when it has one; null with
+// *error set when it has no such page.
+const HocrPage *HocrPageOf(const HocrDocument &document, int index, std::string *error);
+
+// How far the two sides' scales of an hOCR page and its image may differ.
+constexpr double kHocrScaleTolerance = 0.01;
+
+/*
+ * HocrPageFor: page `index` of the document in the coordinates of `image`.
+ * Notes
+ *   1. A page whose bbox is not the image's size was made for another
+ *      picture of the page: when both sides scale by the same factor to
+ *      within kHocrScaleTolerance (the same page at another resolution) its
+ *      boxes are scaled to the image; otherwise it is refused, *error
+ *      naming both sizes. A page with no bbox is taken as it is.
+ */
+bool HocrPageFor(const HocrDocument &document, int index, const PageImage &image, HocrPage *page,
+                 std::string *error);
+
 /*
  * HocrPageLayout: page `index` of the document (its only page when it has
  * one) as our layout.
@@ -72,17 +94,11 @@ bool ReadHocrFile(const std::string &path, HocrDocument *document, std::string *
  *      each line is tightened to the rows of `image` that hold ink between
  *      the line's left and right (a line with no ink keeps its bbox).
  *   2. False with *error set when the document has no page `index`.
- *   3. A page whose bbox is not the image's size was made for another
- *      picture of the page: when both sides scale by the same factor to
- *      within kHocrScaleTolerance (the same page at another resolution) the
- *      boxes are scaled to the image; otherwise the page is refused, *error
- *      naming both sizes.
+ *   3. The page is taken in the image's coordinates, or refused when it
+ *      was made for a page of another size (HocrPageFor).
  */
 bool HocrPageLayout(const HocrDocument &document, int index, const PageImage &image, PageLayout *layout,
                     std::string *error);
-
-// How far the two sides' scales of an hOCR page and its image may differ.
-constexpr double kHocrScaleTolerance = 0.01;
 
 /*
  * CheckHocrSource: page `index` of the document names the image file and

@@ -590,6 +590,7 @@ bool CountImagePages(const std::string &path, int *count, std::string *error) {
 
 bool CountImagePagesInMemory(const std::string &bytes, const std::string &name, int *count, std::string *error) {
     QuietLeptonica();
+    CatchTiffMessages();
     int format = IFF_UNKNOWN;
     const Kind kind = SniffFormat(reinterpret_cast<const uint8_t *>(bytes.data()), bytes.size(), &format);
     switch (kind) {
@@ -625,15 +626,16 @@ bool CountImagePagesInMemory(const std::string &bytes, const std::string &name, 
  *      every path.
  */
 bool ReadImagePage(const std::string &path, int index, const Binarisation &how, PageImage *page,
-                   std::string *error) {
+                   std::string *error, bool *viaLibrary) {
     std::string bytes;
     if (!ReadWholeFile(path, &bytes, error)) return false;
-    return ReadImagePageInMemory(bytes, path, index, how, page, error);
+    return ReadImagePageInMemory(bytes, path, index, how, page, error, viaLibrary);
 }
 
 bool ReadImagePageInMemory(const std::string &bytes, const std::string &path, int index, const Binarisation &how,
-                           PageImage *page, std::string *error) {
+                           PageImage *page, std::string *error, bool *viaLibrary) {
     QuietLeptonica();
+    if (viaLibrary != nullptr) *viaLibrary = false;
     const uint8_t *data = reinterpret_cast<const uint8_t *>(bytes.data());
     int format = IFF_UNKNOWN;
     const Kind kind = SniffFormat(data, bytes.size(), &format);
@@ -649,6 +651,7 @@ bool ReadImagePageInMemory(const std::string &bytes, const std::string &path, in
         }
         return true;
     }
+    if (viaLibrary != nullptr) *viaLibrary = true;
     if (kind != Kind::Tiff && kind != Kind::Leptonica) {
         *error = path + ": " + Refusal(kind);
         return false;
@@ -726,6 +729,7 @@ bool ReadImagePageInMemory(const std::string &bytes, const std::string &path, in
 
 PixPtr ReadPictureInMemory(const std::string &bytes, int index) {
     QuietLeptonica();
+    CatchTiffMessages();
     const uint8_t *data = reinterpret_cast<const uint8_t *>(bytes.data());
     int format = IFF_UNKNOWN;
     const Kind kind = SniffFormat(data, bytes.size(), &format);

@@ -75,14 +75,16 @@ bool CountImagePages(const std::string &path, int *count, std::string *error);
  *      strip that cannot be decoded) is refused; the decoder's own words
  *      go into the reason, never on standard error.
  *   4. *error is "PATH: reason".
+ *   5. *viaLibrary (when given) tells whether the page came through the image
+ *      library, false for a binary PBM read by the host's own reader.
  */
 bool ReadImagePage(const std::string &path, int index, const Binarisation &how, PageImage *page,
-                   std::string *error);
+                   std::string *error, bool *viaLibrary = nullptr);
 // The same for a file's bytes held in memory (standard input), *error
 // starting with name.
 bool CountImagePagesInMemory(const std::string &bytes, const std::string &name, int *count, std::string *error);
 bool ReadImagePageInMemory(const std::string &bytes, const std::string &name, int index, const Binarisation &how,
-                           PageImage *page, std::string *error);
+                           PageImage *page, std::string *error, bool *viaLibrary = nullptr);
 
 // Page index of a file's bytes as Leptonica decodes it, not binarised
 // (grey stays grey); null for a PBM read by the host's reader, or when it

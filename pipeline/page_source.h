@@ -14,7 +14,8 @@
  *     LayoutFinder, ParseLayoutFinder   the finder of a page with no layout
  *     GivenLayout         the user's layout: our JSON, or an hOCR document
  *     PageReading, PageRead   how a page is read, and what comes with its pixels
- *     CountPages, ReadPage, ReadGivenLayout, TakeGivenLayout, FindPageLayout,
+ *     CountPages, ReadPage, ReadGivenLayout, TakeGivenLayout,
+ *     StraightenWithLayout, FindPageLayout,
  *     DrawOverlay         the steps of a page run that depend on the build
  *     PictureFormat, PictureFormatFor   the overlay's file format, by name
  *     CropRectangles, ReadRectanglesText, CheckTextReader   --crops and --read
@@ -91,6 +92,7 @@ struct PageReading {
 struct PageRead {
     double dpi = 0;  // the page's resolution when it is a PDF's (0: not known)
     std::shared_ptr<const PagePicture> picture;  // with keepPicture
+    bool decoded = false;  // read through the image library, not as binary PBM
 };
 
 // How many pages the file holds (one for a PBM-only build). bytes, when
@@ -99,10 +101,18 @@ bool CountPages(const std::string &file, const std::string *bytes, int *count, s
 
 // Page index of file (or of bytes), binarised; PDF pages drawn at
 // how.dpi or taken as their scan (pages/pdf.h).
+// *read->decoded: the page came through the image library, not the host's
+// own reader of binary PBM.
 bool ReadPage(const std::string &file, const std::string *bytes, int index, const PageReading &how, PageImage *page,
               PageRead *read, std::string *error);
 
-// The layout file: hOCR when it reads as hOCR (images body), else our JSON.
+// The most a layout file may hold: 128 MiB, far beyond the hOCR of a long
+// book, so that a device or an endless pipe is refused, not read to the end
+// of memory.
+constexpr uint64_t kMaxLayoutBytes = uint64_t{128} << 20;
+
+// The layout file, read once (a pipe will do): hOCR when it reads as hOCR
+// (images body), else our JSON; one of more than kMaxLayoutBytes is refused.
 bool ReadGivenLayout(const std::string &path, GivenLayout *layout, std::string *error);
 
 // The given layout of page index of file; false with *why when the hOCR
@@ -110,6 +120,25 @@ bool ReadGivenLayout(const std::string &path, GivenLayout *layout, std::string *
 // size, or one made for another image or page (pages/hocr.h).
 bool TakeGivenLayout(const GivenLayout &given, const std::string &file, int index, const PageImage &page,
                      PageLayout *layout, std::string *why);
+
+/*
+ * StraightenWithLayout: the given layout of page index, the page straightened
+ * with it when it is skewed.
+ * Notes
+ *   1. The skew is measured as the layout finder's straightening measures
+ *      it; when that would straighten the page, *work is the straightened
+ *      page, *mapping how it lies on the page and *layout the given layout
+ *      carried onto it, each line tightened to its ink again
+ *      (pages/straight_layout.h). Otherwise *work is the page and *layout
+ *      the given one, as TakeGivenLayout gives them.
+ *   2. A slope of at least 0.1° measured with too little confidence to
+ *      straighten sets *warning (one line naming label and the angle).
+ *   3. False with *why as TakeGivenLayout, or when memory runs out.
+ */
+bool StraightenWithLayout(const std::string &label, const std::string &file, const GivenLayout &given, int index,
+                          const PageImage &page,
+                          PageImage *work, PageLayout *layout, PageMapping *mapping, std::string *warning,
+                          std::string *why);
 
 /*
  * FindPageLayout: a layout for a page that came without one.

@@ -15,6 +15,7 @@
  */
 #include "pipeline/page_source.h"
 
+#include <math.h>
 #include <stdio.h>
 
 #include <leptonica/allheaders.h>
@@ -28,6 +29,7 @@
 #include "pages/page_ranges.h"
 #include "pages/pdf.h"
 #include "pages/read_text.h"
+#include "pages/straight_layout.h"
 
 namespace engblock {
 namespace pipeline {
@@ -153,8 +155,9 @@ bool ReadPage(const std::string &file, const std::string *bytes, int index, cons
         pdf = ReadHead(file, &head) && pages::LooksLikePdf(head.data(), head.size());
     }
     if (!pdf) {
-        const bool ok = bytes != nullptr ? pages::ReadImagePageInMemory(*bytes, file, index, binarise, page, error)
-                                         : pages::ReadImagePage(file, index, binarise, page, error);
+        const bool ok =
+            bytes != nullptr ? pages::ReadImagePageInMemory(*bytes, file, index, binarise, page, error, &read->decoded)
+                             : pages::ReadImagePage(file, index, binarise, page, error, &read->decoded);
         if (!ok) return false;
         if (how.keepPicture) {
             if (bytes == nullptr && !ReadWholeFile(file, &fileBytes, error)) return false;
@@ -179,6 +182,7 @@ bool ReadPage(const std::string &file, const std::string *bytes, int index, cons
         return false;
     }
     read->dpi = pdfPage.dpiX;
+    read->decoded = true;
     if (how.keepPicture) {
         auto picture = std::make_shared<PagePicture>();
         picture->pix = std::move(pdfPage.pix);
@@ -189,14 +193,22 @@ bool ReadPage(const std::string &file, const std::string *bytes, int index, cons
 
 bool ReadGivenLayout(const std::string &path, GivenLayout *layout, std::string *error) {
     std::string text;
-    if (!ReadWholeFile(path, &text, error)) return false;
+    if (!ReadWholeFile(path, &text, error, kMaxLayoutBytes)) return false;
+    std::string why;
     if (pages::LooksLikeHocr(path, text)) {
         auto hocr = std::make_shared<HocrLayout>();
-        if (!pages::ReadHocrFile(path, &hocr->document, error)) return false;
+        if (!pages::ParseHocr(text, &hocr->document, &why)) {
+            *error = path + ": " + why;
+            return false;
+        }
         layout->hocr = hocr;
         return true;
     }
-    return ReadLayoutFile(path, &layout->json, error);
+    if (!ParseLayout(text, &layout->json, &why)) {
+        *error = path + ": " + why;
+        return false;
+    }
+    return true;
 }
 
 bool TakeGivenLayout(const GivenLayout &given, const std::string &file, int index, const PageImage &page,
@@ -205,6 +217,56 @@ bool TakeGivenLayout(const GivenLayout &given, const std::string &file, int inde
         return pages::CheckHocrSource(given.hocr->document, index, file, index, why) &&
                pages::HocrPageLayout(given.hocr->document, index, page, layout, why);
     *layout = given.json;
+    return true;
+}
+
+/*
+ * StraightenWithLayout: the page measured, and turned with its layout when
+ * the finder's straightening would turn it.
+ * Notes
+ *   1. The hOCR's own line boxes are carried (a line narrower than its
+ *      block keeps its own columns for its ink); a JSON line is the rows
+ *      across its block.
+ *   2. The warning's angle is the measured one, to two places.
+ */
+bool StraightenWithLayout(const std::string &label, const std::string &file, const GivenLayout &given, int index,
+                          const PageImage &page,
+                          PageImage *work, PageLayout *layout, PageMapping *mapping, std::string *warning,
+                          std::string *why) {
+    const pages::Skew skew = pages::MeasureSkew(page);
+    if (!pages::WorthStraightening(skew)) {
+        if (fabs(skew.degrees) >= pages::kMinDeskewAngle) {
+            char angle[32];
+            snprintf(angle, sizeof angle, "%.2f", skew.degrees);
+            *warning = label + ": the page may be skewed (a turn of " + angle +
+                       " degrees would straighten it) but the measure is too unsure; the page and its layout are"
+                       " taken as they are";
+        }
+        *work = page;
+        return TakeGivenLayout(given, file, index, page, layout, why);
+    }
+    std::vector<pages::BoxedBlock> blocks;
+    if (given.hocr) {
+        pages::HocrPage hocrPage;
+        if (!pages::CheckHocrSource(given.hocr->document, index, file, index, why) ||
+            !pages::HocrPageFor(given.hocr->document, index, page, &hocrPage, why))
+            return false;
+        for (const pages::HocrBlock &b : hocrPage.blocks) {
+            pages::BoxedBlock block;
+            block.box = b.haveBox || b.lines.empty() ? b.box : b.lines.front();
+            block.lines = b.lines;
+            blocks.push_back(std::move(block));
+        }
+    } else {
+        blocks = pages::BoxedBlocksOfLayout(given.json);
+    }
+    pages::PageTransform transform;
+    if (!pages::TurnPage(page, skew.degrees, work, &transform)) {
+        *why = "out of memory while straightening the page";
+        return false;
+    }
+    pages::StraightenLayout(blocks, transform, *work, layout);
+    *mapping = FromPages(transform);
     return true;
 }
 

@@ -4,6 +4,7 @@
  *
  *     CountPages, ReadPage   one PBM page a file (or standard input's bytes)
  *     ReadGivenLayout        our JSON
+ *     StraightenWithLayout   the layout as given: pages are never turned here
  *     FindPageLayout         refuses: a layout must be given
  *     DrawOverlay, CropRectangles, ReadRectanglesText   refuse: the tool
  *                            refuses --overlay, --crops and --read before
@@ -50,6 +51,13 @@ bool TakeGivenLayout(const GivenLayout &given, const std::string &, int, const P
                      std::string *) {
     *layout = given.json;
     return true;
+}
+
+bool StraightenWithLayout(const std::string &, const std::string &file, const GivenLayout &given, int index,
+                          const PageImage &page, PageImage *work, PageLayout *layout, PageMapping *, std::string *,
+                          std::string *why) {
+    *work = page;
+    return TakeGivenLayout(given, file, index, page, layout, why);
 }
 
 bool FindPageLayout(const std::string &label, LayoutFinder, bool, const PageImage &, PageImage *, PageLayout *,
