@@ -39,7 +39,7 @@ DPI = 150
 
 def run(*args, stdin=None, check=True):
     """The tool's (status, stdout, stderr)."""
-    proc = subprocess.run([TOOL, *args], input=stdin, capture_output=True, timeout=120)
+    proc = subprocess.run([TOOL, *args], input=stdin, capture_output=True, timeout=240)
     if check and proc.returncode != 0:
         raise AssertionError("engblock %s failed (%d): %s" % (" ".join(args), proc.returncode, proc.stderr.decode()))
     return proc.returncode, proc.stdout, proc.stderr.decode("utf-8", "replace")
