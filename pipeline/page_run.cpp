@@ -99,15 +99,8 @@ PageLayout MapLayout(const PageLayout &layout, const PageMapping &t) {
 }
 
 
-PageResult RunPageSteps(const PageTask &task, const Settings &settings) {
+PageResult RunPageSteps(const PageTask &task, const Settings &settings, const PageImage &page) {
     PageResult result;
-    if (!task.failure.empty()) {
-        result.error = task.failure;
-        return result;
-    }
-    PageImage page;
-    if (!ReadTaskPage(task, settings, &page, &result.error)) return result;
-
     PageImage work;
     PageLayout layout;
     PageMapping mapping;
@@ -169,7 +162,24 @@ PageResult RunPageSteps(const PageTask &task, const Settings &settings) {
 
 PageResult RunPage(const PageTask &task, const Settings &settings) {
     try {
-        return RunPageSteps(task, settings);
+        PageResult result;
+        if (!task.failure.empty()) {
+            result.error = task.failure;
+            return result;
+        }
+        PageImage page;
+        if (!ReadTaskPage(task, settings, &page, &result.error)) return result;
+        return RunPageSteps(task, settings, page);
+    } catch (const std::bad_alloc &) {
+        PageResult result;
+        result.error = task.label + ": out of memory";
+        return result;
+    }
+}
+
+PageResult RunPageImage(const PageTask &task, const Settings &settings, const PageImage &page) {
+    try {
+        return RunPageSteps(task, settings, page);
     } catch (const std::bad_alloc &) {
         PageResult result;
         result.error = task.label + ": out of memory";

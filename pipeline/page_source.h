@@ -12,7 +12,7 @@
  *                         page as read
  *     LayoutFinder, ParseLayoutFinder   the finder of a page with no layout
  *     GivenLayout         the user's layout: our JSON, or an hOCR document
- *     CountPages, ReadPage, ReadGivenLayout, TakeGivenLayout, FindPageLayout,
+ *     CountPages, ReadPage, ReadGivenLayout, ParseGivenLayout, TakeGivenLayout, FindPageLayout,
  *     DrawOverlay         the steps of a page run that depend on the build
  */
 #ifndef ENGBLOCK_PIPELINE_PAGE_SOURCE_H
@@ -78,6 +78,9 @@ bool ReadPage(const std::string &file, int index, int threshold, PageImage *page
 
 // The layout file: hOCR when it reads as hOCR (images body), else our JSON.
 bool ReadGivenLayout(const std::string &path, GivenLayout *layout, std::string *error);
+
+// The same from the layout's text: hOCR when it reads as hOCR (images body).
+bool ParseGivenLayout(const std::string &text, GivenLayout *layout, std::string *error);
 
 // The given layout of page index; false with *why when the hOCR document
 // has no usable layout for it.

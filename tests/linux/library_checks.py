@@ -37,10 +37,11 @@ import zipfile
 
 TIMEOUT = 120
 
-ENGINE_EXPORTS = {"GetEngBlock", "ReleaseEngBlock", "EngBlockFind", "EngBlockStatusMessage", "EngBlockEngineOpen",
-                  "EngBlockEngineFind", "EngBlockEngineHasRecognizer", "EngBlockEngineClose"}
+# GetEngBlock is not among them: no Linux host can make its page handle.
+ENGINE_EXPORTS = {"ReleaseEngBlock", "EngBlockFind", "EngBlockStatusMessage", "EngBlockEngineOpen",
+                  "EngBlockEngineFind", "EngBlockEngineHasRecognizer", "EngBlockEngineClose", "EngBlockVersion"}
 PAGES_EXPORTS = {"EngBlockPagesBinarise", "EngBlockPagesCount", "EngBlockPagesRun", "EngBlockPagesList",
-                 "EngBlockPagesLayout", "EngBlockPagesFree"}
+                 "EngBlockPagesLayout", "EngBlockPagesFree", "EngBlockPagesFind"}
 PLATFORM_NAMES = {"GlobalAlloc", "GlobalFree", "GlobalLock", "GlobalUnlock", "GlobalSize", "GlobalFlags",
                   "LoadLibraryA", "GetProcAddress", "FreeLibrary", "MessageBoxA", "PlatformModuleDirectory"}
 
@@ -59,8 +60,24 @@ def run(command, **kwargs):
 
 
 def dynamic_symbols(library, which):
+    """The library's dynamic symbols (nm -D WHICH), without version nodes."""
+    return set(symbol_versions(library, which))
+
+
+def symbol_versions(library, which):
+    """{symbol: its version node, or None}; a version node's own entry (an
+    absolute symbol of that name) is left out."""
     out = run(["nm", "-D", which, library], check=True).stdout
-    return {line.split()[-1].split("@")[0] for line in out.splitlines() if line.strip()}
+    versions = {}
+    for line in out.splitlines():
+        parts = line.split()
+        if not parts:
+            continue
+        name, _, version = parts[-1].partition("@")
+        if len(parts) >= 2 and parts[-2] == "A" and not version:
+            continue
+        versions[name] = version.lstrip("@") or None
+    return versions
 
 
 def soname(library):
@@ -82,6 +99,13 @@ def check_exports(args):
         print("%s SONAME: %s" % (name, soname(library)))
         if soname(library) != expected_soname:
             errors.append("%s has SONAME %s, not %s" % (name, soname(library), expected_soname))
+    # Every export of the engine library in the version node of its release.
+    node = "ENGBLOCK_%s" % args.soname_version
+    versions = symbol_versions(args.library, "--defined-only")
+    print("%s version nodes: %s" % (os.path.basename(args.library), sorted(set(map(str, versions.values())))))
+    outside = sorted(name for name, version in versions.items() if version != node)
+    if outside:
+        errors.append("%s exports %s outside the version node %s" % (os.path.basename(args.library), outside, node))
     imported = dynamic_symbols(args.library, "--undefined-only") & PLATFORM_NAMES
     if imported:
         errors.append("libengblock.so imports %s: a host's function of that name would take its place"
@@ -147,7 +171,8 @@ def compare_run(what, command, expected, env=None, quiet=True):
 
 def check_interpose(args):
     page, block, expected = one_block_layout(args)
-    error = compare_run("interpose_host", [args.host, *block_arguments(page, block)], expected)
+    # The list twice: through EngBlockFind, then through an open engine.
+    error = compare_run("interpose_host", [args.host, *block_arguments(page, block)], expected + expected)
     return fail(error) if error else 0
 
 
