@@ -29,6 +29,7 @@ which the tool finds rectangles. Exit status: 0 pass, 1 fail.
 import argparse
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -325,8 +326,8 @@ def check_python_install(args):
             return fail("%s failed" % " ".join(step))
     page = os.path.join(args.examples, "page-zh.pbm")
     layout = os.path.join(args.examples, "page-zh.layout.json")
-    # The Python module's default mode.
-    expected = run([args.tool, page, "--layout", layout, "--exact"]).stdout
+    # The Python module's default mode, the tool's too: the refined one.
+    expected = run([args.tool, page, "--layout", layout]).stdout
     example = os.path.join(args.source, "examples", "python", "find_blocks.py")
     error = compare_run("find_blocks.py in the venv", [python, example, page, layout], expected, env=env)
     if error:
@@ -342,10 +343,44 @@ def check_python_install(args):
     for loaded in (engine_file, pages_file):
         if not os.path.realpath(loaded).startswith(os.path.realpath(package) + os.sep):
             return fail("the module loaded %s, not the copy in the venv" % loaded)
-    tool_record = json.loads(run([args.tool, page, "--json", "--exact"]).stdout)
+    tool_record = json.loads(run([args.tool, page, "--json"]).stdout)
     if record != tool_record:
         return fail("the page run in the venv gave %s; the tool %s" % (record, tool_record))
     print("the page library in the venv: the tool's --json record (%d rectangles)" % len(record["blocks"]))
+    return check_pip_install_one_line(args, env, work)
+
+
+def check_pip_install_one_line(args, env, work):
+    """As the README says it: a fresh venv, `pip install ./python` from the
+    sources, then the one line below from the source folder with nothing
+    else set; the version and the tool's rectangles of a scan without a
+    layout, and the sources' git status as before."""
+    before = source_status(args.source)
+    venv = os.path.join(work, "venv-direct")
+    python = os.path.join(venv, "bin", "python")
+    for step in (["/usr/bin/python3", "-m", "venv", "--system-site-packages", venv],
+                 [python, "-m", "pip", "install", "-q", "--no-build-isolation", "./python"]):
+        result = run(step, env=env, cwd=args.source)
+        if result.returncode != 0:
+            print(result.stdout + result.stderr)
+            return fail("%s failed" % " ".join(step))
+    line = "import engblock; print(engblock.__version__, engblock.find('examples/scan-zh.png'))"
+    result = run([python, "-c", line], env=env, cwd=args.source)
+    print("python -c %r:\n%s" % (line, result.stdout + result.stderr))
+    if result.returncode != 0 or result.stderr:
+        return fail("the one line failed or wrote to standard error")
+    version, _, found = result.stdout.strip().partition(" ")
+    wanted = run([args.tool, os.path.join(args.source, "examples", "scan-zh.png")]).stdout.split()
+    shown = [int(n) for n in re.findall(r"=(-?\d+)", found)]
+    if version != args.version or shown != [int(n) for n in wanted] or not shown:
+        return fail("the one line printed version %s and %s; expected %s and the tool's %s"
+                    % (version, shown, args.version, wanted))
+    after = source_status(args.source)
+    if before != after:
+        return fail("pip install ./python changed the sources' git status:\n--- before\n%s--- after\n%s"
+                    % (before, after))
+    print("pip install ./python: version %s, the tool's %d rectangles, git status as before"
+          % (version, len(shown) // 4))
     return 0
 
 
@@ -386,6 +421,7 @@ def main():
     p.add_argument("--source", required=True)
     p = sub.add_parser("python-install")
     p.add_argument("--source", required=True)
+    p.add_argument("--version", required=True)
     for name in ("interpose", "consumer", "installed-tool", "python-install"):
         p = sub.choices[name]
         p.add_argument("--preload", default="")
