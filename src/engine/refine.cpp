@@ -3,14 +3,16 @@
  *
  *     LatinLines      latin-lines: the letters of a line with no ideograph are Latin
  *     BetweenLetters  between-letters: a narrow Full cell between two letters is one
+ *     TallLetters     tall-letters: a narrow Full cell on a letter's baseline is one
  *     JoinPieces      join-pieces: close Latin groups of one line join
+ *     JoinNarrowGaps  narrow-gap: the blank beside a narrow letter counts from its advance
  *     JoinPitch       mono-pitch: letters of a monospaced face one advance apart join
  *     JoinMarks       marks: a mark between two Latin groups joins them
  *     DropWideCells   wide-cells: groups of glyph-wide cells or pieces go
  *     VerifyGroups    verify: words the recognizer reads poorly go
  *     GrowWords       narrow-full: words take the capitals and digits labelled Full beside them
  *     AttachMarks     attach-marks: words take the brackets, quotes and hyphens they hold
- *     RefineGroups    the nine in order
+ *     RefineGroups    the eleven in order
  *     AcceptRefined   acceptance over the kept groups (accept-one)
  *     OutputsGroup    output selection of one group (narrow-words)
  *     BlockFinder::FindBlocksRefined    the refined mode's driver: the exact
@@ -258,6 +260,79 @@ void BetweenLetters(Group *groups, int32_t groupCount, Cell *cells, int32_t cell
     }
 }
 
+namespace {
+
+// Whether Full cell c is a tall letter beside Latin cell n (one cell on
+// either side, on its line): narrower than a glyph, in fewer than three
+// pieces, not from the top of its line, a letter gap away and standing on
+// n's baseline.
+bool TallLetterBeside(const Cell *cells, int32_t c, int32_t n, const PageStats *stats) {
+    const Cell &cell = cells[c];
+    const Cell &letter = cells[n];
+    if (letter.kind != Latin || !SameLine(cells, c, n)) return false;
+    const int32_t gap = n < c ? GapBetween(letter, cell) : GapBetween(cell, letter);
+    const double shortfall = letter.width > cell.width ? 0.5 * (letter.width - cell.width) : 0.0;
+    if (!(static_cast<double>(gap) <= kJoinShare * stats->meanHeight + shortfall)) return false;
+    const int32_t bottom = CellBottom(cell) - CellBottom(letter);
+    return static_cast<double>(bottom < 0 ? -bottom : bottom) <= kNarrowAlign * stats->meanHeight;
+}
+
+// Cell c reads with a score of kWideLetterScore or more (without a
+// recognizer nothing does).
+bool ReadsAsLetter(const Cell *cells, int32_t c, const RefineContext &context) {
+    if (!HaveRecognizer(context)) return false;
+    return static_cast<double>(ReadCell(*context.session, cells, c, context.store).score) >= kWideLetterScore;
+}
+
+bool TallLetterCandidate(const Cell &cell, const PageStats *stats) {
+    return cell.kind == Full && cell.pieceCount < 3 &&
+           static_cast<double>(cell.width) < kTallWidth * stats->meanWidth && !FromLineTop(cell, stats);
+}
+
+}  // namespace
+
+/*
+ * TallLetters: tall-letters.
+ * Notes
+ *   1. The Latin letters of a CJK face are drawn to its ideographs' size:
+ *      ascenders (l, d, f, k) and capitals reach nearly the ideograph
+ *      height, and the size rules label them Full, so `valloc` comes apart
+ *      at its l's. What tells them from an ideograph's pieces is where they
+ *      stand: a letter stands on the baseline of the letters beside it, and
+ *      an ideograph (or a Hangul syllable's vowel bar) starts at the top of
+ *      its line.
+ *   2. A Full cell narrower than kTallWidth mean widths, in fewer than
+ *      three pieces, not from the top of its line (FromLineTop), at most
+ *      kJoinShare mean heights (and half the width it lacks against the
+ *      letter: a monospaced face's l stands centred in a whole advance)
+ *      from a Latin cell beside it on its line whose bottom is within
+ *      kNarrowAlign mean heights of its own, and that the recognizer reads
+ *      with a score of kWideLetterScore or more, becomes Latin. The strokes
+ *      of a proportional face's kana (ル, に) stand on the baseline too, a
+ *      letter's width apart, but read poorly. Only with a recognizer.
+ *   3. Two walks over the cells, left to right and right to left, so a run
+ *      of such letters (the ll of valloc) follows the letter at either end:
+ *      O(cells). join-pieces then joins the groups.
+ */
+void TallLetters(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context) {
+    if ((context.refinements & kRefineTallLetters) == 0) return;
+    (void)groups;
+    (void)groupCount;
+    const PageStats *stats = context.stats;
+    for (int32_t c = 1; c < cellCount; ++c) {
+        if (!TallLetterCandidate(cells[c], stats) || !TallLetterBeside(cells, c, c - 1, stats)) continue;
+        if (!ReadsAsLetter(cells, c, context)) continue;
+        cells[c].kind = Latin;
+        MarkChange(context.trail.cells, c, kRefineTallLetters);
+    }
+    for (int32_t c = cellCount - 2; c >= 0; --c) {
+        if (!TallLetterCandidate(cells[c], stats) || !TallLetterBeside(cells, c, c + 1, stats)) continue;
+        if (!ReadsAsLetter(cells, c, context)) continue;
+        cells[c].kind = Latin;
+        MarkChange(context.trail.cells, c, kRefineTallLetters);
+    }
+}
+
 /*
  * JoinPieces: join-pieces.
  * Notes
@@ -281,6 +356,67 @@ void JoinPieces(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCoun
             if (!AllLatin(groups[g], cells) && !AllLatin(groups[h], cells)) break;
             if (!(static_cast<double>(groups[h].left - groups[g].right) < limit)) break;
             Absorb(groups, g, h, context, kRefineJoinPieces);
+            MakeLatin(groups[g], cells);
+        }
+    }
+}
+
+namespace {
+
+// Of the two cells at a gap (a before b, cells ca and cb), the wider reads
+// as a digit and the narrower stands as tall on the same baseline (a 1, not
+// a point or comma): digits of one advance.
+bool DigitAndOne(const Cell &a, const Cell &b, int32_t ca, int32_t cb, const Cell *cells, const RefineContext &context) {
+    if (!HaveRecognizer(context)) return false;
+    const bool aWide = a.width >= b.width;
+    const Cell &narrow = aWide ? b : a;
+    const Cell &wide = aWide ? a : b;
+    const int32_t bottom = CellBottom(narrow) - CellBottom(wide);
+    if (static_cast<double>(bottom < 0 ? -bottom : bottom) > kNarrowAlign * context.stats->meanHeight) return false;
+    if (!(static_cast<double>(narrow.height) >= (1.0 - kNarrowAlign) * static_cast<double>(wide.height))) return false;
+    const uint16_t code = ReadCell(*context.session, cells, aWide ? ca : cb, context.store).code;
+    return code >= '0' && code <= '9';
+}
+
+}  // namespace
+
+/*
+ * JoinNarrowGaps: narrow-gap.
+ * Notes
+ *   1. A narrow letter (the 1 of 152, an l or i) stands centred in an
+ *      advance about as wide as its neighbours': digits share one advance
+ *      in nearly every face, so the blank beside a 1 is wider than any
+ *      other letter gap of its number by half the width the 1 lacks, and
+ *      join-pieces' limit (kJoinShare mean heights) parts 282,1 from 52.
+ *   2. Two kept groups of Latin and Unsure cells, one directly after the
+ *      other on its line and at least one all Latin, join when the blank
+ *      between them is below kJoinShare mean heights plus half the width
+ *      by which the narrower of the two cells at the gap falls short of the
+ *      wider, when the wider is at least kNarrowGapRatio times as wide (a
+ *      narrow letter; two letters of about one width get no allowance), the
+ *      wider reads as a digit (the code alone: a scan's 2 may read at 0.4)
+ *      and the narrower stands as tall on the same baseline (DigitAndOne: a
+ *      1, not a point or comma). Only with a recognizer. A word space is
+ *      still a quarter em wider than the digits' own blank beside a 1.
+ *   3. One look at the two cells at each gap, one reading at most: O(groups).
+ */
+void JoinNarrowGaps(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context) {
+    if ((context.refinements & kRefineNarrowGap) == 0) return;
+    const double limit = kJoinShare * context.stats->meanHeight;
+    for (int32_t g = 0; g < groupCount; ++g) {
+        if (!Kept(context, g) || !ValidGroup(groups[g], cellCount) || !LatinOrUnsure(groups[g], cells)) continue;
+        for (;;) {
+            const int32_t h = NextKept(context, groupCount, g);
+            if (!Follows(groups, g, h, groupCount, cells, cellCount) || !LatinOrUnsure(groups[h], cells)) break;
+            if (!AllLatin(groups[g], cells) && !AllLatin(groups[h], cells)) break;
+            const Cell &before = cells[LastCell(groups[g])];
+            const Cell &after = cells[groups[h].first];
+            const double narrow = before.width < after.width ? before.width : after.width;
+            const double wide = before.width < after.width ? after.width : before.width;
+            if (!(wide >= kNarrowGapRatio * narrow)) break;
+            if (!(static_cast<double>(GapBetween(before, after)) < limit + 0.5 * (wide - narrow))) break;
+            if (!DigitAndOne(before, after, LastCell(groups[g]), groups[h].first, cells, context)) break;
+            Absorb(groups, g, h, context, kRefineNarrowGap);
             MakeLatin(groups[g], cells);
         }
     }
@@ -674,6 +810,9 @@ int32_t GrowStep(Group *groups, int32_t groupCount, int32_t g, int32_t h, Cell *
         Absorb(groups, h, g, context, kRefineNarrowFull);
         return h;
     }
+    // A letter tall-letters made Latin in a group of Full cells (Note 4).
+    if (cells[outer].kind == Latin && (context.trail.cells == nullptr || (context.trail.cells[outer] & kRefineTallLetters) != 0))
+        return TakeCell(groups, g, h, cells, context);
     if (!NarrowFullCandidate(cells[outer], context.stats)) return -1;
     if (!(static_cast<double>(ReadCell(*context.session, cells, outer, context.store).score) > kNarrowFullScore))
         return -1;
@@ -700,6 +839,10 @@ int32_t GrowStep(Group *groups, int32_t groupCount, int32_t g, int32_t h, Cell *
  *      become Latin.
  *   3. Only cells beside a word the output keeps are read: the recognizer is
  *      asked nothing on a page without one.
+ *   4. A cell that tall-letters made Latin is taken without a reading even
+ *      when the regrouping left it in a group of Full cells (the S of JSON
+ *      beside its J): it was read already, and join-pieces joins only
+ *      groups of Latin and Unsure cells.
  */
 void GrowWords(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context) {
     if ((context.refinements & kRefineNarrowFull) == 0 || !HaveRecognizer(context)) return;
@@ -859,7 +1002,9 @@ void AttachMarks(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCou
 void RefineGroups(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context) {
     LatinLines(groups, groupCount, cells, cellCount, context);
     BetweenLetters(groups, groupCount, cells, cellCount, context);
+    TallLetters(groups, groupCount, cells, cellCount, context);
     JoinPieces(groups, groupCount, cells, cellCount, context);
+    JoinNarrowGaps(groups, groupCount, cells, cellCount, context);
     JoinPitch(groups, groupCount, cells, cellCount, context);
     JoinMarks(groups, groupCount, cells, cellCount, context);
     DropWideCells(groups, groupCount, cells, cellCount, context);

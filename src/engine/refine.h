@@ -4,9 +4,9 @@
  *
  *     RefineContext      what the passes read: switches, statistics, trail,
  *                        recognizer
- *     RefineGroups       latin-lines, between-letters, join-pieces, mono-pitch, marks, wide-cells, verify,
- *                        narrow-full, attach-marks, in that order
- *       LatinLines, BetweenLetters, JoinPieces, JoinPitch, JoinMarks, DropWideCells, VerifyGroups, GrowWords, AttachMarks
+ *     RefineGroups       latin-lines, between-letters, tall-letters, join-pieces, narrow-gap, mono-pitch, marks,
+ *                        wide-cells, verify, narrow-full, attach-marks, in that order
+ *       LatinLines, BetweenLetters, TallLetters, JoinPieces, JoinNarrowGaps, JoinPitch, JoinMarks, DropWideCells, VerifyGroups, GrowWords, AttachMarks
  *     AcceptRefined      acceptance over the groups kept (accept-one)
  *     OutputsGroup       whether the refined output selection returns a group
  *                        (narrow-words)
@@ -57,6 +57,15 @@ constexpr double kLineWordGap = 0.2;
 // join-pieces: Latin groups of one line closer than this share of the mean
 // glyph height join (a word space is wider).
 constexpr double kJoinShare = 0.25;
+
+// tall-letters: a tall letter is narrower than kTallWidth mean widths
+// (ascenders and most capitals are half an em wide or less; kana, flat
+// Hangul and ideographs two thirds and more).
+constexpr double kTallWidth = 0.6;
+
+// narrow-gap: a letter is narrow beside a neighbour at least kNarrowGapRatio
+// times as wide.
+constexpr double kNarrowGapRatio = 1.5;
 
 // mono-pitch: at least kPitchSteps centre steps, each within kPitchSpread
 // of their median; the step across the gap at most kPitchJoin medians.
@@ -185,7 +194,9 @@ int32_t LetterGapCap(const PageStats *stats, uint32_t refinements);
 
 void LatinLines(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
 void BetweenLetters(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
+void TallLetters(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
 void JoinPieces(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
+void JoinNarrowGaps(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
 void JoinPitch(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
 void JoinMarks(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
 void DropWideCells(const Group *groups, int32_t groupCount, const Cell *cells, int32_t cellCount,
@@ -194,7 +205,7 @@ void VerifyGroups(const Group *groups, int32_t groupCount, const Cell *cells, in
                   const RefineContext &context);
 void GrowWords(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
 void AttachMarks(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
-// All nine, each when its switch is on.
+// All eleven, each when its switch is on.
 void RefineGroups(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
 
 // AcceptBlocks over the groups not dropped; accept-one takes one group

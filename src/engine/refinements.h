@@ -30,8 +30,17 @@
  *   between-letters   output (refine.cpp): a narrow Full cell a letter gap
  *                     from a Latin cell on either side is a letter (p of
  *                     popen set taller than the size rules allow)
+ *   tall-letters      output (refine.cpp, with a recognizer): a narrow Full
+ *                     cell standing on the baseline of the Latin letter
+ *                     beside it, not from the top of its line and reading
+ *                     well is a letter (the l, d, f of a CJK face's own
+ *                     Latin, as tall as its ideographs)
  *   join-pieces       output (refine.cpp): consecutive Latin groups of one
  *                     line closer than a fraction of the glyph height join
+ *   narrow-gap        output (refine.cpp): beside a narrow letter (1, l,
+ *                     i) the blank join-pieces allows grows by half the
+ *                     width the letter lacks against its neighbour, as a
+ *                     narrow digit stands centred in a digit's advance
  *   mono-pitch        output (refine.cpp): Latin groups of one line whose
  *                     letter centres step by one fixed advance (a
  *                     monospaced face) join across the wide gaps beside i
@@ -79,6 +88,8 @@ enum Refinement : uint32_t {
     kRefineLatinLines = 1u << 11,
     kRefineNarrowSingle = 1u << 12,
     kRefineBetweenLetters = 1u << 13,
+    kRefineNarrowGap = 1u << 14,
+    kRefineTallLetters = 1u << 15,
 };
 
 struct RefinementNameEntry {
@@ -93,7 +104,9 @@ constexpr RefinementNameEntry kRefinementNames[] = {
     {kRefineLetterGap, "letter-gap"},
     {kRefineLatinLines, "latin-lines"},
     {kRefineBetweenLetters, "between-letters"},
+    {kRefineTallLetters, "tall-letters"},
     {kRefineJoinPieces, "join-pieces"},
+    {kRefineNarrowGap, "narrow-gap"},
     {kRefineMonoPitch, "mono-pitch"},
     {kRefineMarks, "marks"},
     {kRefineWideCells, "wide-cells"},

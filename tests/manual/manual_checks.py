@@ -82,7 +82,7 @@ def check_complete(prefix):
         cases = [
             (["engblock", "--layout-f"], ["--layout-finder"]),
             (["engblock", "--layout-finder", "t"], ["textlines"]),
-            (["engblock", "--refine-off", "nar"], ["narrow-full", "narrow-single", "narrow-words"]),
+            (["engblock", "--refine-off", "nar"], ["narrow-full", "narrow-gap", "narrow-single", "narrow-words"]),
             (["engblock", "--no-"], ["--no-deskew", "--no-recognizer"]),
             (["engblock", "-j", ""], []),
             (["engblock", "page.png", "--layout", "page.l"], ["page.layout.json"]),

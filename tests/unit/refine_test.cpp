@@ -598,6 +598,86 @@ const PassCase kBetweenLettersCases[] = {
 INSTANTIATE_TEST_SUITE_P(Refined, BetweenLettersTest, ::testing::ValuesIn(kBetweenLettersCases),
                          [](const ::testing::TestParamInfo<PassCase> &info) { return std::string(info.param.name); });
 
+// tall-letters: a Full cell narrower than 18 columns, not from the line's top
+// (row 100), at most 7.5 columns and half the width it lacks from a letter
+// beside it, ending within 2.1 rows of that letter's bottom (row 130), and
+// read with a score of 0.9 or more.
+CellPlan Ascender(int gap = 3, int width = 6, int top = 2, int height = 28, float score = 0.95f) {
+    return CellPlan{width, height, F, gap, top, 'l', score};
+}
+class TallLettersTest : public ::testing::TestWithParam<PassCase> {};
+TEST_P(TallLettersTest, Table) { RunPass(GetParam(), kRefineTallLetters, TallLetters); }
+const PassCase kTallLettersCases[] = {
+    // The ll of valloc: the run follows the letter before it, and the one after.
+    {"AscendersAfterALetterAreLetters", {Letter(), Ascender(), Ascender()}, {1, 1, 1}, true,
+     {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}}, {L, L, L}, 2},
+    {"AscendersBeforeALetterAreLetters", {Ascender(), Ascender(), Letter()}, {1, 1, 1}, true,
+     {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}}, {L, L, L}, 2},
+    // 12 columns from a letter 15 wide: 7.5 + 4.5 is room enough.
+    {"AscenderOfAMonospacedFaceIsALetter", {Letter(), Ascender(11)}, {1, 1}, true, {{0, 1, ""}, {1, 1, ""}}, {L, L}, 1},
+    // Leave alone: a piece that reads poorly (a kana's stroke), a stroke
+    // from the line's top (a Hangul vowel bar), a kana-wide cell, a cell
+    // ending below the letter's baseline, one a word space away, one beside
+    // an ideograph only, and any without a recognizer.
+    {"PieceThatReadsPoorlyStays", {Letter(), Ascender(3, 6, 2, 28, 0.41f)}, {1, 1}, true, {{0, 1, ""}, {1, 1, ""}}, {},
+     1},
+    {"StrokeFromTheLineTopStays", {Letter(), Ascender(3, 6, 0, 30)}, {1, 1}, true, {{0, 1, ""}, {1, 1, ""}}, {}, 0},
+    {"KanaWideCellStays", {Letter(), Ascender(3, 20)}, {1, 1}, true, {{0, 1, ""}, {1, 1, ""}}, {}, 0},
+    {"CellOffTheBaselineStays", {Letter(), Ascender(3, 6, 2, 31)}, {1, 1}, true, {{0, 1, ""}, {1, 1, ""}}, {}, 0},
+    {"CellAWordSpaceAwayStays", {Letter(), Ascender(13)}, {1, 1}, true, {{0, 1, ""}, {1, 1, ""}}, {}, 0},
+    {"BesideAnIdeographStays", {Ideograph(), Ascender()}, {1, 1}, true, {{0, 1, ""}, {1, 1, ""}}, {}, 0},
+    {"NothingWithoutARecognizer", {Letter(), Ascender()}, {1, 1}, false, {{0, 1, ""}, {1, 1, ""}}, {}, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Refined, TallLettersTest, ::testing::ValuesIn(kTallLettersCases),
+                         [](const ::testing::TestParamInfo<PassCase> &info) { return std::string(info.param.name); });
+
+// The S of JSON, made a letter by tall-letters inside the regrouping's group
+// of J and S (both labelled Full), joins the word ONE beside it without
+// another reading; narrow-full alone does not take it (0.92 is not above
+// 0.93), and the J that reads poorly stays Full either way.
+TEST(TallLetters, LetterInAGroupOfIdeographsCellsJoinsTheWord) {
+    const std::vector<CellPlan> plans = {TallCapital('J', 0.5f), Ascender(3, 6, 2, 28, 0.92f), Letter('O'), Letter('N'),
+                                         Letter('E')};
+    for (const bool tall : {false, true}) {
+        SCOPED_TRACE(tall ? "with tall-letters" : "narrow-full alone");
+        Page page = Build(plans, {2, 3});
+        const RefineContext context =
+            page.Context(kRefineNarrowFull | (tall ? static_cast<uint32_t>(kRefineTallLetters) : 0u), true);
+        TallLetters(page.groups.data(), page.groupCount(), page.cells.data(), page.count(), context);
+        GrowWords(page.groups.data(), page.groupCount(), page.cells.data(), page.count(), context);
+        EXPECT_EQ(page.Outcomes(), tall ? (std::vector<Outcome>{{0, 1, ""}, {1, 4, ""}})
+                                        : (std::vector<Outcome>{{0, 2, ""}, {2, 3, ""}}));
+        EXPECT_EQ(Kinds(page), tall ? (std::vector<uint8_t>{F, L, L, L, L}) : (std::vector<uint8_t>{F, F, L, L, L}));
+    }
+}
+
+// narrow-gap: digits 15 columns wide and a 1 of 6; join-pieces' limit is 7.5
+// columns, and beside the 1 the blank may be below 7.5 + 4.5.
+CellPlan Digit(char code, int gap = 3, float score = 0.4f) { return CellPlan{15, 20, L, gap, 10, code, score}; }
+CellPlan One(int gap = 3) { return CellPlan{6, 20, L, gap, 10, 'j', 0.46f}; }
+class NarrowGapTest : public ::testing::TestWithParam<PassCase> {};
+TEST_P(NarrowGapTest, Table) { RunPass(GetParam(), kRefineNarrowGap, JoinNarrowGaps); }
+const PassCase kNarrowGapCases[] = {
+    // 282,1 | 52 of a scan: the 5 reads poorly, but as a digit.
+    {"OneOfANumberJoinsTheDigitsAfterIt", {Digit('2'), One(), Digit('5', 10), Digit('2')}, {2, 2}, true,
+     {{0, 4, ""}, {2, 2, "narrow-gap"}}, {}, 1},
+    {"OneJoinsTheDigitsBeforeIt", {Digit('4'), Digit('2'), One(10)}, {2, 1}, true, {{0, 3, ""}, {2, 1, "narrow-gap"}},
+     {}, 1},
+    // Leave alone: digits of one width 10 apart, a narrow cell beside a
+    // letter (a word space after an l), a word space beside a 1, a point
+    // after a digit, and any of it without a recognizer.
+    {"DigitsOfOneWidthStayApart", {Digit('2'), Digit('5', 10)}, {1, 1}, true, {{0, 1, ""}, {1, 1, ""}}, {}, 0},
+    {"NarrowCellBesideALetterStaysApart", {One(), Letter('b', 0.96f, 10)}, {1, 1}, true, {{0, 1, ""}, {1, 1, ""}}, {},
+     1},
+    {"WordSpaceBesideAOneStaysApart", {Digit('2'), One(), Digit('5', 12)}, {2, 1}, true, {{0, 2, ""}, {2, 1, ""}}, {},
+     0},
+    {"PointAfterADigitStaysApart", {Digit('2'), CellPlan{4, 4, L, 10, 26}}, {1, 1}, true, {{0, 1, ""}, {1, 1, ""}},
+     {}, 0},
+    {"NothingWithoutARecognizer", {Digit('2'), One(), Digit('5', 10)}, {2, 1}, false, {{0, 2, ""}, {2, 1, ""}}, {}, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Refined, NarrowGapTest, ::testing::ValuesIn(kNarrowGapCases),
+                         [](const ::testing::TestParamInfo<PassCase> &info) { return std::string(info.param.name); });
+
 // mono-pitch: letters whose centres step by 20 columns (a monospaced face);
 // a narrow letter (5 columns) leaves 10-column gaps beside it.
 CellPlan MonoLetter(int width, int gap) { return CellPlan{width, 20, L, gap, 10}; }
@@ -815,7 +895,7 @@ TEST(RefinementNames, EveryBitHasOneNameAndBack) {
         EXPECT_EQ(FindRefinement(entry.name, strlen(entry.name)), entry.bit);
     }
     EXPECT_EQ(seen, kAllRefinements);
-    EXPECT_EQ(kRefinementCount, 14);
+    EXPECT_EQ(kRefinementCount, 16);
     EXPECT_EQ(FindRefinement("marks-", 6), 0u);
     EXPECT_EQ(FindRefinement("mark", 4), 0u);
     EXPECT_EQ(RefinementName(1u << 31), nullptr);
