@@ -149,7 +149,7 @@ bool ParsePbm(const uint8_t *data, size_t size, PageImage *page, std::string *er
     return true;
 }
 
-bool ReadWholeFile(const std::string &path, std::string *contents, std::string *error) {
+bool ReadWholeFile(const std::string &path, std::string *contents, std::string *error, uint64_t limit) {
     FILE *f = fopen(path.c_str(), "rb");
     if (f == nullptr) {
         *error = path + ": cannot open: " + strerror(errno);
@@ -158,7 +158,15 @@ bool ReadWholeFile(const std::string &path, std::string *contents, std::string *
     contents->clear();
     char buffer[65536];
     size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, f)) > 0) contents->append(buffer, n);
+    while ((n = fread(buffer, 1, sizeof buffer, f)) > 0) {
+        if (contents->size() + n > limit) {
+            fclose(f);
+            contents->clear();
+            *error = path + ": holds more than " + std::to_string(limit) + " bytes, more than such a file can";
+            return false;
+        }
+        contents->append(buffer, n);
+    }
     const bool failed = ferror(f) != 0;
     const int readErrno = errno;
     fclose(f);

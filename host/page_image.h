@@ -42,8 +42,10 @@ bool ParsePbm(const uint8_t *data, size_t size, PageImage *page, std::string *er
 // Reads and parses path. On failure *error names the file and the problem.
 bool ReadPbmFile(const std::string &path, PageImage *page, std::string *error);
 
-// Reads a whole file into *contents; false with *error set when it cannot.
-bool ReadWholeFile(const std::string &path, std::string *contents, std::string *error);
+// Reads a whole file into *contents; false with *error set when it cannot,
+// or when it holds more than limit bytes (read no further).
+bool ReadWholeFile(const std::string &path, std::string *contents, std::string *error,
+                   uint64_t limit = UINT64_MAX);
 
 // A page of width x height pixels with no ink (no bytes when either is not positive).
 PageImage BlankPage(int32_t width, int32_t height);

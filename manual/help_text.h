@@ -29,14 +29,17 @@ static const char kManualHelp[] =
     "                        PBM/PGM/PPM, BMP, GIF or WebP. 1-bit pages are taken as\n"
     "                        they are (ink is black); grey and colour pages are\n"
     "                        binarised (background normalisation and Otsu). A PDF\n"
-    "                        must be rasterised first.\n"
+    "                        must be rasterised first; JPEG 2000 and other formats\n"
+    "                        are refused, and so is a page over 65535 pixels a side\n"
+    "                        or over 512 MiB decoded.\n"
 #endif
 #if !ENGBLOCK_TOOL_PAGES
     "  PAGE.pbm              a page image: binary PBM (P4, 1 = ink)\n"
 #endif
 #if ENGBLOCK_TOOL_PAGES
     "  FOLDER                every image file in it (.png .tif .tiff .jpg .jpeg .pbm\n"
-    "                        .pgm .ppm .pnm .bmp .gif .webp), by name\n"
+    "                        .pgm .ppm .pnm .bmp .gif .webp), by name; regular files\n"
+    "                        only\n"
 #endif
     "\n"
     "Layout\n"
@@ -61,7 +64,8 @@ static const char kManualHelp[] =
     "                        value below N (1-256) is ink\n"
 #endif
     "  --print-layout FILE   write the layout used, as JSON, in the image's\n"
-    "                        coordinates\n"
+    "                        coordinates; - writes it to standard output after the\n"
+    "                        page's own output\n"
     "\n"
     "Output (standard output; rectangles in the image's coordinates)\n"
     "  (default)             one rectangle a line: left top right bottom (right and\n"
@@ -75,7 +79,8 @@ static const char kManualHelp[] =
     "  --trace TRACE.json    write what each stage of the engine found (cells, page\n"
     "                        statistics, groups, acceptance, rectangles), as JSON;\n"
     "                        keys of stages not reached are left out, and a page on\n"
-    "                        which no cell is extracted gives {}\n"
+    "                        which no cell is extracted gives {}; - writes it to\n"
+    "                        standard output after the page's own output\n"
 #if ENGBLOCK_TOOL_PAGES
     "  --overlay OUT.png     draw the page with every rectangle outlined in red and\n"
     "                        the layout's lines shaded\n"
@@ -105,8 +110,12 @@ static const char kManualHelp[] =
     "Batches\n"
     "  -j N, --jobs N        pages worked on at once (default: the number of cores)\n"
     "  In a batch of more than one page, --trace, --print-layout and --overlay take\n"
-    "  a name template: {name} is the file's name without its extension, {page} the\n"
-    "  page's index in its file (from 0), as in --overlay 'out/{name}.{page}.png'.\n"
+    "  a name template: {name} is the file's name without its extension, {ext} its\n"
+    "  extension (without the dot), {page} the page's index in its file (from 0),\n"
+    "  as in --overlay 'out/{name}.{page}.png'. Before any page is read, every\n"
+    "  output name is checked: two pages or two options writing one file, an output\n"
+    "  in a folder that does not exist, and an output that is one of the inputs are\n"
+    "  usage errors.\n"
     "\n"
     "  --help                this text\n"
     "  --version             the program's version\n"

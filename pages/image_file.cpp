@@ -599,8 +599,9 @@ bool CountImagePages(const std::string &path, int *count, std::string *error) {
  *      every path.
  */
 bool ReadImagePage(const std::string &path, int index, const Binarisation &how, PageImage *page,
-                   std::string *error) {
+                   std::string *error, bool *viaLibrary) {
     QuietLeptonica();
+    if (viaLibrary != nullptr) *viaLibrary = false;
     std::string bytes;
     if (!ReadWholeFile(path, &bytes, error)) return false;
     const uint8_t *data = reinterpret_cast<const uint8_t *>(bytes.data());
@@ -613,6 +614,7 @@ bool ReadImagePage(const std::string &path, int index, const Binarisation &how, 
         }
         return ReadPbmFile(path, page, error);
     }
+    if (viaLibrary != nullptr) *viaLibrary = true;
     if (kind != Kind::Tiff && kind != Kind::Leptonica) {
         *error = path + ": " + Refusal(kind);
         return false;

@@ -2,7 +2,9 @@
  * formats.cpp - plain lines, JSON Lines and hOCR.
  *
  *     FormatBlocks             one page's text in the chosen format
+ *     EscapeText               the escape of names in plain and TSV lines
  *     EscapeJson, EscapeXml    quoting for the two structured formats
+ *     Utf8Length               well-formed UTF-8, character by character
  *     HocrHeader, HocrFooter   the document's head (with the version) and end
  */
 #include "pipeline/formats.h"
@@ -18,6 +20,12 @@ namespace {
 
 std::string Number(long long value) { return std::to_string(value); }
 
+std::string HexByte(unsigned char c) {
+    char code[8];
+    snprintf(code, sizeof code, "\\x%02x", c);
+    return code;
+}
+
 std::string Angle(double degrees) {
     char text[32];
     snprintf(text, sizeof text, "%.3f", degrees);
@@ -31,7 +39,7 @@ std::string FormatBlocks(OutputFormat format, bool batch, const PageOutline &out
     switch (format) {
         case OutputFormat::Plain:
             for (const Box &b : blocks) {
-                if (batch) out += outline.label + "\t";
+                if (batch) out += EscapeText(outline.label) + "\t";
                 out += Number(b.left) + " " + Number(b.top) + " " + Number(b.right) + " " + Number(b.bottom) + "\n";
             }
             break;
@@ -69,37 +77,103 @@ std::string FormatBlocks(OutputFormat format, bool batch, const PageOutline &out
     return out;
 }
 
+size_t Utf8Length(const std::string &text, size_t i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) return 1;
+    size_t n;
+    unsigned low = 0x80, high = 0xbf;  // the bounds of the second byte
+    if (c >= 0xc2 && c <= 0xdf) {
+        n = 2;
+    } else if (c >= 0xe0 && c <= 0xef) {
+        n = 3;
+        if (c == 0xe0) low = 0xa0;   // no overlong forms
+        if (c == 0xed) high = 0x9f;  // no surrogates
+    } else if (c >= 0xf0 && c <= 0xf4) {
+        n = 4;
+        if (c == 0xf0) low = 0x90;
+        if (c == 0xf4) high = 0x8f;  // nothing past U+10FFFF
+    } else {
+        return 0;
+    }
+    if (i + n > text.size()) return 0;
+    for (size_t k = 1; k < n; ++k) {
+        const unsigned char b = static_cast<unsigned char>(text[i + k]);
+        if (b < (k == 1 ? low : 0x80) || b > (k == 1 ? high : 0xbf)) return 0;
+    }
+    return n;
+}
+
+std::string EscapeText(const std::string &text) {
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const size_t n = Utf8Length(text, i);
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (n == 0 || c < 0x20 || c == 0x7f) {
+            out += HexByte(c);
+        } else {
+            out.append(text, i, n);
+            i += n;
+            continue;
+        }
+        ++i;
+    }
+    return out;
+}
+
 std::string EscapeJson(const std::string &text) {
     std::string out;
-    for (const char ch : text) {
-        const unsigned char c = static_cast<unsigned char>(ch);
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const size_t n = Utf8Length(text, i);
         if (c == '"' || c == '\\') {
             out += '\\';
-            out += ch;
+            out += static_cast<char>(c);
+        } else if (n == 0) {
+            out += "\\" + HexByte(c);
         } else if (c < 0x20) {
             char code[8];
             snprintf(code, sizeof code, "\\u%04x", c);
             out += code;
         } else {
-            out += ch;
+            out.append(text, i, n);
+            i += n;
+            continue;
         }
+        ++i;
     }
     return out;
 }
 
 std::string EscapeXml(const std::string &text) {
     std::string out;
-    for (const char ch : text) {
-        switch (ch) {
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const size_t n = Utf8Length(text, i);
+        switch (c) {
             case '&': out += "&amp;"; break;
             case '<': out += "&lt;"; break;
             case '>': out += "&gt;"; break;
             case '"': out += "&quot;"; break;
             case '\'': out += "&apos;"; break;
             default:
-                if (static_cast<unsigned char>(ch) >= 0x20 || ch == '\t') out += ch;
+                if (n == 0 || (c < 0x20 && c != '\t' && c != '\n')) {
+                    out += HexByte(c);
+                } else {
+                    out.append(text, i, n);
+                    i += n;
+                    continue;
+                }
                 break;
         }
+        ++i;
     }
     return out;
 }

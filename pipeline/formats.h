@@ -5,7 +5,9 @@
  *     PageOutline              what a page's record tells besides its rectangles
  *     FormatBlocks             one page's part of standard output
  *     HocrHeader, HocrFooter   the hOCR document around the pages
+ *     EscapeText               a name in a line of plain or TSV text
  *     EscapeJson, EscapeXml    text for the JSON and hOCR outputs
+ *     Utf8Length               the length of the UTF-8 character at a place
  */
 #ifndef ENGBLOCK_PIPELINE_FORMATS_H
 #define ENGBLOCK_PIPELINE_FORMATS_H
@@ -43,8 +45,30 @@ std::string FormatBlocks(OutputFormat format, bool batch, const PageOutline &out
 std::string HocrHeader();
 std::string HocrFooter();
 
+/*
+ * The escapes of names (a file's name may hold any byte but '/' and NUL).
+ * Notes
+ *   1. EscapeText, for plain lines and TSV fields: a backslash is "\\", a
+ *      tab "\t", a line feed "\n", a carriage return "\r"; every other
+ *      control byte (below 0x20, and 0x7f) and every byte that is not part
+ *      of a well-formed UTF-8 character is "\x" and two lower-case hex
+ *      digits. Well-formed UTF-8 is kept as it is.
+ *   2. EscapeJson: JSON's escapes for '"', '\' and the control bytes; a
+ *      byte that is not part of a well-formed UTF-8 character becomes the
+ *      four characters "\xHH" (its backslash escaped as JSON escapes it), so
+ *      that every JSON line is UTF-8.
+ *   3. EscapeXml: the five XML entities; control bytes other than tab and
+ *      line feed, and bytes outside well-formed UTF-8, as "\xHH" (XML has
+ *      no way to hold them), so the document stays well-formed.
+ */
+std::string EscapeText(const std::string &text);
 std::string EscapeJson(const std::string &text);
 std::string EscapeXml(const std::string &text);
+
+// The length (1-4) of the well-formed UTF-8 character at text[i], or 0 when
+// the byte there does not start one (overlong forms and surrogates are not
+// well-formed).
+size_t Utf8Length(const std::string &text, size_t i);
 
 }  // namespace pipeline
 }  // namespace engblock

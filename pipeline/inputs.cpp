@@ -41,7 +41,8 @@ bool HasImageExtension(const std::string &name) {
     return false;
 }
 
-bool ListInputs(const std::vector<std::string> &inputs, std::vector<std::string> *files, std::string *error) {
+bool ListInputs(const std::vector<std::string> &inputs, std::vector<std::string> *files, std::string *error,
+                std::vector<std::string> *skipped) {
     for (const std::string &input : inputs) {
         if (!IsDirectory(input)) {
             files->push_back(input);
@@ -58,8 +59,14 @@ bool ListInputs(const std::vector<std::string> &inputs, std::vector<std::string>
         closedir(dir);
         std::sort(names.begin(), names.end());
         const std::string prefix = input.back() == '/' ? input : input + "/";
-        for (const std::string &name : names)
-            if (!IsDirectory(prefix + name)) files->push_back(prefix + name);
+        for (const std::string &name : names) {
+            struct stat st;
+            const std::string path = prefix + name;
+            if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+                files->push_back(path);
+            else if (skipped != nullptr && !(stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)))
+                skipped->push_back(path + ": not a regular file, left out");
+        }
     }
     return true;
 }

@@ -31,13 +31,18 @@ bool HasImageExtension(const std::string &name);
  * ListInputs: the files to read, in the order given.
  * Notes
  *   1. A folder stands for its image files (by extension; hidden files
- *      left out), sorted by name, not those of its subfolders.
+ *      left out), sorted by name, not those of its subfolders. Only regular
+ *      files (or links to them) are taken: a pipe or a device named like an
+ *      image would hang or flood the batch; each entry left out for that is
+ *      added to *skipped (when given) as "FOLDER/NAME: not a regular file,
+ *      left out".
  *   2. A name that is neither (a missing file) is kept: reading it fails
  *      with its own message.
  *   3. False with *error set ("FOLDER: cannot list the folder: reason")
  *      when a folder cannot be read.
  */
-bool ListInputs(const std::vector<std::string> &inputs, std::vector<std::string> *files, std::string *error);
+bool ListInputs(const std::vector<std::string> &inputs, std::vector<std::string> *files, std::string *error,
+                std::vector<std::string> *skipped = nullptr);
 
 struct PageTask {
     std::string file;

@@ -20,7 +20,11 @@ namespace engblock {
 namespace {
 
 // Aspect of a cell: (width + 1) / (height + 1), kept in single precision.
+// A cell 65535 rows tall has the height -1 in its 16-bit field; its aspect is
+// taken as infinite without dividing by zero, and both passes reject it as not
+// square, as they would reject the quotient's infinity or NaN.
 inline float AspectOf(const Cell &cell) {
+    if (cell.height + 1 == 0) return HUGE_VALF;
     return static_cast<float>(static_cast<double>(cell.width + 1) / static_cast<double>(cell.height + 1));
 }
 

@@ -210,8 +210,8 @@ TEST_F(ToolRun, BadInputFailsWithOneLineAndLeavesNothing) {
          layout,
          {"--recognizer", ENGBLOCK_SHARED_LIBRARY},
          "has no CharDistance"},
-        {"trace in a missing folder", "good", layout, {"--trace", "nowhere/trace.json"}, "cannot write the trace"},
-        {"trace onto a folder", "good", layout, {"--trace", "folder"}, "folder: cannot put the trace in place"},
+        {"trace in a missing folder", "good", layout, {"--trace", "nowhere/trace.json"}, "there is no folder nowhere"},
+        {"trace onto a folder", "good", layout, {"--trace", "folder"}, "--trace folder: folder is a folder"},
     };
     ASSERT_EQ(mkdir(Path("folder").c_str(), 0755), 0);
     for (const auto &c : cases) {

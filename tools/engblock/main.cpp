@@ -6,7 +6,7 @@
  *     NameOutputs       every page's output names, from the templates
  *     RunBatch          pages on worker threads, committed in input order
  *     CommitPage        a page's files and its part of standard output, all or nothing
- *     WriteStaged, PlaceStaged   files through temporaries renamed into place
+ *                       (the files through outputs.h)
  *
  * usage: engblock [OPTIONS] IMAGE|FOLDER...
  *        engblock PAGE.pbm --layout LAYOUT.json [--trace TRACE.json] ...
@@ -39,6 +39,7 @@
 #include "engine/recognizer_library.h"
 #include "engine/refinements.h"
 #include "pipeline/page_run.h"
+#include "outputs.h"
 #include "tool_system.h"
 
 namespace {
@@ -66,7 +67,12 @@ struct Arguments {
     bool help = false, version = false;
 };
 
-void Fail(const std::string &message) { fprintf(stderr, "engblock: %s\n", message.c_str()); }
+// One line on standard error: a line break in a name is shown as \n.
+void Fail(const std::string &message) {
+    std::string line;
+    for (const char c : message) line += c == '\n' ? std::string("\\n") : c == '\r' ? std::string("\\r") : std::string(1, c);
+    fprintf(stderr, "engblock: %s\n", line.c_str());
+}
 
 // A usage error: one line, the reason and where the usage is.
 void FailUsage(const std::string &message) {
@@ -86,14 +92,22 @@ void FailUsage(const std::string &message) {
  *   4. Options of the page library are refused by a build without it.
  *   5. --refine is a flag that may also take a value after '='
  *      (--refine=LIST); a separate argument after it is an input.
+ *   6. "--" ends the options: every argument after it is an input, even
+ *      one that starts with '-'.
  */
 bool ParseArguments(int argc, char **argv, Arguments *args, std::string *error) {
+    int optionsEnd = argc;
     for (int i = 1; i < argc; ++i)
+        if (strcmp(argv[i], "--") == 0) {
+            optionsEnd = i;
+            break;
+        }
+    for (int i = 1; i < optionsEnd; ++i)
         if (strcmp(argv[i], "--help") == 0 || strcmp(argv[i], "-h") == 0) {
             args->help = true;
             return true;
         }
-    for (int i = 1; i < argc; ++i)
+    for (int i = 1; i < optionsEnd; ++i)
         if (strcmp(argv[i], "--version") == 0 || strcmp(argv[i], "-v") == 0) {
             args->version = true;
             return true;
@@ -128,6 +142,10 @@ bool ParseArguments(int argc, char **argv, Arguments *args, std::string *error) 
     };
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (i == optionsEnd) {
+            for (++i; i < argc; ++i) args->inputs.push_back(argv[i]);
+            break;
+        }
         if (arg.empty() || arg[0] != '-') {
             args->inputs.push_back(arg);
             continue;
@@ -187,7 +205,7 @@ bool ParseArguments(int argc, char **argv, Arguments *args, std::string *error) 
             return false;
         }
         if (!inlineValue) {
-            if (i + 1 >= argc) {
+            if (i + 1 >= optionsEnd) {
                 *error = name + " needs a value";
                 return false;
             }
@@ -247,12 +265,23 @@ std::string BaseName(const std::string &path) {
     return name;
 }
 
+// The file's extension without its dot ("" when it has none).
+std::string Extension(const std::string &path) {
+    const size_t slash = path.find_last_of("/\\");
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const size_t dot = name.find_last_of('.');
+    return dot != std::string::npos && dot > 0 ? name.substr(dot + 1) : "";
+}
+
 std::string ExpandName(const std::string &pattern, const PageTask &task) {
     std::string out;
     for (size_t i = 0; i < pattern.size();) {
         if (pattern.compare(i, 6, "{name}") == 0) {
             out += BaseName(task.file);
             i += 6;
+        } else if (pattern.compare(i, 5, "{ext}") == 0) {
+            out += Extension(task.file);
+            i += 5;
         } else if (pattern.compare(i, 6, "{page}") == 0) {
             out += std::to_string(task.page);
             i += 6;
@@ -263,68 +292,13 @@ std::string ExpandName(const std::string &pattern, const PageTask &task) {
     return out;
 }
 
-struct StagedFile {
-    std::string path;
-    std::string what;  // "the trace", "the layout", "the overlay"
-    const std::string *bytes;
-    std::string temporary;
-    bool placed = false;
-};
-
-/*
- * WriteStaged: each file's bytes into a temporary file beside it.
- * Notes
- *   1. The temporary lies in the target's folder, so that the rename does
- *      not cross file systems; on any failure every temporary is removed.
- */
-bool WriteStaged(std::vector<StagedFile> &files, std::string *error) {
-    for (StagedFile &f : files) {
-        f.temporary = f.path + "." + std::to_string(ProcessId()) + ".tmp";
-        FILE *out = fopen(f.temporary.c_str(), "wb");
-        bool ok = out != nullptr;
-        int writeErrno = errno;
-        if (ok) {
-            ok = fwrite(f.bytes->data(), 1, f.bytes->size(), out) == f.bytes->size();
-            ok = fflush(out) == 0 && ok;
-            writeErrno = errno;
-            ok = fclose(out) == 0 && ok;
-        }
-        if (!ok) {
-            remove(f.temporary.c_str());
-            *error = f.path + ": cannot write " + f.what + ": " + strerror(writeErrno);
-            for (StagedFile &g : files) {
-                if (&g == &f) break;
-                remove(g.temporary.c_str());
-            }
-            return false;
-        }
-    }
-    return true;
-}
-
-// Renames every temporary into place; on a failure the files placed so far
-// and the temporaries left are removed.
-bool PlaceStaged(std::vector<StagedFile> &files, std::string *error) {
-    for (StagedFile &f : files) {
-        if (!ReplaceFile(f.temporary, f.path)) {
-            const int renameErrno = errno;
-            *error = f.path + ": cannot put " + f.what + " in place: " + strerror(renameErrno);
-            for (StagedFile &g : files) {
-                remove(g.placed ? g.path.c_str() : g.temporary.c_str());
-            }
-            return false;
-        }
-        f.placed = true;
-    }
-    return true;
-}
-
 struct Batch {
     const Arguments *args;
     const Settings *settings;
     std::vector<PageTask> tasks;
     std::vector<std::string> traceNames, layoutNames, overlayNames;
     bool hocrOpen = false;
+    bool stdoutFailed = false;
     bool progress = false;
     int failed = 0;
     int done = 0;
@@ -347,30 +321,30 @@ void ShowProgress(const Batch &batch) {
 }
 
 /*
- * CommitPage: a page's outputs, all or nothing.
+ * CommitPage: a page's outputs, all or nothing; false stops the batch.
  * Notes
- *   1. Files are written to temporaries and renamed into place, then the
- *      page's part of standard output is written and flushed; when that
- *      fails the files just placed are removed again, so a page that fails
- *      leaves nothing.
- *   2. The hOCR document's head goes out with the first page that succeeds.
+ *   1. The page's files are written to temporaries first (outputs.h), then
+ *      its part of standard output is written and flushed, and only then
+ *      are the files put in place: when standard output fails, the
+ *      temporaries are removed and the previous run's files stay as they
+ *      were.
+ *   2. A failed write of standard output stops the batch: every later page
+ *      would fail the same way.
+ *   3. The hOCR document's head goes out with the first page that succeeds.
  */
-void CommitPage(Batch &batch, size_t index, PageResult &result) {
+bool CommitPage(Batch &batch, size_t index, PageResult &result) {
     const Settings &settings = *batch.settings;
     ClearProgress(batch);
     if (!result.warning.empty()) Fail("warning: " + result.warning);
     std::string error;
     bool ok = result.ok;
     if (!ok) error = result.error;
-    std::vector<StagedFile> files;
-    if (ok) {
-        if (settings.trace) files.push_back(StagedFile{batch.traceNames[index], "the trace", &result.trace, "", false});
-        if (settings.printLayout)
-            files.push_back(StagedFile{batch.layoutNames[index], "the layout", &result.layout, "", false});
-        if (settings.overlay)
-            files.push_back(StagedFile{batch.overlayNames[index], "the overlay", &result.overlay, "", false});
-        ok = WriteStaged(files, &error) && PlaceStaged(files, &error);
-    }
+    std::vector<OutputFile> files;
+    if (settings.trace) files.push_back(OutputFile{batch.traceNames[index], "the trace", &result.trace});
+    if (settings.printLayout) files.push_back(OutputFile{batch.layoutNames[index], "the layout", &result.layout});
+    if (settings.overlay) files.push_back(OutputFile{batch.overlayNames[index], "the overlay", &result.overlay});
+    PageFiles placed;
+    if (ok) ok = placed.Stage(files, &error);
     if (ok) {
         std::string out;
         if (settings.format == OutputFormat::Hocr && !batch.hocrOpen) out = HocrHeader();
@@ -378,18 +352,21 @@ void CommitPage(Batch &batch, size_t index, PageResult &result) {
         if (fwrite(out.data(), 1, out.size(), stdout) != out.size() || fflush(stdout) != 0) {
             clearerr(stdout);
             error = "cannot write to standard output";
-            for (StagedFile &f : files) remove(f.path.c_str());
+            placed.Discard();
+            batch.stdoutFailed = true;
             ok = false;
         } else if (settings.format == OutputFormat::Hocr) {
             batch.hocrOpen = true;
         }
     }
+    if (ok) ok = placed.Place(&error);
     if (!ok) {
         ++batch.failed;
         Fail(error);
     }
     ++batch.done;
     ShowProgress(batch);
+    return !batch.stdoutFailed;
 }
 
 // RunBatch: every task, worked on as the system allows (tool_system.h) and
@@ -397,25 +374,19 @@ void CommitPage(Batch &batch, size_t index, PageResult &result) {
 void RunBatch(Batch &batch, int jobs) {
     RunInOrder(
         batch.tasks.size(), jobs, [&](size_t i) { return RunPage(batch.tasks[i], *batch.settings); },
-        [&](size_t i, PageResult &r) { CommitPage(batch, i, r); });
+        [&](size_t i, PageResult &r) { return CommitPage(batch, i, r); });
 }
 
-// Output names of every page; false (a usage error) when a batch would
-// write two pages to the same file.
-bool NameOutputs(const std::string &pattern, const char *option, const std::vector<PageTask> &tasks,
-                 std::vector<std::string> *names, std::string *error) {
-    std::map<std::string, size_t> seen;
-    for (size_t i = 0; i < tasks.size(); ++i) {
-        names->push_back(ExpandName(pattern, tasks[i]));
-        const auto it = seen.find(names->back());
-        if (it != seen.end()) {
-            *error = std::string(option) + " " + pattern + ": " + tasks[it->second].label + " and " + tasks[i].label +
-                     " would both be written to " + names->back() + " (use {name} and {page})";
-            return false;
-        }
-        seen[names->back()] = i;
-    }
-    return true;
+// Every page's output names for one option, from its template.
+OutputOption NameOutputs(const std::string &pattern, const char *option, bool takesStandardOutput,
+                         const std::vector<PageTask> &tasks, std::vector<std::string> *names) {
+    OutputOption o;
+    o.option = option;
+    o.pattern = pattern;
+    o.takesStandardOutput = takesStandardOutput;
+    for (const PageTask &task : tasks) o.names.push_back(ExpandName(pattern, task));
+    *names = o.names;
+    return o;
 }
 
 int Run(int argc, char **argv) {
@@ -467,11 +438,12 @@ int Run(int argc, char **argv) {
     settings.showCells = args.showCells;
     settings.deskew = !args.noDeskew;
 
-    std::vector<std::string> files;
-    if (!ListInputs(args.inputs, &files, &error)) {
+    std::vector<std::string> files, skipped;
+    if (!ListInputs(args.inputs, &files, &error, &skipped)) {
         Fail(error);
         return kExitBadInput;
     }
+    for (const std::string &entry : skipped) Fail("warning: " + entry);
     if (files.empty()) {
         FailUsage("no image file in " + args.inputs[0]);
         return kExitBadInput;
@@ -482,10 +454,17 @@ int Run(int argc, char **argv) {
     batch.settings = &settings;
     batch.tasks = PlanTasks(files);
     settings.batch = batch.tasks.size() > 1;
-    if ((args.haveTrace && !NameOutputs(args.trace, "--trace", batch.tasks, &batch.traceNames, &error)) ||
-        (args.havePrintLayout &&
-         !NameOutputs(args.printLayout, "--print-layout", batch.tasks, &batch.layoutNames, &error)) ||
-        (args.haveOverlay && !NameOutputs(args.overlay, "--overlay", batch.tasks, &batch.overlayNames, &error))) {
+    std::vector<OutputOption> outputs;
+    if (args.haveTrace) outputs.push_back(NameOutputs(args.trace, "--trace", true, batch.tasks, &batch.traceNames));
+    if (args.havePrintLayout)
+        outputs.push_back(NameOutputs(args.printLayout, "--print-layout", true, batch.tasks, &batch.layoutNames));
+    if (args.haveOverlay)
+        outputs.push_back(NameOutputs(args.overlay, "--overlay", false, batch.tasks, &batch.overlayNames));
+    std::vector<std::string> labels, inputs = files;
+    for (const PageTask &task : batch.tasks) labels.push_back(task.label);
+    if (args.haveLayout) inputs.push_back(args.layout);
+    if (args.haveRecognizer) inputs.push_back(args.recognizer);
+    if (!CheckOutputs(outputs, labels, inputs, &error)) {
         FailUsage(error);
         return kExitBadInput;
     }
@@ -519,9 +498,10 @@ int Run(int argc, char **argv) {
     }
 
     batch.progress = !single && ShowsProgress();
+    RemoveTemporariesOnSignals();
     RunBatch(batch, jobs);
     ClearProgress(batch);
-    if (batch.hocrOpen) {
+    if (batch.hocrOpen && !batch.stdoutFailed) {
         const std::string footer = HocrFooter();
         if (fwrite(footer.data(), 1, footer.size(), stdout) != footer.size() || fflush(stdout) != 0) {
             Fail("cannot write to standard output");
