@@ -2,8 +2,11 @@
  * deskew.cpp - skew of a page, its straightening, and the way back.
  *
  *     MeasureSkew              Leptonica's sweep and search on the page
- *     StraightenPage           pad, turn by shear (sampling past 3°), unpack
+ *     WorthStraightening       the angle and confidence thresholds
+ *     TurnPage                 pad, turn by shear (sampling past 3°), unpack
+ *     StraightenPage           measure, then turn when worth it
  *     PageTransform::ToInput   turn a box's corners back, take their bounds
+ *     PageTransform::FromInput a point of the page as read, turned forward
  *     LooksVertical            row structure of the page against its turn by 90°
  *
  * Angles are in degrees here and clockwise positive (y grows downwards), as
@@ -42,23 +45,21 @@ Skew MeasureSkew(const PageImage &page) {
     return skew;
 }
 
+bool WorthStraightening(const Skew &skew) {
+    return fabs(skew.degrees) >= kMinDeskewAngle && skew.confidence >= kMinSkewConfidence;
+}
+
 /*
- * StraightenPage: the page, turned straight when that is worth it.
+ * TurnPage: the page turned by degrees.
  * Notes
  *   1. The canvas is padded so that no ink is cut at the corners: the turned
  *      page needs w·cos + h·sin by w·sin + h·cos.
  */
-bool StraightenPage(const PageImage &page, PageImage *out, PageTransform *transform, Skew *skew) {
-    *skew = MeasureSkew(page);
+bool TurnPage(const PageImage &page, double degrees, PageImage *out, PageTransform *transform) {
     PageTransform t;
-    t.inputWidth = t.width = page.width;
-    t.inputHeight = t.height = page.height;
-    if (fabs(skew->degrees) < kMinDeskewAngle || skew->confidence < kMinSkewConfidence) {
-        *transform = t;
-        *out = page;
-        return true;
-    }
-    const double radians = skew->degrees * kPi / 180.0;
+    t.inputWidth = page.width;
+    t.inputHeight = page.height;
+    const double radians = degrees * kPi / 180.0;
     const double c = fabs(cos(radians)), s = fabs(sin(radians));
     const double needW = page.width * c + page.height * s;
     const double needH = page.width * s + page.height * c;
@@ -69,16 +70,27 @@ bool StraightenPage(const PageImage &page, PageImage *out, PageTransform *transf
     PixPtr canvas(pixAddBorderGeneral(pix.get(), t.padX, t.padX, t.padY, t.padY, 0));
     if (!canvas) return false;
     pix.reset();
-    const l_int32 type = fabs(skew->degrees) <= kMaxShearDegrees ? L_ROTATE_SHEAR : L_ROTATE_SAMPLING;
+    const l_int32 type = fabs(degrees) <= kMaxShearDegrees ? L_ROTATE_SHEAR : L_ROTATE_SAMPLING;
     PixPtr turned(pixRotate(canvas.get(), static_cast<l_float32>(radians), type, L_BRING_IN_WHITE, 0, 0));
     if (!turned) return false;
     std::string error;
     if (!PageFromPix(turned.get(), out, &error)) return false;
     t.rotated = true;
-    t.degrees = skew->degrees;
+    t.degrees = degrees;
     t.width = out->width;
     t.height = out->height;
     *transform = t;
+    return true;
+}
+
+bool StraightenPage(const PageImage &page, PageImage *out, PageTransform *transform, Skew *skew) {
+    *skew = MeasureSkew(page);
+    if (WorthStraightening(*skew)) return TurnPage(page, skew->degrees, out, transform);
+    PageTransform t;
+    t.inputWidth = t.width = page.width;
+    t.inputHeight = t.height = page.height;
+    *transform = t;
+    *out = page;
     return true;
 }
 
@@ -116,6 +128,23 @@ Box PageTransform::ToInput(const Box &box) const {
     result.bottom = static_cast<int32_t>(std::min(static_cast<double>(inputHeight), ceil(maxY)));
     if (result.right <= result.left || result.bottom <= result.top) return Box{};
     return result;
+}
+
+// Notes
+//   1. The inverse of ToInput's turn: the point plus the padding, turned by
+//      R(θ) about the canvas's centre.
+void PageTransform::FromInput(double x, double y, double *sx, double *sy) const {
+    if (!rotated) {
+        *sx = x;
+        *sy = y;
+        return;
+    }
+    const double radians = degrees * kPi / 180.0;
+    const double c = cos(radians), s = sin(radians);
+    const double cx = width / 2, cy = height / 2;
+    const double dx = x + padX - cx, dy = y + padY - cy;
+    *sx = cx + dx * c - dy * s;
+    *sy = cy + dx * s + dy * c;
 }
 
 bool LooksVertical(const PageImage &page) {

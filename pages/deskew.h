@@ -8,6 +8,9 @@
  *     kMinSkewConfidence   the least confidence taken
  *     PageTransform        straightened page <-> page as read
  *       ToInput            a box of the straightened page on the page as read
+ *       FromInput          a point of the page as read on the straightened page
+ *     WorthStraightening   whether a measured skew is straightened
+ *     TurnPage             the page turned by a given angle
  *     StraightenPage       measures and, when worth it, rotates
  *     LooksVertical        whether the text runs in columns, not in lines
  *
@@ -58,14 +61,25 @@ struct PageTransform {
     // The bounding box of the box's corners on the page as read, clipped to
     // it; empty boxes stay empty.
     Box ToInput(const Box &box) const;
+    // Point (x, y) of the page as read on the straightened page (the way
+    // ToInput takes back), unclipped.
+    void FromInput(double x, double y, double *sx, double *sy) const;
 };
 
 // The page's skew (Leptonica's sweep and binary search over ±7°).
 Skew MeasureSkew(const PageImage &page);
 
+// A skew of at least kMinDeskewAngle measured with at least
+// kMinSkewConfidence.
+bool WorthStraightening(const Skew &skew);
+
+// *out is the page turned by degrees (clockwise positive) on a canvas that
+// holds all of it; *transform maps back. False only when memory runs out.
+bool TurnPage(const PageImage &page, double degrees, PageImage *out, PageTransform *transform);
+
 /*
- * StraightenPage: *out is the page turned straight when its skew is at least
- * kMinDeskewAngle with at least kMinSkewConfidence, else a copy of it.
+ * StraightenPage: *out is the page turned straight when its skew is
+ * WorthStraightening, else a copy of it.
  * Notes
  *   1. *transform says which, and how to map boxes back.
  *   2. False only when memory runs out.

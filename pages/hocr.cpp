@@ -2,12 +2,14 @@
  * hocr.cpp - hOCR files read with libxml2.
  *
  *     ClassesOf        the class tokens of an element
+ *     IsLine           the classes that make an element a text line
  *     ReadBbox         the bbox property of an element's title
  *     Walker           pages, blocks and lines in document order; a page
  *                      inside a page, text area or paragraph refused
  *     RefuseDeclaration  the parser stopped at a DTD's first declaration
  *     ParseHocr        parse (no declarations, 256 levels at most), walk,
  *                      keep the blocks that have lines
+ *     HocrPageOf       the page an image's page index takes
  *     HocrPageLayout   one page as our layout
  *     LooksLikeHocr    by name or by first character
  */
@@ -41,6 +43,15 @@ std::vector<std::string> ClassesOf(xmlNode *node) {
 
 bool HasClass(const std::vector<std::string> &classes, const char *name) {
     return std::find(classes.begin(), classes.end(), name) != classes.end();
+}
+
+// The classes of a text line: hOCR writers class a running header, a
+// caption and a line of floating text apart from a body line, but each is
+// one line of text for the engine all the same.
+bool IsLine(const std::vector<std::string> &classes) {
+    for (const char *name : {"ocr_line", "ocrx_line", "ocr_header", "ocr_caption", "ocr_textfloat"})
+        if (HasClass(classes, name)) return true;
+    return false;
 }
 
 /*
@@ -110,7 +121,7 @@ struct Walker {
                 sawPage = true;
                 loose = area = par = -1;
             }
-            if (HasClass(classes, "ocr_line") || HasClass(classes, "ocrx_line")) {
+            if (IsLine(classes)) {
                 Box box;
                 if (!ReadBbox(n, &box)) continue;
                 HocrPage &p = Page();
@@ -251,15 +262,21 @@ bool ReadHocrFile(const std::string &path, HocrDocument *document, std::string *
     return true;
 }
 
-bool HocrPageLayout(const HocrDocument &document, int index, const PageImage &image, PageLayout *layout,
-                    std::string *error) {
+const HocrPage *HocrPageOf(const HocrDocument &document, int index, std::string *error) {
     const size_t pageIndex = document.pages.size() == 1 ? 0 : static_cast<size_t>(index);
     if (index < 0 || pageIndex >= document.pages.size()) {
         *error = "the hOCR has no page " + std::to_string(index);
-        return false;
+        return nullptr;
     }
+    return &document.pages[pageIndex];
+}
+
+bool HocrPageLayout(const HocrDocument &document, int index, const PageImage &image, PageLayout *layout,
+                    std::string *error) {
+    const HocrPage *page = HocrPageOf(document, index, error);
+    if (page == nullptr) return false;
     PageLayout result;
-    for (const HocrBlock &b : document.pages[pageIndex].blocks) {
+    for (const HocrBlock &b : page->blocks) {
         LayoutBlock block;
         Box span = b.lines.front();
         for (const Box &l : b.lines) {

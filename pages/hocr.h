@@ -4,12 +4,14 @@
  *     HocrDocument     the pages of an hOCR file, their blocks and line boxes
  *     ParseHocr        hOCR text (XHTML) to an HocrDocument
  *     ReadHocrFile     the same, from a file
+ *     HocrPageOf       the page of the document that page `index` of an image takes
  *     HocrPageLayout   one page of it as our layout, lines tightened to ink
  *     LooksLikeHocr    whether a layout file is hOCR rather than our JSON
  *
  * A block is the innermost element that holds lines: an `ocr_par`, else an
  * `ocr_carea`, else (lines straight in the page) the page itself. Its lines
- * are the `ocr_line` and `ocrx_line` elements inside it, with their `bbox`.
+ * are the `ocr_line`, `ocrx_line`, `ocr_header`, `ocr_caption` and
+ * `ocr_textfloat` elements inside it, with their `bbox`.
  * Coordinates are those of the image the hOCR was made for.
  *
  * Part of the page library (namespace engblock::pages).
@@ -59,6 +61,10 @@ bool ParseHocr(const std::string &text, HocrDocument *document, std::string *err
 
 // Reads and parses path; *error is "PATH: reason".
 bool ReadHocrFile(const std::string &path, HocrDocument *document, std::string *error);
+
+// Page `index` of the document, or its only page when it has one; null with
+// *error set when it has no such page.
+const HocrPage *HocrPageOf(const HocrDocument &document, int index, std::string *error);
 
 /*
  * HocrPageLayout: page `index` of the document (its only page when it has

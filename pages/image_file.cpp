@@ -695,10 +695,11 @@ bool CountImagePages(const std::string &path, int *count, std::string *error) {
  *      every path.
  */
 bool ReadImagePage(const std::string &path, int index, const Binarisation &how, PageImage *page,
-                   std::string *error) {
+                   std::string *error, bool *viaLibrary) {
+    if (viaLibrary != nullptr) *viaLibrary = false;
     ImageBytes image;
     if (!ReadWholeFile(path, &image.bytes, error)) return false;
-    return ReadImagePageFrom(path, image, index, how, page, error);
+    return ReadImagePageFrom(path, image, index, how, page, error, viaLibrary);
 }
 
 bool LoadImageBytes(const std::string &path, uint64_t limit, ImageBytes *image, std::string *error) {
@@ -728,8 +729,9 @@ bool CountImageBytes(const std::string &path, const ImageBytes &image, int *coun
 }
 
 bool ReadImagePageFrom(const std::string &path, const ImageBytes &image, int index, const Binarisation &how,
-                       PageImage *page, std::string *error) {
+                       PageImage *page, std::string *error, bool *viaLibrary) {
     QuietLeptonica();
+    if (viaLibrary != nullptr) *viaLibrary = false;
     const std::string &bytes = image.bytes;
     // Where the page's directory lies, when known (0: found by its index).
     const uint64_t directory =
@@ -749,6 +751,7 @@ bool ReadImagePageFrom(const std::string &path, const ImageBytes &image, int ind
         }
         return true;
     }
+    if (viaLibrary != nullptr) *viaLibrary = true;
     if (kind != Kind::Tiff && kind != Kind::Leptonica) {
         *error = path + ": " + Refusal(kind);
         return false;

@@ -76,9 +76,11 @@ bool CountImagePages(const std::string &path, int *count, std::string *error);
  *      strip that cannot be decoded) is refused; the decoder's own words
  *      go into the reason, never on standard error.
  *   4. *error is "PATH: reason".
+ *   5. *viaLibrary (when given) tells whether the page came through the image
+ *      library, false for a binary PBM read by the host's own reader.
  */
 bool ReadImagePage(const std::string &path, int index, const Binarisation &how, PageImage *page,
-                   std::string *error);
+                   std::string *error, bool *viaLibrary = nullptr);
 
 /*
  * ImageBytes: a file read once, for all of its pages.
@@ -104,7 +106,7 @@ bool CountImageBytes(const std::string &path, const ImageBytes &image, int *coun
 
 // ReadImagePage on the bytes of a file; path names it in *error.
 bool ReadImagePageFrom(const std::string &path, const ImageBytes &image, int index, const Binarisation &how,
-                       PageImage *page, std::string *error);
+                       PageImage *page, std::string *error, bool *viaLibrary = nullptr);
 
 // pix (any depth, colour map or alpha) as 1 bpp, 1 = ink; null when
 // Leptonica cannot convert it.

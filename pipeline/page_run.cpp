@@ -2,8 +2,10 @@
  * page_run.cpp - one page from its file to its outputs.
  *
  *     ReadTaskPage     the page source's reader; pages over kMaxPageSide refused
- *     ChooseLayout     the user's JSON or hOCR, or the built-in finder on the
- *                      straightened page (page_source.h)
+ *     StraightensGivenLayout  whether a given layout is straightened with its page
+ *     ChooseLayout     the user's JSON or hOCR (with a skewed page straightened
+ *                      with it), or the built-in finder on the straightened
+ *                      page (page_source.h)
  *     MapLayout        the layout used, in the page's own coordinates
  *     RunPage          the steps in order, outputs in memory
  *
@@ -26,8 +28,9 @@ namespace pipeline {
 
 namespace {
 
-bool ReadTaskPage(const PageTask &task, const Settings &settings, PageImage *page, std::string *error) {
-    if (!ReadPage(task.file, task.page, settings.threshold, page, error)) return false;
+bool ReadTaskPage(const PageTask &task, const Settings &settings, PageImage *page, bool *decoded,
+                  std::string *error) {
+    if (!ReadPage(task.file, task.page, settings.threshold, page, error, decoded)) return false;
     if (page->width > kMaxPageSide || page->height > kMaxPageSide) {
         *error = task.file + ": " + kPageTooLarge;
         return false;
@@ -35,18 +38,35 @@ bool ReadTaskPage(const PageTask &task, const Settings &settings, PageImage *pag
     return true;
 }
 
+/*
+ * StraightensGivenLayout: whether a page with a given layout is measured and
+ * straightened with it.
+ * Notes
+ *   1. Only a page the image library decoded, never in the exact mode: a
+ *      binary PBM with its layout, and every page of the exact mode with
+ *      its layout, go to the engine as they are, as every build reads them.
+ */
+bool StraightensGivenLayout(const Settings &settings, bool decoded) {
+    return settings.deskew && decoded && settings.engine.refinements != 0;
+}
+
 // The layout of the page in the engine's coordinates; *work is the page the
 // engine sees (the page itself, or straightened).
-bool ChooseLayout(const PageTask &task, const Settings &settings, const PageImage &page, PageImage *work,
-                  PageLayout *layout, PageMapping *mapping, std::string *warning, std::string *error) {
+bool ChooseLayout(const PageTask &task, const Settings &settings, const PageImage &page, bool decoded,
+                  PageImage *work, PageLayout *layout, PageMapping *mapping, std::string *warning,
+                  std::string *error) {
     if (settings.haveLayout) {
         std::string why;
-        if (!TakeGivenLayout(settings.given, task.page, page, layout, &why)) {
-            *error = task.label + ": " + why;
-            return false;
+        bool taken;
+        if (StraightensGivenLayout(settings, decoded)) {
+            taken = StraightenWithLayout(task.label, settings.given, task.page, page, work, layout, mapping, warning,
+                                         &why);
+        } else {
+            taken = TakeGivenLayout(settings.given, task.page, page, layout, &why);
+            *work = page;
         }
-        *work = page;
-        return true;
+        if (!taken) *error = task.label + ": " + why;
+        return taken;
     }
     return FindPageLayout(task.label, settings.finder, settings.deskew, page, work, layout, mapping, warning, error);
 }
@@ -106,19 +126,12 @@ PageLayout MapLayout(const PageLayout &layout, const PageMapping &t) {
 }
 
 
-PageResult RunPageSteps(const PageTask &task, const Settings &settings) {
+PageResult RunPageSteps(const PageTask &task, const Settings &settings, const PageImage &page, bool decoded) {
     PageResult result;
-    if (!task.failure.empty()) {
-        result.error = task.failure;
-        return result;
-    }
-    PageImage page;
-    if (!ReadTaskPage(task, settings, &page, &result.error)) return result;
-
     PageImage work;
     PageLayout layout;
     PageMapping mapping;
-    if (!ChooseLayout(task, settings, page, &work, &layout, &mapping, &result.warning, &result.error))
+    if (!ChooseLayout(task, settings, page, decoded, &work, &layout, &mapping, &result.warning, &result.error))
         return result;
 
     const bool record = settings.trace || settings.showCells;
@@ -176,7 +189,27 @@ PageResult RunPageSteps(const PageTask &task, const Settings &settings) {
 
 PageResult RunPage(const PageTask &task, const Settings &settings) {
     try {
-        return RunPageSteps(task, settings);
+        PageResult result;
+        if (!task.failure.empty()) {
+            result.error = task.failure;
+            return result;
+        }
+        PageImage page;
+        bool decoded = false;
+        if (!ReadTaskPage(task, settings, &page, &decoded, &result.error)) return result;
+        return RunPageSteps(task, settings, page, decoded);
+    } catch (const std::bad_alloc &) {
+        PageResult result;
+        result.error = task.label + ": out of memory";
+        return result;
+    }
+}
+
+PageResult RunPageImage(const PageTask &task, const Settings &settings, const PageImage &page) {
+    try {
+        // A page in memory goes to the engine as it is with a given layout,
+        // as a binary PBM does.
+        return RunPageSteps(task, settings, page, false);
     } catch (const std::bad_alloc &) {
         PageResult result;
         result.error = task.label + ": out of memory";

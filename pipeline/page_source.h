@@ -12,7 +12,8 @@
  *                         page as read
  *     LayoutFinder, ParseLayoutFinder   the finder of a page with no layout
  *     GivenLayout         the user's layout: our JSON, or an hOCR document
- *     CountPages, ReadPage, ReadGivenLayout, TakeGivenLayout, FindPageLayout,
+ *     CountPages, ReadPage, ReadGivenLayout, ParseGivenLayout, TakeGivenLayout,
+ *     StraightenWithLayout, FindPageLayout,
  *     DrawOverlay         the steps of a page run that depend on the build
  */
 #ifndef ENGBLOCK_PIPELINE_PAGE_SOURCE_H
@@ -74,7 +75,10 @@ struct GivenLayout {
 bool CountPages(const std::string &file, int *count, std::string *error);
 
 // Page index of file, binarised at threshold (below 0: the automatic level).
-bool ReadPage(const std::string &file, int index, int threshold, PageImage *page, std::string *error);
+// *decoded (when given): the page came through the image library, not the
+// host's own reader of binary PBM.
+bool ReadPage(const std::string &file, int index, int threshold, PageImage *page, std::string *error,
+              bool *decoded = nullptr);
 
 // The most a layout file may hold: 128 MiB, far beyond the hOCR of a long
 // book, so that a device or an endless pipe is refused, not read to the end
@@ -85,10 +89,31 @@ constexpr uint64_t kMaxLayoutBytes = uint64_t{128} << 20;
 // (images body), else our JSON; one of more than kMaxLayoutBytes is refused.
 bool ReadGivenLayout(const std::string &path, GivenLayout *layout, std::string *error);
 
+// The same from the layout's text: hOCR when it reads as hOCR (images body).
+bool ParseGivenLayout(const std::string &text, GivenLayout *layout, std::string *error);
+
 // The given layout of page index; false with *why when the hOCR document
 // has no usable layout for it.
 bool TakeGivenLayout(const GivenLayout &given, int index, const PageImage &page, PageLayout *layout,
                      std::string *why);
+
+/*
+ * StraightenWithLayout: the given layout of page index, the page straightened
+ * with it when it is skewed.
+ * Notes
+ *   1. The skew is measured as the layout finder's straightening measures
+ *      it; when that would straighten the page, *work is the straightened
+ *      page, *mapping how it lies on the page and *layout the given layout
+ *      carried onto it, each line tightened to its ink again
+ *      (pages/straight_layout.h). Otherwise *work is the page and *layout
+ *      the given one, as TakeGivenLayout gives them.
+ *   2. A slope of at least 0.1° measured with too little confidence to
+ *      straighten sets *warning (one line naming file and the angle).
+ *   3. False with *why as TakeGivenLayout, or when memory runs out.
+ */
+bool StraightenWithLayout(const std::string &file, const GivenLayout &given, int index, const PageImage &page,
+                          PageImage *work, PageLayout *layout, PageMapping *mapping, std::string *warning,
+                          std::string *why);
 
 /*
  * FindPageLayout: a layout for a page that came without one.

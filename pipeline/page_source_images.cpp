@@ -5,13 +5,17 @@
  *     CountPages, ReadPage   every image format, grey and colour binarised;
  *                            each file read once (FileCache)
  *     ReadGivenLayout        hOCR or our JSON, told apart by the file
+ *     ParseGivenLayout       the same from the layout's text
  *     TakeGivenLayout        the JSON layout, or the hOCR page's
+ *     StraightenWithLayout   a skewed page turned with its given layout
  *     FindPageLayout         straighten, then the projection or textlines finder
  *     DrawOverlay            the overlay picture
  *     PageMapping::ToInput   the page library's turn back
  */
 #include "pipeline/page_source.h"
 
+#include <math.h>
+#include <stdio.h>
 #include <sys/stat.h>
 
 #include <list>
@@ -22,6 +26,7 @@
 #include "pages/image_file.h"
 #include "pages/layout_finder.h"
 #include "pages/overlay.h"
+#include "pages/straight_layout.h"
 
 namespace engblock {
 namespace pipeline {
@@ -168,9 +173,11 @@ bool CountPages(const std::string &file, int *count, std::string *error) {
     return pages::CountImageBytes(file, *image, count, error);
 }
 
-bool ReadPage(const std::string &file, int index, int threshold, PageImage *page, std::string *error) {
+bool ReadPage(const std::string &file, int index, int threshold, PageImage *page, std::string *error,
+              bool *decoded) {
     pages::Binarisation how;
     how.threshold = threshold;
+    if (decoded != nullptr) *decoded = false;
     std::shared_ptr<const pages::ImageBytes> image = Files().Find(file);
     if (image == nullptr) {
         auto loaded = std::make_shared<pages::ImageBytes>();
@@ -178,7 +185,7 @@ bool ReadPage(const std::string &file, int index, int threshold, PageImage *page
         if (loaded->tiffPages.size() > 1) Files().Keep(file, loaded, false);
         image = loaded;
     }
-    return pages::ReadImagePageFrom(file, *image, index, how, page, error);
+    return pages::ReadImagePageFrom(file, *image, index, how, page, error, decoded);
 }
 
 bool ReadGivenLayout(const std::string &path, GivenLayout *layout, std::string *error) {
@@ -201,10 +208,67 @@ bool ReadGivenLayout(const std::string &path, GivenLayout *layout, std::string *
     return true;
 }
 
+bool ParseGivenLayout(const std::string &text, GivenLayout *layout, std::string *error) {
+    if (pages::LooksLikeHocr("", text)) {
+        auto hocr = std::make_shared<HocrLayout>();
+        if (!pages::ParseHocr(text, &hocr->document, error)) return false;
+        layout->hocr = hocr;
+        return true;
+    }
+    return ParseLayout(text, &layout->json, error);
+}
+
 bool TakeGivenLayout(const GivenLayout &given, int index, const PageImage &page, PageLayout *layout,
                      std::string *why) {
     if (given.hocr) return pages::HocrPageLayout(given.hocr->document, index, page, layout, why);
     *layout = given.json;
+    return true;
+}
+
+/*
+ * StraightenWithLayout: the page measured, and turned with its layout when
+ * the finder's straightening would turn it.
+ * Notes
+ *   1. The hOCR's own line boxes are carried (a line narrower than its
+ *      block keeps its own columns for its ink); a JSON line is the rows
+ *      across its block.
+ *   2. The warning's angle is the measured one, to two places.
+ */
+bool StraightenWithLayout(const std::string &file, const GivenLayout &given, int index, const PageImage &page,
+                          PageImage *work, PageLayout *layout, PageMapping *mapping, std::string *warning,
+                          std::string *why) {
+    const pages::Skew skew = pages::MeasureSkew(page);
+    if (!pages::WorthStraightening(skew)) {
+        if (fabs(skew.degrees) >= pages::kMinDeskewAngle) {
+            char angle[32];
+            snprintf(angle, sizeof angle, "%.2f", skew.degrees);
+            *warning = file + ": the page may be skewed (a turn of " + angle +
+                       " degrees would straighten it) but the measure is too unsure; the page and its layout are"
+                       " taken as they are";
+        }
+        *work = page;
+        return TakeGivenLayout(given, index, page, layout, why);
+    }
+    std::vector<pages::BoxedBlock> blocks;
+    if (given.hocr) {
+        const pages::HocrPage *hocrPage = pages::HocrPageOf(given.hocr->document, index, why);
+        if (hocrPage == nullptr) return false;
+        for (const pages::HocrBlock &b : hocrPage->blocks) {
+            pages::BoxedBlock block;
+            block.box = b.haveBox || b.lines.empty() ? b.box : b.lines.front();
+            block.lines = b.lines;
+            blocks.push_back(std::move(block));
+        }
+    } else {
+        blocks = pages::BoxedBlocksOfLayout(given.json);
+    }
+    pages::PageTransform transform;
+    if (!pages::TurnPage(page, skew.degrees, work, &transform)) {
+        *why = "out of memory while straightening the page";
+        return false;
+    }
+    pages::StraightenLayout(blocks, transform, *work, layout);
+    *mapping = FromPages(transform);
     return true;
 }
 

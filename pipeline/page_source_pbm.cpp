@@ -3,7 +3,8 @@
  * pages and JSON layouts, nothing found or drawn (page_source.h).
  *
  *     CountPages, ReadPage   one PBM page a file
- *     ReadGivenLayout        our JSON
+ *     ReadGivenLayout, ParseGivenLayout   our JSON
+ *     StraightenWithLayout   the layout as given: pages are never turned here
  *     FindPageLayout         refuses: a layout must be given
  *     DrawOverlay            refuses: the tool refuses --overlay before
  *
@@ -27,7 +28,8 @@ bool CountPages(const std::string &, int *count, std::string *) {
     return true;
 }
 
-bool ReadPage(const std::string &file, int, int, PageImage *page, std::string *error) {
+bool ReadPage(const std::string &file, int, int, PageImage *page, std::string *error, bool *decoded) {
+    if (decoded != nullptr) *decoded = false;
     return ReadPbmFile(file, page, error);
 }
 
@@ -35,9 +37,19 @@ bool ReadGivenLayout(const std::string &path, GivenLayout *layout, std::string *
     return ReadLayoutFile(path, &layout->json, error);
 }
 
+bool ParseGivenLayout(const std::string &text, GivenLayout *layout, std::string *error) {
+    return ParseLayout(text, &layout->json, error);
+}
+
 bool TakeGivenLayout(const GivenLayout &given, int, const PageImage &, PageLayout *layout, std::string *) {
     *layout = given.json;
     return true;
+}
+
+bool StraightenWithLayout(const std::string &, const GivenLayout &given, int index, const PageImage &page,
+                          PageImage *work, PageLayout *layout, PageMapping *, std::string *, std::string *why) {
+    *work = page;
+    return TakeGivenLayout(given, index, page, layout, why);
 }
 
 bool FindPageLayout(const std::string &label, LayoutFinder, bool, const PageImage &, PageImage *, PageLayout *,

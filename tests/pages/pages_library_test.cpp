@@ -17,6 +17,7 @@
 #include "pages/layout_finder.h"
 #include "pages/overlay.h"
 #include "pages/pix_page.h"
+#include "pages/straight_layout.h"
 
 namespace {
 
@@ -240,6 +241,98 @@ TEST(PageDeskew, StraightensATurnedPageAndMapsItsBoxesBack) {
     EXPECT_TRUE(LooksVertical(side));
 }
 
+// A layout made on a skewed page gives each line the upright box around its
+// slanted ink, taller than the line by its width times the slope and reaching
+// into its neighbours; straightened with the page, each line lands on the
+// rows of its own ink.
+TEST(PageStraightLayout, ASkewedPagesLinesLandOnTheirOwnInkWhenStraightened) {
+    const PageImage page = Example("page-zh");
+    PageLayout truth;
+    std::string error;
+    ASSERT_TRUE(ReadLayoutFile(std::string(ENGBLOCK_SOURCE_DIR) + "/examples/page-zh.layout.json", &truth, &error));
+    for (double degrees : {-3.0, -1.0, 2.0}) {
+        SCOPED_TRACE(degrees);
+        PageImage skewed;
+        PageTransform made;
+        ASSERT_TRUE(TurnPage(page, degrees, &skewed, &made));
+        // The true lines as a layout of the skewed page: the upright box
+        // around each turned line box.
+        std::vector<BoxedBlock> blocks;
+        for (const LayoutBlock &b : truth.blocks) {
+            BoxedBlock block;
+            for (const LayoutLine &l : b.lines) {
+                double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+                for (double x : {static_cast<double>(b.left), static_cast<double>(b.right)})
+                    for (double y : {static_cast<double>(l.top), l.bottom + 1.0}) {
+                        double sx, sy;
+                        made.FromInput(x, y, &sx, &sy);
+                        x0 = std::min(x0, sx), x1 = std::max(x1, sx), y0 = std::min(y0, sy), y1 = std::max(y1, sy);
+                    }
+                block.lines.push_back(pages::Box{static_cast<int32_t>(floor(x0)), static_cast<int32_t>(floor(y0)),
+                                          static_cast<int32_t>(ceil(x1)), static_cast<int32_t>(ceil(y1))});
+            }
+            blocks.push_back(block);
+        }
+        ASSERT_GT(blocks[1].lines.size(), 2u);
+        if (fabs(degrees) >= 2) {
+            EXPECT_GT(blocks[1].lines[0].bottom, blocks[1].lines[1].top);  // the given boxes overlap
+        }
+        const Skew skew = MeasureSkew(skewed);
+        ASSERT_TRUE(WorthStraightening(skew));
+        PageImage straight;
+        PageTransform back;
+        ASSERT_TRUE(TurnPage(skewed, skew.degrees, &straight, &back));
+        PageLayout got;
+        StraightenLayout(blocks, back, straight, &got);
+        ASSERT_EQ(got.blocks.size(), truth.blocks.size());
+        for (size_t b = 0; b < truth.blocks.size(); ++b) {
+            ASSERT_EQ(got.blocks[b].lines.size(), truth.blocks[b].lines.size());
+            const int32_t width = truth.blocks[b].right - truth.blocks[b].left;
+            EXPECT_NEAR(got.blocks[b].right - got.blocks[b].left, width, 6);
+            for (size_t i = 0; i < truth.blocks[b].lines.size(); ++i) {
+                const LayoutLine &t = truth.blocks[b].lines[i];
+                const LayoutLine &l = got.blocks[b].lines[i];
+                // Where the true line's middle lies on the straightened page.
+                double sx, sy, x, y;
+                made.FromInput((truth.blocks[b].left + truth.blocks[b].right) / 2.0, (t.top + t.bottom + 1) / 2.0,
+                               &sx, &sy);
+                back.FromInput(sx, sy, &x, &y);
+                const double half = (t.bottom + 1 - t.top) / 2.0;
+                EXPECT_NEAR(l.top, y - half, 4) << "block " << b << " line " << i;
+                EXPECT_NEAR(l.bottom + 1, y + half, 4) << "block " << b << " line " << i;
+                if (i > 0) {
+                    EXPECT_GT(l.top, got.blocks[b].lines[i - 1].bottom);
+                }
+            }
+        }
+    }
+}
+
+// A line box that is no upright box around slanted ink (a straight page's
+// layout, a box cut short) keeps its own size about its mapped middle; with
+// no turn a box stays as it is.
+TEST(PageStraightLayout, ABoxNotAroundSlantedInkKeepsItsSize) {
+    PageTransform none;
+    none.inputWidth = none.width = 1000;
+    none.inputHeight = none.height = 800;
+    const pages::Box box{100, 200, 900, 240};
+    const pages::Box same = StraightLineBox(none, box);
+    EXPECT_EQ(same.left, 100);
+    EXPECT_EQ(same.top, 200);
+    EXPECT_EQ(same.right, 900);
+    EXPECT_EQ(same.bottom, 240);
+    PageTransform turned = none;
+    turned.rotated = true;
+    turned.degrees = 3;  // 800 wide: a turned line's box would be 42 rows taller
+    const pages::Box kept = StraightLineBox(turned, box);
+    EXPECT_NEAR(kept.right - kept.left, 800, 1);
+    EXPECT_NEAR(kept.bottom - kept.top, 40, 1);
+    const pages::Box slanted{100, 200, 900, 282};  // the box around an 800 x 40 line turned by 3°
+    const pages::Box solved = StraightLineBox(turned, slanted);
+    EXPECT_NEAR(solved.bottom - solved.top, 40, 2);
+    EXPECT_NEAR(solved.right - solved.left, 800, 3);
+}
+
 TEST(PageHocr, BlocksAreTheInnermostHoldersOfLines) {
     const std::string text = R"(<?xml version="1.0"?>
 <!DOCTYPE html PUBLIC "-//W3C//DTD XHTML 1.0 Transitional//EN" "http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd">
@@ -292,6 +385,32 @@ TEST(PageHocr, BlocksAreTheInnermostHoldersOfLines) {
     EXPECT_TRUE(LooksLikeHocr("x.hocr", "{"));
     EXPECT_TRUE(LooksLikeHocr("x.json", "  <html>"));
     EXPECT_FALSE(LooksLikeHocr("x.json", "{\"blocks\":[]}"));
+}
+
+// Headers, captions and floating text are lines of their block like a body
+// line; a class that only starts like one (ocr_linear) or a word is none.
+TEST(PageHocr, HeaderCaptionAndFloatLinesAreLines) {
+    struct Case {
+        const char *cls;
+        bool line;
+    };
+    const Case cases[] = {{"ocr_line", true},    {"ocrx_line", true},     {"ocr_header", true},
+                          {"ocr_caption", true}, {"ocr_textfloat", true}, {"ocrx_word", false},
+                          {"ocr_linear", false}, {"ocr_par", false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.cls);
+        const std::string text = std::string("<html><body><div class='ocr_page'><p class='ocr_par'>") +
+                                 "<span class='ocr_line' title='bbox 0 0 40 10'/>" + "<span class='" + c.cls +
+                                 "' title='bbox 0 20 40 30'/></p></div></body></html>";
+        HocrDocument doc;
+        std::string error;
+        ASSERT_TRUE(ParseHocr(text, &doc, &error)) << error;
+        ASSERT_EQ(doc.pages[0].blocks.size(), 1u);
+        ASSERT_EQ(doc.pages[0].blocks[0].lines.size(), c.line ? 2u : 1u);
+        if (c.line) {
+            EXPECT_EQ(doc.pages[0].blocks[0].lines[1].top, 20);
+        }
+    }
 }
 
 TEST(PageHocr, NestedPagesDeclarationsAndDeepNestingAreRefusedWithOneLine) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "host/page_image.h"
+#include "host/page_layout.h"
 #include "support/tool_folder.h"
 #include "pages/overlay.h"
 #include "pages/pix_page.h"
@@ -508,6 +509,89 @@ TEST_F(PagesTool, TurnedPagesAreStraightenedAndReportedInTheirOwnCoordinates) {
     EXPECT_EQ(s.status, 0);
     ASSERT_EQ(s.errLines.size(), 1u);
     EXPECT_EQ(s.errLines[0].rfind("engblock: warning: side.png: the text does not run in horizontal lines", 0), 0u);
+}
+
+// A layout made on a skewed page (here the tool's own printed layout of it)
+// is straightened with the page in the refined mode, and the rectangles come
+// back on the page as read; the exact mode, --no-deskew and a binary PBM take
+// page and layout as they are. A skew measured too unsurely warns once.
+TEST_F(PagesTool, ASkewedPageIsStraightenedWithItsGivenLayout) {
+    PixPtr pix = ExamplePix("page-ja");
+    PixPtr turned(pixRotate(pix.get(), static_cast<float>(-2.5 * 3.14159265358979 / 180), L_ROTATE_SHEAR,
+                            L_BRING_IN_WHITE, 0, 0));
+    WritePix("turned.png", turned.get(), IFF_PNG);
+    WritePix("turned.pbm", turned.get(), IFF_PNM);
+    ASSERT_EQ(ReadFile(Path("turned.pbm")).rfind("P4", 0), 0u);
+    const Result found = Run({"turned.png", "--print-layout", "own.json"});
+    ASSERT_EQ(found.status, 0);
+    const Result taken = Run({"turned.png", "--layout", "own.json", "--trace", "t.json"});
+    ASSERT_EQ(taken.status, 0);
+    EXPECT_TRUE(taken.errLines.empty());
+    EXPECT_EQ(ReadFile(Path("t.json")).rfind("{\n\"angle\":2.5", 0), 0u);
+    EXPECT_EQ(taken.out.find('-'), std::string::npos);
+    // Its own layout given back, the page gives what it gives with none;
+    // as it was, the layout's lines (each the upright box around a slanted
+    // line, overlapping its neighbours) gave other rectangles.
+    EXPECT_EQ(taken.out, found.out);
+    EXPECT_GT(Lines(taken.out).size(), 3u);
+    const Result asIs = Run({"turned.png", "--layout", "own.json", "--no-deskew", "--trace", "n.json"});
+    ASSERT_EQ(asIs.status, 0);
+    EXPECT_EQ(ReadFile(Path("n.json")).find("angle"), std::string::npos);
+    EXPECT_NE(asIs.out, taken.out);
+    // The same lines as an hOCR's, each its own box.
+    PageLayout own;
+    std::string why;
+    ASSERT_TRUE(ReadLayoutFile(Path("own.json"), &own, &why)) << why;
+    std::string hocr = "<html><body><div class='ocr_page'>";
+    for (const LayoutBlock &b : own.blocks) {
+        hocr += "<p class='ocr_par'>";
+        for (const LayoutLine &l : b.lines)
+            hocr += "<span class='ocr_line' title='bbox " + std::to_string(b.left) + " " + std::to_string(l.top) +
+                    " " + std::to_string(b.right) + " " + std::to_string(l.bottom + 1) + "'/>";
+        hocr += "</p>";
+    }
+    Write("own.hocr", hocr + "</div></body></html>");
+    const Result fromHocr = Run({"turned.png", "--layout", "own.hocr"});
+    ASSERT_EQ(fromHocr.status, 0);
+    EXPECT_EQ(fromHocr.out, taken.out);
+    for (const std::vector<std::string> &args :
+         {std::vector<std::string>{"turned.png", "--exact"}, {"turned.pbm"}, {"turned.pbm", "--exact"}}) {
+        SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
+        std::vector<std::string> same = args;
+        same.insert(same.end(), {"--layout", "own.json", "--trace", "e.json"});
+        std::vector<std::string> off = same;
+        off.push_back("--no-deskew");
+        const Result r = Run(same);
+        ASSERT_EQ(r.status, 0);
+        EXPECT_TRUE(r.errLines.empty());
+        const std::string trace = ReadFile(Path("e.json"));
+        EXPECT_EQ(trace.find("angle"), std::string::npos);
+        const Result o = Run(off);
+        EXPECT_EQ(o.out, r.out);
+        EXPECT_EQ(ReadFile(Path("e.json")), trace);
+    }
+
+    // A straight page with its layout: nothing said. One short line turned
+    // by a degree: too little to measure surely, one warning naming the file.
+    PageImage page;
+    std::string error;
+    ASSERT_TRUE(ReadPbmFile(kExamples + "page-ja.pbm", &page, &error));
+    WritePix("straight.png", pix.get(), IFF_PNG);
+    const Result straight = Run({"straight.png", "--layout", kExamples + "page-ja.layout.json"});
+    EXPECT_EQ(straight.status, 0);
+    EXPECT_TRUE(straight.errLines.empty());
+    PixPtr small(pixCreate(400, 300, 1));
+    for (int x = 20; x < 60; x += 12) pixRasterop(small.get(), x, 40, 9, 21, PIX_SET, nullptr, 0, 0);
+    PixPtr tilted(pixRotate(small.get(), static_cast<float>(1.0 * 3.14159265358979 / 180), L_ROTATE_SAMPLING,
+                            L_BRING_IN_WHITE, 0, 0));
+    WritePix("short.png", tilted.get(), IFF_PNG);
+    Write("short.json", R"({"blocks":[{"left":0,"right":400,"lines":[{"top":30,"bottom":70}]}]})");
+    const Result unsure = Run({"short.png", "--layout", "short.json"});
+    EXPECT_EQ(unsure.status, 0);
+    ASSERT_EQ(unsure.errLines.size(), 1u);
+    EXPECT_EQ(unsure.errLines[0].rfind("engblock: warning: short.png: the page may be skewed (a turn of ", 0), 0u)
+        << unsure.errLines[0];
+    EXPECT_NE(unsure.errLines[0].find(" degrees would straighten it)"), std::string::npos);
 }
 
 }  // namespace
