@@ -173,17 +173,9 @@ std::string TsvRows(const PageTask &task, const PageImage &page, const PageLayou
     return FormatTsv(tsv);
 }
 
-PageResult RunPageSteps(const PageTask &task, const Settings &settings) {
+PageResult RunPageSteps(const PageTask &task, const Settings &settings, const PageImage &page, const PageRead &read) {
     PageResult result;
-    if (!task.failure.empty()) {
-        result.error = task.failure;
-        return result;
-    }
-    PageImage page;
-    PageRead read;
-    if (!ReadTaskPage(task, settings, &page, &read, &result.error)) return result;
     const bool decoded = read.decoded;
-
     PageImage work;
     PageLayout layout;
     PageMapping mapping;
@@ -225,7 +217,7 @@ PageResult RunPageSteps(const PageTask &task, const Settings &settings) {
         result.out = TsvRows(task, page, shown, blocks, settings.read ? &texts : nullptr);
     else
         result.out = FormatBlocks(settings.format, settings.batch, outline, blocks, settings.read ? &texts : nullptr);
-    if (settings.crops && !CropRectangles(*read.picture, blocks, &result.crops, &why)) {
+    if (settings.crops && (!read.picture || !CropRectangles(*read.picture, blocks, &result.crops, &why))) {
         result.error = task.label + ": " + why;
         return result;
     }
@@ -267,7 +259,28 @@ std::string FailedPageRecord(OutputFormat format, const PageTask &task, const st
 
 PageResult RunPage(const PageTask &task, const Settings &settings) {
     try {
-        return RunPageSteps(task, settings);
+        PageResult result;
+        if (!task.failure.empty()) {
+            result.error = task.failure;
+            return result;
+        }
+        PageImage page;
+        PageRead read;
+        if (!ReadTaskPage(task, settings, &page, &read, &result.error)) return result;
+        return RunPageSteps(task, settings, page, read);
+    } catch (const std::bad_alloc &) {
+        PageResult result;
+        result.error = task.label + ": out of memory";
+        return result;
+    }
+}
+
+PageResult RunPageImage(const PageTask &task, const Settings &settings, const PageImage &page) {
+    try {
+        // A page in memory goes to the engine as it is with a given layout,
+        // as a binary PBM does.
+        // No picture is kept: crops and reading are the tool's, from files.
+        return RunPageSteps(task, settings, page, PageRead());
     } catch (const std::bad_alloc &) {
         PageResult result;
         result.error = task.label + ": out of memory";

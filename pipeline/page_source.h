@@ -14,7 +14,7 @@
  *     LayoutFinder, ParseLayoutFinder   the finder of a page with no layout
  *     GivenLayout         the user's layout: our JSON, or an hOCR document
  *     PageReading, PageRead   how a page is read, and what comes with its pixels
- *     CountPages, ReadPage, ReadGivenLayout, TakeGivenLayout,
+ *     CountPages, ReadPage, ReadGivenLayout, ParseGivenLayout, TakeGivenLayout,
  *     StraightenWithLayout, FindPageLayout,
  *     DrawOverlay         the steps of a page run that depend on the build
  *     PictureFormat, PictureFormatFor   the overlay's file format, by name
@@ -114,6 +114,9 @@ constexpr uint64_t kMaxLayoutBytes = uint64_t{128} << 20;
 // The layout file, read once (a pipe will do): hOCR when it reads as hOCR
 // (images body), else our JSON; one of more than kMaxLayoutBytes is refused.
 bool ReadGivenLayout(const std::string &path, GivenLayout *layout, std::string *error);
+
+// The same from the layout's text: hOCR when it reads as hOCR (images body).
+bool ParseGivenLayout(const std::string &text, GivenLayout *layout, std::string *error);
 
 // The given layout of page index of file; false with *why when the hOCR
 // document has no usable layout for it: no such page, a page of another

@@ -3,9 +3,12 @@
  * library (pages/) behind page_source.h.
  *
  *     CountPages, ReadPage   every image format and PDF, from a file or from
- *                            memory, grey and colour binarised
+ *                            memory, grey and colour binarised; each file
+ *                            read once (FileCache)
  *     ReadGivenLayout        hOCR or our JSON, told apart by the file
+ *     ParseGivenLayout       the same from the layout's text
  *     TakeGivenLayout        the JSON layout, or the hOCR page's, checked
+ *     StraightenWithLayout   a skewed page turned with its given layout
  *     FindPageLayout         straighten, then the projection or textlines finder
  *     DrawOverlay            the overlay picture, in the format asked for
  *     CropRectangles         --crops
@@ -17,6 +20,10 @@
 
 #include <math.h>
 #include <stdio.h>
+#include <sys/stat.h>
+
+#include <list>
+#include <mutex>
 
 #include <leptonica/allheaders.h>
 
@@ -121,16 +128,91 @@ bool ParseLayoutFinder(const std::string &name, LayoutFinder *finder) {
     return true;
 }
 
+namespace {
+
+/*
+ * FileCache: the files whose pages are read from one copy.
+ * Notes
+ *   1. A file that is not a regular one (a pipe, process substitution,
+ *      /dev/stdin) can be read only once: it is read when its pages are
+ *      counted and kept, pinned, for the run.
+ *   2. A multi-page TIFF is read once by the first of its pages to be
+ *      worked on and kept for the others (the workers share it), with
+ *      where each page's directory lies: its pages take linear time.
+ *   3. At most kUnpinned such files are kept; the one used longest ago goes
+ *      first, so memory holds a few files, whatever the batch.
+ */
+class FileCache {
+public:
+    std::shared_ptr<const pages::ImageBytes> Find(const std::string &file) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+            if (it->file != file) continue;
+            entries_.splice(entries_.begin(), entries_, it);
+            return entries_.front().image;
+        }
+        return nullptr;
+    }
+    void Keep(const std::string &file, std::shared_ptr<const pages::ImageBytes> image, bool pinned) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (const Entry &e : entries_)
+            if (e.file == file) return;
+        entries_.push_front(Entry{file, std::move(image), pinned});
+        size_t unpinned = 0;
+        for (auto it = entries_.begin(); it != entries_.end();) {
+            if (!it->pinned && ++unpinned > kUnpinned) {
+                it = entries_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+private:
+    static constexpr size_t kUnpinned = 8;
+    struct Entry {
+        std::string file;
+        std::shared_ptr<const pages::ImageBytes> image;
+        bool pinned;
+    };
+    std::mutex mutex_;
+    std::list<Entry> entries_;
+};
+
+FileCache &Files() {
+    static FileCache cache;
+    return cache;
+}
+
+// The most a file read into memory may hold: a page's budget twice over,
+// which no page of the budget needs, for a pipe that may never end.
+constexpr uint64_t kMaxFileBytes = 2 * static_cast<uint64_t>(pages::kMaxPageBytes);
+
+bool IsRegularFile(const std::string &file) {
+    struct stat st;
+    return stat(file.c_str(), &st) != 0 || S_ISREG(st.st_mode);
+}
+
+}  // namespace
+
 bool CountPages(const std::string &file, const std::string *bytes, int *count, std::string *error) {
     if (bytes != nullptr) {
         if (pages::LooksLikePdf(bytes->data(), bytes->size()))
             return pages::CountPdfPagesInMemory(*bytes, file, count, error);
         return pages::CountImagePagesInMemory(*bytes, file, count, error);
     }
-    std::string head;
-    if (ReadHead(file, &head) && pages::LooksLikePdf(head.data(), head.size()))
-        return pages::CountPdfPages(file, count, error);
-    return pages::CountImagePages(file, count, error);
+    if (IsRegularFile(file)) {
+        std::string head;
+        if (ReadHead(file, &head) && pages::LooksLikePdf(head.data(), head.size()))
+            return pages::CountPdfPages(file, count, error);
+        return pages::CountImagePages(file, count, error);
+    }
+    auto image = std::make_shared<pages::ImageBytes>();
+    if (!pages::LoadImageBytes(file, kMaxFileBytes, image.get(), error)) return false;
+    Files().Keep(file, image, true);
+    if (pages::LooksLikePdf(image->bytes.data(), image->bytes.size()))
+        return pages::CountPdfPagesInMemory(image->bytes, file, count, error);
+    return pages::CountImageBytes(file, *image, count, error);
 }
 
 /*
@@ -138,15 +220,20 @@ bool CountPages(const std::string &file, const std::string *bytes, int *count, s
  * Notes
  *   1. A PDF is told by its first bytes, whatever its name; its page is
  *      binarised as every other page is, and *read gets its resolution.
- *   2. With keepPicture the picture as read (before binarising) is kept for
- *      crops and reading; an image file read through the binarised path
- *      only is read a second time for it.
+ *   2. An image file's bytes come from the file cache when they are kept
+ *      there (a pipe, a multi-page TIFF), else from the file, read once.
+ *   3. With keepPicture the picture as read (before binarising) is kept for
+ *      crops and reading, decoded again from the same bytes.
  */
 bool ReadPage(const std::string &file, const std::string *bytes, int index, const PageReading &how, PageImage *page,
               PageRead *read, std::string *error) {
     pages::Binarisation binarise;
     binarise.threshold = how.threshold;
-    std::string fileBytes;
+    std::shared_ptr<const pages::ImageBytes> image;
+    if (bytes == nullptr) {
+        image = Files().Find(file);
+        if (image != nullptr) bytes = &image->bytes;
+    }
     bool pdf = false;
     if (bytes != nullptr) {
         pdf = pages::LooksLikePdf(bytes->data(), bytes->size());
@@ -155,15 +242,23 @@ bool ReadPage(const std::string &file, const std::string *bytes, int index, cons
         pdf = ReadHead(file, &head) && pages::LooksLikePdf(head.data(), head.size());
     }
     if (!pdf) {
-        const bool ok =
-            bytes != nullptr ? pages::ReadImagePageInMemory(*bytes, file, index, binarise, page, error, &read->decoded)
-                             : pages::ReadImagePage(file, index, binarise, page, error, &read->decoded);
+        bool ok;
+        if (image != nullptr) {
+            ok = pages::ReadImagePageFrom(file, *image, index, binarise, page, error, &read->decoded);
+        } else if (bytes != nullptr) {
+            ok = pages::ReadImagePageInMemory(*bytes, file, index, binarise, page, error, &read->decoded);
+        } else {
+            auto loaded = std::make_shared<pages::ImageBytes>();
+            if (!pages::LoadImageBytes(file, kMaxFileBytes, loaded.get(), error)) return false;
+            if (loaded->tiffPages.size() > 1) Files().Keep(file, loaded, false);
+            image = loaded;
+            bytes = &image->bytes;
+            ok = pages::ReadImagePageFrom(file, *image, index, binarise, page, error, &read->decoded);
+        }
         if (!ok) return false;
         if (how.keepPicture) {
-            if (bytes == nullptr && !ReadWholeFile(file, &fileBytes, error)) return false;
-            const std::string &all = bytes != nullptr ? *bytes : fileBytes;
             auto picture = std::make_shared<PagePicture>();
-            picture->pix = pages::ReadPictureInMemory(all, index);
+            picture->pix = pages::ReadPictureInMemory(*bytes, index);
             if (!picture->pix) picture->pix = pages::PixFromPage(*page);
             read->picture = picture;
         }
@@ -209,6 +304,16 @@ bool ReadGivenLayout(const std::string &path, GivenLayout *layout, std::string *
         return false;
     }
     return true;
+}
+
+bool ParseGivenLayout(const std::string &text, GivenLayout *layout, std::string *error) {
+    if (pages::LooksLikeHocr("", text)) {
+        auto hocr = std::make_shared<HocrLayout>();
+        if (!pages::ParseHocr(text, &hocr->document, error)) return false;
+        layout->hocr = hocr;
+        return true;
+    }
+    return ParseLayout(text, &layout->json, error);
 }
 
 bool TakeGivenLayout(const GivenLayout &given, const std::string &file, int index, const PageImage &page,

@@ -3,7 +3,7 @@
  * pages and JSON layouts, nothing found or drawn (page_source.h).
  *
  *     CountPages, ReadPage   one PBM page a file (or standard input's bytes)
- *     ReadGivenLayout        our JSON
+ *     ReadGivenLayout, ParseGivenLayout   our JSON
  *     StraightenWithLayout   the layout as given: pages are never turned here
  *     FindPageLayout         refuses: a layout must be given
  *     DrawOverlay, CropRectangles, ReadRectanglesText   refuse: the tool
@@ -45,6 +45,10 @@ bool ReadPage(const std::string &file, const std::string *bytes, int, const Page
 
 bool ReadGivenLayout(const std::string &path, GivenLayout *layout, std::string *error) {
     return ReadLayoutFile(path, &layout->json, error);
+}
+
+bool ParseGivenLayout(const std::string &text, GivenLayout *layout, std::string *error) {
+    return ParseLayout(text, &layout->json, error);
 }
 
 bool TakeGivenLayout(const GivenLayout &given, const std::string &, int, const PageImage &, PageLayout *layout,
