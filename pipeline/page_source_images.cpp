@@ -6,6 +6,7 @@
  *     ReadGivenLayout        hOCR or our JSON, told apart by the file
  *     TakeGivenLayout        the JSON layout, or the hOCR page's
  *     StraightenWithLayout   a skewed page turned with its given layout
+ *     CheckHalfTurn, TurnPageHalf   upside-down pages (pages/orientation.h)
  *     FindPageLayout         straighten, then the projection or textlines finder
  *     DrawOverlay            the overlay picture
  *     PageMapping::ToInput   the page library's turn back
@@ -19,6 +20,7 @@
 #include "pages/hocr.h"
 #include "pages/image_file.h"
 #include "pages/layout_finder.h"
+#include "pages/orientation.h"
 #include "pages/overlay.h"
 #include "pages/straight_layout.h"
 
@@ -61,6 +63,9 @@ pages::PageTransform ToPages(const PageMapping &m) {
     t.padY = m.padY;
     t.width = m.width;
     t.height = m.height;
+    t.quarterTurns = m.quarterTurns;
+    t.readWidth = m.readWidth;
+    t.readHeight = m.readHeight;
     return t;
 }
 
@@ -74,6 +79,9 @@ PageMapping FromPages(const pages::PageTransform &t) {
     m.padY = t.padY;
     m.width = t.width;
     m.height = t.height;
+    m.quarterTurns = t.quarterTurns;
+    m.readWidth = t.readWidth;
+    m.readHeight = t.readHeight;
     return m;
 }
 
@@ -175,6 +183,24 @@ bool StraightenWithLayout(const std::string &file, const GivenLayout &given, int
     pages::StraightenLayout(blocks, transform, *work, layout);
     *mapping = FromPages(transform);
     return true;
+}
+
+HalfTurn CheckHalfTurn(const PageImage &page, const std::vector<Box> &words, int32_t *upright, int32_t *turned) {
+    std::vector<pages::Box> boxes;
+    for (const Box &w : words) boxes.push_back(ToPages(w));
+    const pages::TurnVotes votes = pages::CountTurnVotes(page, boxes);
+    *upright = votes.upright;
+    *turned = votes.turned;
+    switch (pages::JudgeTurn(votes)) {
+        case pages::TurnVerdict::Upright: return HalfTurn::Upright;
+        case pages::TurnVerdict::Turned: return HalfTurn::Turned;
+        default: return HalfTurn::Unsure;
+    }
+}
+
+bool TurnPageHalf(const PageImage &page, PageImage *out) {
+    *out = pages::TurnHalf(page);
+    return out->width == page.width && out->height == page.height;
 }
 
 bool FindPageLayout(const std::string &label, LayoutFinder finder, bool deskew, const PageImage &page,
