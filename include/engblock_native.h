@@ -10,18 +10,31 @@
  *     EngBlockEngineClose     closes an engine and unloads its recognizer
  *     EngBlockFind            one page in one call: open, find, close
  *     EngBlockStatusMessage   one line of text for a status
+ *     EngBlockVersion         the library's version, "MAJOR.MINOR.PATCH"
  *     ReleaseEngBlock         (engblock.h) frees a list that either find returned
+ *
+ * Platforms
+ *     Linux      libengblock.so exports the operations above and
+ *                ReleaseEngBlock (symbol version ENGBLOCK_0.2); it does not
+ *                export GetEngBlock, whose Win32 page handle no Linux host
+ *                can make.
+ *     Windows    engblock.dll exports GetEngBlock and ReleaseEngBlock alone,
+ *                the binary interface of engblock.h; the operations of this
+ *                header are in the engine's static library only.
+ *
+ * Version: ENGBLOCK_VERSION_STRING (engblock_version.h, included here) is
+ * the version a host was built against, EngBlockVersion() the one it runs
+ * with; hosts may refuse a library of another MAJOR.MINOR.
  *
  * Records
  *     EngBlockPage      the page: bytes, size, row stride
  *     EngBlockOptions   which recognizer, which mode; starts with its own size
  *     BlockRecord, LineRecord, EngBlock   (engblock.h) the layout and the list
  *
- * EngBlockFind runs the same engine as GetEngBlock: for the same page bits
- * and layout both give the same list. GetEngBlock stays the operation of the
- * binary interface (a page in a Win32 global memory handle); on systems
- * without Win32 it only takes handles from the engine's own global memory,
- * which the library does not export, so hosts there use EngBlockFind.
+ * EngBlockFind and EngBlockEngineFind run the same engine as GetEngBlock: for
+ * the same page bits and layout the exact mode gives the same list.
+ * GetEngBlock stays the operation of the binary interface (a page in a Win32
+ * global memory handle).
  *
  * Ownership: the host owns the page bytes, the layout and the options; the
  * library reads them only during the call (EngBlockEngineOpen keeps nothing
@@ -47,6 +60,7 @@
 #include <stdint.h>
 
 #include "engblock.h"
+#include "engblock_version.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -157,6 +171,10 @@ EngBlockStatus EngBlockFind(const EngBlockPage *page, const BlockRecord *blocks,
 
 /* A line of text for status (never NULL; "unknown status" for other values). */
 const char *EngBlockStatusMessage(EngBlockStatus status);
+
+/* The library's version, "MAJOR.MINOR.PATCH": ENGBLOCK_VERSION_STRING of the
+ * build that made it. */
+const char *EngBlockVersion(void);
 
 #if !defined(_WIN32) && defined(__GNUC__)
 #pragma GCC visibility pop

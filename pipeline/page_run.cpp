@@ -259,16 +259,8 @@ bool TurnBackIfUpsideDown(const PageTask &task, const Settings &settings, const 
 }
 
 
-PageResult RunPageSteps(const PageTask &task, const Settings &settings) {
+PageResult RunPageSteps(const PageTask &task, const Settings &settings, const PageImage &page, bool decoded) {
     PageResult result;
-    if (!task.failure.empty()) {
-        result.error = task.failure;
-        return result;
-    }
-    PageImage page;
-    bool decoded = false;
-    if (!ReadTaskPage(task, settings, &page, &decoded, &result.error)) return result;
-
     EngineRun run;
     if (!RunEngine(task, settings, page, decoded, &run, &result.warning, &result.error)) return result;
     if (ChecksHalfTurn(settings, decoded) && !TurnBackIfUpsideDown(task, settings, page, decoded, &run, &result))
@@ -324,7 +316,27 @@ PageResult RunPageSteps(const PageTask &task, const Settings &settings) {
 
 PageResult RunPage(const PageTask &task, const Settings &settings) {
     try {
-        return RunPageSteps(task, settings);
+        PageResult result;
+        if (!task.failure.empty()) {
+            result.error = task.failure;
+            return result;
+        }
+        PageImage page;
+        bool decoded = false;
+        if (!ReadTaskPage(task, settings, &page, &decoded, &result.error)) return result;
+        return RunPageSteps(task, settings, page, decoded);
+    } catch (const std::bad_alloc &) {
+        PageResult result;
+        result.error = task.label + ": out of memory";
+        return result;
+    }
+}
+
+PageResult RunPageImage(const PageTask &task, const Settings &settings, const PageImage &page) {
+    try {
+        // A page in memory goes to the engine as it is with a given layout,
+        // as a binary PBM does.
+        return RunPageSteps(task, settings, page, false);
     } catch (const std::bad_alloc &) {
         PageResult result;
         result.error = task.label + ": out of memory";

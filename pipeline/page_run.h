@@ -5,6 +5,7 @@
  *     Settings         what the command line asked for, shared by every page
  *     PageResult       everything a page writes, or why it failed
  *     RunPage          read, straighten, find or take the layout, engine, outputs
+ *     RunPageImage     the same on a page already in memory
  *
  * Nothing here writes a file or standard output: the caller (the tool's
  * batch, the Python page library) puts each page's outputs in place.
@@ -57,6 +58,10 @@ struct PageResult {
  *   2. Only the outputs the settings ask for are made.
  */
 PageResult RunPage(const PageTask &task, const Settings &settings);
+
+// RunPage on a page the caller has read (the task's file only names it in
+// the outputs; its page is the index into an hOCR layout).
+PageResult RunPageImage(const PageTask &task, const Settings &settings, const PageImage &page);
 
 }  // namespace pipeline
 }  // namespace engblock

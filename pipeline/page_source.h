@@ -12,7 +12,7 @@
  *                         page as read
  *     LayoutFinder, ParseLayoutFinder   the finder of a page with no layout
  *     GivenLayout         the user's layout: our JSON, or an hOCR document
- *     CountPages, ReadPage, ReadGivenLayout, TakeGivenLayout,
+ *     CountPages, ReadPage, ReadGivenLayout, ParseGivenLayout, TakeGivenLayout,
  *     StraightenWithLayout, CheckHalfTurn, TurnPageHalf, FindPageLayout,
  *     DrawOverlay         the steps of a page run that depend on the build
  */
@@ -90,6 +90,9 @@ constexpr uint64_t kMaxLayoutBytes = uint64_t{128} << 20;
 // The layout file, read once (a pipe will do): hOCR when it reads as hOCR
 // (images body), else our JSON; one of more than kMaxLayoutBytes is refused.
 bool ReadGivenLayout(const std::string &path, GivenLayout *layout, std::string *error);
+
+// The same from the layout's text: hOCR when it reads as hOCR (images body).
+bool ParseGivenLayout(const std::string &text, GivenLayout *layout, std::string *error);
 
 // The given layout of page index; false with *why when the hOCR document
 // has no usable layout for it.

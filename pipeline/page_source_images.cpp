@@ -4,6 +4,7 @@
  *
  *     CountPages, ReadPage   every image format, grey and colour binarised
  *     ReadGivenLayout        hOCR or our JSON, told apart by the file
+ *     ParseGivenLayout       the same from the layout's text
  *     TakeGivenLayout        the JSON layout, or the hOCR page's
  *     StraightenWithLayout   a skewed page turned with its given layout
  *     CheckHalfTurn, TurnPageHalf   upside-down pages (pages/orientation.h)
@@ -129,6 +130,16 @@ bool ReadGivenLayout(const std::string &path, GivenLayout *layout, std::string *
         return false;
     }
     return true;
+}
+
+bool ParseGivenLayout(const std::string &text, GivenLayout *layout, std::string *error) {
+    if (pages::LooksLikeHocr("", text)) {
+        auto hocr = std::make_shared<HocrLayout>();
+        if (!pages::ParseHocr(text, &hocr->document, error)) return false;
+        layout->hocr = hocr;
+        return true;
+    }
+    return ParseLayout(text, &layout->json, error);
 }
 
 bool TakeGivenLayout(const GivenLayout &given, int index, const PageImage &page, PageLayout *layout,

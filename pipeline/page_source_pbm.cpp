@@ -3,7 +3,7 @@
  * pages and JSON layouts, nothing found or drawn (page_source.h).
  *
  *     CountPages, ReadPage   one PBM page a file
- *     ReadGivenLayout        our JSON
+ *     ReadGivenLayout, ParseGivenLayout   our JSON
  *     StraightenWithLayout   the layout as given: pages are never turned here
  *     CheckHalfTurn          unsure, TurnPageHalf refuses: never run here
  *     FindPageLayout         refuses: a layout must be given
@@ -36,6 +36,10 @@ bool ReadPage(const std::string &file, int, int, PageImage *page, std::string *e
 
 bool ReadGivenLayout(const std::string &path, GivenLayout *layout, std::string *error) {
     return ReadLayoutFile(path, &layout->json, error);
+}
+
+bool ParseGivenLayout(const std::string &text, GivenLayout *layout, std::string *error) {
+    return ParseLayout(text, &layout->json, error);
 }
 
 bool TakeGivenLayout(const GivenLayout &given, int, const PageImage &, PageLayout *layout, std::string *) {

@@ -1,13 +1,28 @@
 /* find_blocks.c - the Latin blocks of a binary PBM page, through libengblock.
  * usage: find_blocks PAGE.pbm LEFT RIGHT TOP BOTTOM [TOP BOTTOM]...
  * One block from column LEFT to RIGHT (exclusive) with its lines (BOTTOM is
- * the line's last row); prints "left top right bottom" for each block found. */
+ * the line's last row); prints "left top right bottom" for each block found.
+ * A host with many pages opens the engine once and finds page after page. */
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include <engblock_native.h>
 
+/* The library's MAJOR.MINOR must be the one this program was built against. */
+static int SameRelease(const char *running) {
+    const char *built = ENGBLOCK_VERSION_STRING;
+    const char *dot = strchr(built, '.');
+    size_t length = (size_t)(strchr(dot + 1, '.') - built) + 1;
+    return strncmp(running, built, length) == 0;
+}
+
 int main(int argc, char **argv) {
+    if (!SameRelease(EngBlockVersion())) {
+        fprintf(stderr, "find_blocks: built for engblock %s, running with %s\n", ENGBLOCK_VERSION_STRING,
+                EngBlockVersion());
+        return 2;
+    }
     FILE *file = argc >= 6 && argc % 2 == 0 ? fopen(argv[1], "rb") : NULL;
     int width = 0, height = 0;
     if (file == NULL || fscanf(file, "P4 %d %d", &width, &height) != 2 || fgetc(file) == EOF) {
@@ -33,15 +48,24 @@ int main(int argc, char **argv) {
 
     /* A short read gives ENGBLOCK_PAGE_TRUNCATED: the engine checks the length. */
     EngBlockPage page = {bits, got, width, height, stride};
-    EngBlockOptions options = ENGBLOCK_OPTIONS_INIT; /* the recognizer beside the library, exact mode */
+    /* The recognizer beside the library, the exact mode (the results the
+     * tool gives with --exact); new hosts would set ENGBLOCK_MODE_REFINED. */
+    EngBlockOptions options = ENGBLOCK_OPTIONS_INIT;
+    EngBlockEngine *engine = NULL;
+    EngBlockStatus status = EngBlockEngineOpen(&options, &engine);
+    if (status != ENGBLOCK_FOUND) {
+        fprintf(stderr, "find_blocks: %s\n", EngBlockStatusMessage(status));
+        return 1;
+    }
+    if (!EngBlockEngineHasRecognizer(engine))
+        fprintf(stderr, "find_blocks: no recognizer beside the library; results are poorer\n");
     EngBlock *list = NULL;
-    int32_t recognizerFound = 0;
-    EngBlockStatus status = EngBlockFind(&page, &block, &options, &list, &recognizerFound);
+    status = EngBlockEngineFind(engine, &page, &block, &list);
+    EngBlockEngineClose(engine);
     if (status != ENGBLOCK_FOUND && status != ENGBLOCK_NO_LATIN_TEXT) {
         fprintf(stderr, "find_blocks: %s: %s\n", argv[1], EngBlockStatusMessage(status));
         return 1;
     }
-    if (!recognizerFound) fprintf(stderr, "find_blocks: no recognizer beside the library; results are poorer\n");
     for (const EngBlock *b = list; b != NULL; b = b->next)
         printf("%d %d %d %d\n", (int)b->left, (int)b->top, (int)b->right, (int)b->bottom);
     ReleaseEngBlock(list);

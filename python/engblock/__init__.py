@@ -1,30 +1,52 @@
 """engblock - the Latin-script stretches of pages set in ideographic glyphs.
 
-    find            one page and its layout: the rectangles found, as Block tuples
+    Engine          an open engine (the mode and the recognizer, loaded once):
+                    .find(image, layout=None) a page at a time; a context manager
+    find            the one-call form: an Engine for one page
     Block           (left, top, right, bottom); right and bottom exclusive
     EngBlockError   a call that failed: .status and the library's message
-    DEFAULT         the recognizer beside the engine library (find's default)
+    DEFAULT         the recognizer beside the engine library (the default)
+    __version__     the engine library's version (EngBlockVersion)
     batch           (engblock.batch) page files on a Dask cluster: the tool's
                     --json records
 
-Pages: a PIL image (mode "1": black is ink; grey and colour binarised as the
-engblock tool binarises them: background normalisation and Otsu's level, or
-grey below `threshold`), a numpy array of height x width (bool or integers,
-non-zero is ink), or packed bytes (rows of (width + 7) / 8 bytes, most
-significant bit leftmost, 1 is ink) with width and height.
+Modes: the refined mode is the default (refine=None); exact=True (or
+refine=False) gives the exact mode, the results of the C interface's
+GetEngBlock, for hosts that need those. exact=True with refine=True, or
+exact=False with refine=False, contradict each other and raise ValueError.
 
-Layouts are the tool's layout files as Python values:
+Pages: a file path (every image format the tool reads; a file of several
+pages gives a list per page), a PIL image of any mode (mode "1": black is
+ink; grey and colour binarised as the engblock tool binarises them:
+background normalisation and Otsu's level, or grey below `threshold`), a
+numpy array of height x width, or packed bytes (rows of (width + 7) / 8
+bytes, most significant bit leftmost, 1 is ink) with width and height.
+Arrays: bool is an ink mask (True is ink); uint8 and other integer arrays
+are grey pages (0 black, 255 white; other integers clipped to 0 .. 255) and
+float arrays grey from 0.0 (black) to 1.0 (white), binarised like a PIL "L"
+image. An integer array holding only 0 and 1 is refused: write
+array.astype(bool) for an ink mask. (Before 0.2 any non-zero integer was
+ink.)
+
+Layouts: the tool's layout file as a Python value,
 {"blocks": [{"left": L, "right": R, "skip": 0, "lines": [{"top": T, "bottom": B}]}]}
-(right exclusive, bottom the line's last row, skip optional).
+(right exclusive, bottom the line's last row, skip optional; any integers,
+numpy's too), a path to such a JSON file or to an hOCR file, or an hOCR
+document's text. Without a layout the page is binarised, straightened and
+its layout found as the tool does it; the rectangles are in the image's own
+coordinates either way.
 """
 import collections
+import collections.abc
 import ctypes
 import json
+import operator
+import os
 import warnings
 
 from . import _native
 
-__all__ = ["find", "Block", "EngBlockError", "DEFAULT"]
+__all__ = ["Engine", "find", "Block", "EngBlockError", "DEFAULT"]
 
 Block = collections.namedtuple("Block", "left top right bottom")
 
@@ -39,9 +61,25 @@ class EngBlockError(Exception):
         self.status = status
 
 
+def __getattr__(name):
+    # The version of the library the module runs with, asked when first read.
+    if name == "__version__":
+        return _native.engine().EngBlockVersion().decode()
+    raise AttributeError("module 'engblock' has no attribute %r" % name)
+
+
+def _integer(value):
+    """value as a Python int when it is an integer of any kind (numpy's too)."""
+    if isinstance(value, bool):
+        raise TypeError
+    return operator.index(value)
+
+
 def _int32(value, what):
-    if isinstance(value, bool) or not isinstance(value, int):
-        raise TypeError("%s must be an integer, not %r" % (what, value))
+    try:
+        value = _integer(value)
+    except TypeError:
+        raise TypeError("%s must be an integer, not %r" % (what, value)) from None
     if not -2 ** 31 <= value < 2 ** 31:
         raise ValueError("%s is out of the 32-bit range: %d" % (what, value))
     return value
@@ -56,11 +94,7 @@ class _Layout:
     anything else."""
 
     def __init__(self, layout):
-        try:
-            text = json.dumps(layout)
-        except (TypeError, ValueError) as error:
-            raise TypeError('the layout is {"blocks": [...]}: %s' % error) from None
-        layout = json.loads(_check_layout(text))
+        layout = json.loads(_check_layout(_layout_json(layout)))
         blocks = layout["blocks"]
         self.blocks = (_native.BlockRecord * max(len(blocks), 1))()
         self.lines = []
@@ -84,15 +118,74 @@ class _Layout:
         self.first = ctypes.cast(self.blocks, ctypes.POINTER(_native.BlockRecord)) if blocks else None
 
 
+def _json_integer(value):
+    try:
+        return _integer(value)
+    except TypeError:
+        raise TypeError("layout: %r is not a JSON value" % (value,)) from None
+
+
+def _layout_json(layout):
+    """The layout object as JSON text; integers of any kind (numpy's) become JSON numbers."""
+    try:
+        return json.dumps(layout, default=_json_integer)
+    except ValueError as error:
+        raise TypeError('layout: the layout is {"blocks": [...]}: %s' % error) from None
+
+
 def _check_layout(text):
-    """The layout's JSON as the tool's reader gives it back, or its refusal."""
+    """The layout's JSON as the tool's reader gives it back, or its refusal
+    (naming the key), as ValueError for a value out of range, else TypeError."""
     library = _native.pages()
     checked = ctypes.c_void_p()
     error = ctypes.c_void_p()
     if library.EngBlockPagesLayout(text.encode(), ctypes.byref(checked), ctypes.byref(error)) != 0:
         reason = _native.take_text(library, error)
-        raise (ValueError if "out of range" in reason else TypeError)(reason)
+        raise (ValueError if "out of range" in reason else TypeError)("layout: " + reason)
     return _native.take_text(library, checked)
+
+
+_HOCR_SUFFIXES = (".hocr", ".html", ".htm", ".xhtml", ".xml")
+
+
+def _looks_like_hocr(text):
+    return text.lstrip("\ufeff \t\r\n").startswith("<")
+
+
+def _layout_source(layout):
+    """("json", layout object) or ("hocr", the document's text) for any layout
+    argument: an object, a path to a JSON or hOCR file, or hOCR text.
+
+    Notes
+      1. A text that starts with "<" is an hOCR document, one that starts
+         with "{" a layout's JSON; any other text, and any os.PathLike, is a
+         path. A file is hOCR by its suffix or its first character, as the
+         tool tells its --layout files apart.
+    """
+    if isinstance(layout, collections.abc.Mapping):
+        return "json", layout
+    if isinstance(layout, str) and _looks_like_hocr(layout):
+        return "hocr", layout
+    if isinstance(layout, str) and layout.lstrip().startswith("{"):
+        try:
+            return "json", json.loads(layout)
+        except ValueError as error:
+            raise ValueError("layout: the text is not JSON: %s" % error) from None
+    if isinstance(layout, (str, os.PathLike)):
+        path = os.fspath(layout)
+        try:
+            with open(path, "rb") as stream:
+                text = stream.read().decode("utf-8", "replace")
+        except OSError as error:
+            raise ValueError("layout: cannot read %s: %s" % (path, error.strerror)) from None
+        if path.lower().endswith(_HOCR_SUFFIXES) or _looks_like_hocr(text):
+            return "hocr", text
+        try:
+            return "json", json.loads(text)
+        except ValueError as error:
+            raise ValueError("layout: %s is not JSON: %s" % (path, error)) from None
+    raise TypeError('layout is {"blocks": [...]}, a path to a JSON or hOCR file, hOCR text or None, not %s'
+                    % type(layout).__name__)
 
 
 def _threshold(value):
@@ -126,101 +219,241 @@ def _binarise(pixels, width, height, channels, threshold):
     if library.EngBlockPagesBinarise(pixels, width, height, channels, width * channels,
                                      -1 if threshold is None else threshold, packed, len(packed),
                                      ctypes.byref(error)) != 0:
-        raise EngBlockError(None, _native.take_text(library, error))
+        raise EngBlockError(None, "image: " + _native.take_text(library, error))
     return packed.raw
+
+
+# PIL's 1-bit rows are packed as ours are, with 1 for white: every byte inverted.
+_INVERT = bytes(255 - b for b in range(256))
 
 
 def _from_pil(image, threshold):
     width, height = image.size
     if image.mode == "1":
-        # PIL's 1-bit rows are packed as ours are, with 1 for white.
-        return _clear_padding(bytes(b ^ 0xFF for b in image.tobytes()), width, height), width, height
+        return image.tobytes().translate(_INVERT), width, height
     if image.mode in ("L", "RGB", "RGBA"):
         converted = image
     elif image.mode in ("LA", "PA") or (image.mode == "P" and "transparency" in image.info):
         converted = image.convert("RGBA")
+    elif image.mode in ("I", "I;16", "I;16B", "I;16L", "F"):
+        # Like convert("L") of these modes: values clipped to 0 .. 255.
+        import numpy
+
+        return _from_array(numpy.clip(numpy.asarray(image), 0, 255).astype(numpy.uint8), threshold)
     else:
         converted = image.convert("RGB")
     channels = {"L": 1, "RGB": 3, "RGBA": 4}[converted.mode]
     return _binarise(converted.tobytes(), width, height, channels, threshold), width, height
 
 
-def _from_array(array):
+def _from_array(array, threshold):
+    """Packed rows of a 2-D array (see the module's notes on arrays)."""
     import numpy
 
     if array.ndim != 2:
-        raise ValueError("a page array is height x width, not of shape %s" % (array.shape,))
-    if array.dtype != numpy.bool_ and not numpy.issubdtype(array.dtype, numpy.integer):
-        raise TypeError("a page array holds bools or integers (non-zero is ink), not %s" % array.dtype)
+        raise ValueError("image: a page array is height x width, not of shape %s" % (array.shape,))
     height, width = array.shape
-    return numpy.packbits(array != 0, axis=1).tobytes(), width, height
+    if width == 0 or height == 0:
+        raise EngBlockError(2, "image: an array of shape %s holds no page" % (array.shape,))
+    if array.dtype == numpy.bool_:
+        return numpy.packbits(array, axis=1).tobytes(), width, height
+    if numpy.issubdtype(array.dtype, numpy.integer):
+        if array.dtype != numpy.uint8:
+            if not ((array == 0) | (array == 1)).all():
+                array = numpy.clip(array, 0, 255).astype(numpy.uint8)
+        if ((array == 0) | (array == 1)).all():
+            raise ValueError("image: an integer array of only 0 and 1 reads as a grey page that is black "
+                             "everywhere; pass array.astype(bool) for an ink mask (True is ink)")
+    elif numpy.issubdtype(array.dtype, numpy.floating):
+        array = numpy.rint(numpy.clip(numpy.nan_to_num(array), 0.0, 1.0) * 255.0).astype(numpy.uint8)
+    else:
+        raise TypeError("image: a page array holds bools, integers or floats, not %s" % array.dtype)
+    grey = numpy.ascontiguousarray(array, dtype=numpy.uint8)
+    return _binarise(grey.tobytes(), width, height, 1, threshold), width, height
 
 
 def _page_bytes(image, width, height, threshold):
+    """The page as (packed bytes, width, height)."""
     if isinstance(image, (bytes, bytearray, memoryview)):
         if width is None or height is None:
-            raise TypeError("packed page bytes need width and height")
-        return bytes(image), width, height
+            raise TypeError("image: packed page bytes need width and height")
+        return bytes(image), _int32(width, "width"), _int32(height, "height")
+    if width is not None or height is not None:
+        raise TypeError("width and height are only for packed page bytes")
     if hasattr(image, "mode") and hasattr(image, "tobytes") and hasattr(image, "size"):
         return _from_pil(image, threshold)
     if hasattr(image, "ndim") and hasattr(image, "dtype"):
-        return _from_array(image)
-    raise TypeError("a page is a PIL image, a numpy array or packed bytes, not %s" % type(image).__name__)
+        return _from_array(image, threshold)
+    raise TypeError("image is a file path, a PIL image, a numpy array or packed bytes, not %s"
+                    % type(image).__name__)
 
 
-def find(image, layout, recognizer=DEFAULT, refine=False, width=None, height=None, threshold=None):
-    """The Latin-text rectangles of one page, in the layout's order.
+def _mode(exact, refine):
+    """The native mode for exact and refine (see the module's notes on modes)."""
+    if exact is not None and not isinstance(exact, bool):
+        raise TypeError("exact is True or False, not %r" % (exact,))
+    if refine is not None and not isinstance(refine, bool):
+        raise TypeError("refine is None (the default: the refined mode), True or False (the exact mode), not %r; "
+                        "the module offers every refinement or none" % (refine,))
+    if exact is not None and refine is not None and exact == refine:
+        raise ValueError("exact=%r and refine=%r contradict each other: pass one of them" % (exact, refine))
+    return _native.MODE_EXACT if exact is True or refine is False else _native.MODE_REFINED
 
-    recognizer: DEFAULT (the library beside the engine library; a warning
-    when there is none, results are then poorer), None (no recognizer) or
-    the path of a recognizer library (an error when it does not serve).
-    refine: the engine's refined mode instead of its exact one.
-    width, height: only with packed bytes. threshold: only for grey and
-    colour PIL images (grey below it is ink), instead of Otsu's level: a
-    level from 1 to 256 as the tool's --threshold (TypeError for anything
-    but an integer, ValueError outside that range). Transparent pixels
-    (modes LA, PA, RGBA, P with transparency) are laid over white paper.
-    Raises EngBlockError with the library's message when the call fails.
-    """
-    packed, width, height = _page_bytes(image, width, height, _threshold(threshold))
-    _int32(width, "width")
-    _int32(height, "height")
-    library = _native.engine()
-    records = _Layout(layout)
-    options = _native.EngBlockOptions()
-    options.size = ctypes.sizeof(_native.EngBlockOptions)
-    options.mode = _native.MODE_REFINED if refine else _native.MODE_EXACT
-    if recognizer is DEFAULT:
-        options.recognizer = _native.RECOGNIZER_DEFAULT
-    elif recognizer is None:
-        options.recognizer = _native.RECOGNIZER_NONE
-    else:
-        options.recognizer = _native.RECOGNIZER_PATH
-        options.recognizerPath = str(recognizer).encode()
-    page = _native.EngBlockPage()
-    buffer = ctypes.create_string_buffer(packed, len(packed))
-    page.bits = ctypes.cast(buffer, ctypes.c_void_p)
-    page.byteLength = len(packed)
-    page.width = width
-    page.height = height
-    page.stride = (width + 7) // 8 if width > 0 else 0
 
-    found = ctypes.POINTER(_native.EngBlock)()
-    recognizer_found = ctypes.c_int32(0)
-    status = library.EngBlockFind(ctypes.byref(page), records.first, ctypes.byref(options), ctypes.byref(found),
-                                  ctypes.byref(recognizer_found))
-    if status not in (_native.FOUND, _native.NO_LATIN_TEXT):
-        raise EngBlockError(status, library.EngBlockStatusMessage(status).decode())
+def _blocks_of(list_pointer, library):
     blocks = []
-    node = found
+    node = list_pointer
     while node:
         blocks.append(Block(node.contents.left, node.contents.top, node.contents.right, node.contents.bottom))
         node = node.contents.next
-    library.ReleaseEngBlock(found)
-    if not recognizer_found.value:
+    library.ReleaseEngBlock(list_pointer)
+    return blocks
+
+
+class Engine:
+    """An open engine: the mode and the recognizer, loaded once for many pages.
+
+    recognizer: DEFAULT (the library beside the engine library; a warning
+    when there is none, results are then poorer), None (no recognizer) or
+    the path of a recognizer library (OSError when it does not serve).
+    exact, refine: the mode (see the module's notes; the refined mode by
+    default). Use it as a context manager, or call close(); an engine may be
+    shared by threads.
+    """
+
+    def __init__(self, recognizer=DEFAULT, exact=None, refine=None):
+        mode = _mode(exact, refine)
+        self._library = _native.engine()
+        self._handle = None
+        options = _native.EngBlockOptions()
+        options.size = ctypes.sizeof(_native.EngBlockOptions)
+        options.mode = mode
         if recognizer is DEFAULT:
+            options.recognizer = _native.RECOGNIZER_DEFAULT
+            self._pages_recognizer = None
+        elif recognizer is None:
+            options.recognizer = _native.RECOGNIZER_NONE
+            self._pages_recognizer = b""
+        elif isinstance(recognizer, (str, bytes, os.PathLike)):
+            path = os.fsencode(recognizer)
+            if not path:
+                raise ValueError("recognizer: an empty path; pass None for no recognizer")
+            options.recognizer = _native.RECOGNIZER_PATH
+            options.recognizerPath = path
+            self._pages_recognizer = path
+        else:
+            raise TypeError("recognizer is engblock.DEFAULT, None or a path, not %s" % type(recognizer).__name__)
+        handle = ctypes.c_void_p()
+        status = self._library.EngBlockEngineOpen(ctypes.byref(options), ctypes.byref(handle))
+        if status == _native.RECOGNIZER_NOT_LOADED:
+            raise OSError("%s: cannot load the recognizer library, or it has no CharDistance"
+                          % os.fsdecode(recognizer))
+        if status != _native.FOUND:
+            raise EngBlockError(status, self._library.EngBlockStatusMessage(status).decode())
+        self._handle = handle
+        self.exact = mode == _native.MODE_EXACT
+        self.recognizer = recognizer
+        if recognizer is DEFAULT and not self.has_recognizer:
             warnings.warn("no recognizer library beside the engine library; results are poorer without one",
                           RuntimeWarning, stacklevel=2)
-        elif recognizer is not None:
-            raise OSError("%s: cannot load the recognizer library, or it has no CharDistance" % recognizer)
-    return blocks
+
+    @property
+    def has_recognizer(self):
+        return bool(self._handle) and self._library.EngBlockEngineHasRecognizer(self._handle) == 1
+
+    def close(self):
+        handle, self._handle = self._handle, None
+        if handle:
+            self._library.EngBlockEngineClose(handle)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    def __del__(self):
+        if getattr(self, "_handle", None):
+            self.close()
+
+    def find(self, image, layout=None, width=None, height=None, threshold=None):
+        """The Latin-text rectangles of one page, in the layout's order (see
+        the module's notes on pages and layouts); for a file of several pages,
+        a list per page.
+
+        width, height: only with packed bytes. threshold: for grey and colour
+        pages in memory (grey below it is ink) instead of Otsu's level: a
+        level from 1 to 256 as the tool's --threshold. Transparent pixels are
+        laid over white paper. Raises EngBlockError with the library's
+        message when the call fails, TypeError or ValueError naming the
+        argument otherwise.
+        """
+        if not self._handle:
+            raise ValueError("the engine is closed")
+        threshold = _threshold(threshold)
+        source = None if layout is None else _layout_source(layout)
+        if isinstance(image, (str, os.PathLike)):
+            if width is not None or height is not None:
+                raise TypeError("width and height are only for packed page bytes")
+            return self._find_in_file(os.fspath(image), source, threshold)
+        packed, width, height = _page_bytes(image, width, height, threshold)
+        if source is not None and source[0] == "json":
+            return self._find_with_layout(packed, width, height, _Layout(source[1]))
+        if width <= 0 or height <= 0:
+            raise EngBlockError(2, self._library.EngBlockStatusMessage(2).decode())
+        if len(packed) < (width + 7) // 8 * height:
+            raise EngBlockError(4, self._library.EngBlockStatusMessage(4).decode())
+        return self._run_page(None, 0, _clear_padding(packed, width, height), width, height,
+                              None if source is None else source[1])
+
+    def _find_with_layout(self, packed, width, height, records):
+        """The page through the open engine, read where it lies (no copy)."""
+        page = _native.EngBlockPage()
+        page.bits = ctypes.cast(ctypes.c_char_p(packed), ctypes.c_void_p)
+        page.byteLength = len(packed)
+        page.width = width
+        page.height = height
+        page.stride = (width + 7) // 8 if width > 0 else 0
+        found = ctypes.POINTER(_native.EngBlock)()
+        status = self._library.EngBlockEngineFind(self._handle, ctypes.byref(page), records.first,
+                                                  ctypes.byref(found))
+        if status not in (_native.FOUND, _native.NO_LATIN_TEXT):
+            raise EngBlockError(status, self._library.EngBlockStatusMessage(status).decode())
+        return _blocks_of(found, self._library)
+
+    def _run_page(self, file, index, packed, width, height, layout_text):
+        """One page through the tool's page run (libengblock_pages.so)."""
+        library = _native.pages()
+        record = ctypes.c_void_p()
+        error = ctypes.c_void_p()
+        bits = None if packed is None else ctypes.cast(ctypes.c_char_p(packed), ctypes.c_void_p)
+        status = library.EngBlockPagesFind(file, index, bits, width, height,
+                                           None if layout_text is None else layout_text.encode(),
+                                           self._pages_recognizer, 0 if self.exact else 1, ctypes.byref(record),
+                                           ctypes.byref(error))
+        if status != 0:
+            raise EngBlockError(None, _native.take_text(library, error))
+        found = json.loads(_native.take_text(library, record))
+        return [Block(b["left"], b["top"], b["right"], b["bottom"]) for b in found["blocks"]]
+
+    def _find_in_file(self, path, source, threshold):
+        if threshold is not None:
+            raise TypeError("threshold is for pages in memory, not for files")
+        library = _native.pages()
+        name = os.fsencode(path)
+        count = ctypes.c_int32(0)
+        error = ctypes.c_void_p()
+        if library.EngBlockPagesCount(name, ctypes.byref(count), ctypes.byref(error)) != 0:
+            raise EngBlockError(None, "image: " + _native.take_text(library, error))
+        layout_text = None
+        if source is not None:
+            layout_text = source[1] if source[0] == "hocr" else _check_layout(_layout_json(source[1]))
+        pages = [self._run_page(name, i, None, 0, 0, layout_text) for i in range(count.value)]
+        return pages[0] if count.value == 1 else pages
+
+
+def find(image, layout=None, recognizer=DEFAULT, refine=None, exact=None, width=None, height=None, threshold=None):
+    """The one-call form: Engine(recognizer, exact, refine).find(image,
+    layout, width, height, threshold) for one page (see Engine and its find)."""
+    with Engine(recognizer=recognizer, exact=exact, refine=refine) as engine:
+        return engine.find(image, layout, width=width, height=height, threshold=threshold)

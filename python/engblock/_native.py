@@ -1,6 +1,7 @@
 """_native.py - the C libraries under the module, through ctypes.
 
-    engine()        libengblock.so with EngBlockFind, EngBlockStatusMessage, ReleaseEngBlock
+    engine()        libengblock.so: the open engine, EngBlockFind, EngBlockStatusMessage,
+                    ReleaseEngBlock, EngBlockVersion
     pages()         libengblock_pages.so (binarising, page runs as the tool runs them)
     BlockRecord, LineRecord, EngBlock, EngBlockPage, EngBlockOptions   the C records
     LIBRARY_VARIABLE   the environment variable that names the engine library
@@ -59,6 +60,7 @@ class EngBlockOptions(ctypes.Structure):
 
 # engblock_native.h
 FOUND, NO_LATIN_TEXT = 0, 1
+RECOGNIZER_NOT_LOADED = 7
 RECOGNIZER_DEFAULT, RECOGNIZER_PATH, RECOGNIZER_NONE = 0, 1, 2
 MODE_EXACT, MODE_REFINED = 0, 1
 
@@ -93,6 +95,17 @@ def engine():
             library.EngBlockStatusMessage.argtypes = [ctypes.c_int32]
             library.ReleaseEngBlock.restype = ctypes.c_void_p
             library.ReleaseEngBlock.argtypes = [ctypes.POINTER(EngBlock)]
+            library.EngBlockEngineOpen.restype = ctypes.c_int32
+            library.EngBlockEngineOpen.argtypes = [ctypes.POINTER(EngBlockOptions), ctypes.POINTER(ctypes.c_void_p)]
+            library.EngBlockEngineFind.restype = ctypes.c_int32
+            library.EngBlockEngineFind.argtypes = [ctypes.c_void_p, ctypes.POINTER(EngBlockPage),
+                                                   ctypes.POINTER(BlockRecord), ctypes.POINTER(ctypes.POINTER(EngBlock))]
+            library.EngBlockEngineHasRecognizer.restype = ctypes.c_int32
+            library.EngBlockEngineHasRecognizer.argtypes = [ctypes.c_void_p]
+            library.EngBlockEngineClose.restype = None
+            library.EngBlockEngineClose.argtypes = [ctypes.c_void_p]
+            library.EngBlockVersion.restype = ctypes.c_char_p
+            library.EngBlockVersion.argtypes = []
             _loaded["engine"] = library
         return _loaded["engine"]
 
@@ -111,6 +124,10 @@ def pages():
             library.EngBlockPagesRun.restype = ctypes.c_int
             library.EngBlockPagesRun.argtypes = [ctypes.c_char_p, ctypes.c_int32, ctypes.c_char_p, ctypes.c_char_p,
                                                  ctypes.POINTER(ctypes.c_void_p), ctypes.POINTER(ctypes.c_void_p)]
+            library.EngBlockPagesFind.restype = ctypes.c_int
+            library.EngBlockPagesFind.argtypes = [ctypes.c_char_p, ctypes.c_int32, ctypes.c_void_p, ctypes.c_int32,
+                                                  ctypes.c_int32, ctypes.c_char_p, ctypes.c_char_p, ctypes.c_int32,
+                                                  ctypes.POINTER(ctypes.c_void_p), ctypes.POINTER(ctypes.c_void_p)]
             library.EngBlockPagesList.restype = ctypes.c_int
             library.EngBlockPagesList.argtypes = [ctypes.POINTER(ctypes.c_char_p), ctypes.c_int32,
                                                   ctypes.POINTER(ctypes.c_void_p), ctypes.POINTER(ctypes.c_size_t),

@@ -1,7 +1,9 @@
 """batch.py - page files on a Dask cluster, one task per page.
 
     batch        the tool's --json record of every page, in input order, or
-                 (as_completed=True) as the pages finish
+                 (as_completed=True) as the pages finish; the mode, the
+                 recognizer and per-page layouts (JSON or hOCR) as Engine
+                 takes them, and a progress display
     list_pages   the files a folder stands for, as the tool lists them
     run_page     one page in a worker: the tool's own page run (libengblock_pages.so)
     run_page_as_named   run_page on a file by its absolute path, the record
@@ -17,8 +19,9 @@ name that is not UTF-8 is read like any other. The scheduling is Dask's.
 import ctypes
 import json
 import os
+import sys
 
-from . import DEFAULT, _native
+from . import DEFAULT, _layout_json, _layout_source, _mode, _native
 
 __all__ = ["batch", "list_pages", "run_page", "run_page_as_named"]
 
@@ -53,20 +56,26 @@ def _count(file):
     return count.value, None
 
 
-def run_page(file, page, layout_json, recognizer):
-    """One page as the tool runs it: its record (a dict), or {"file", "page", "error"}."""
+def run_page(file, page, layout_json, recognizer, refined=True):
+    """One page as the tool runs it: its record (a dict), or {"file", "page", "error"}.
+
+    layout_json: our layout's JSON or an hOCR document's text, or None for
+    the automatic layout; recognizer: None (beside the page library), ""
+    (none) or a path; refined: the refined mode (the default) or the exact one.
+    """
     library = _native.pages()
     record = ctypes.c_void_p()
     error = ctypes.c_void_p()
-    status = library.EngBlockPagesRun(os.fsencode(file), page, None if layout_json is None else layout_json.encode(),
-                                      None if recognizer is None else recognizer.encode(), ctypes.byref(record),
-                                      ctypes.byref(error))
+    status = library.EngBlockPagesFind(os.fsencode(file), page, None, 0, 0,
+                                       None if layout_json is None else layout_json.encode(),
+                                       None if recognizer is None else os.fsencode(recognizer), 1 if refined else 0,
+                                       ctypes.byref(record), ctypes.byref(error))
     if status != 0:
         return {"file": file, "page": page, "error": _native.take_text(library, error)}
     return json.loads(_native.take_text(library, record))
 
 
-def run_page_as_named(name, path, page, layout_json, recognizer):
+def run_page_as_named(name, path, page, layout_json, recognizer, refined=True):
     """run_page on path, its record's "file" set to name.
 
     Notes
@@ -76,7 +85,7 @@ def run_page_as_named(name, path, page, layout_json, recognizer):
          gave it, as the tool's own record does. A failure's message names
          the absolute path, the one that was opened.
     """
-    record = run_page(path, page, layout_json, recognizer)
+    record = run_page(path, page, layout_json, recognizer, refined)
     record["file"] = name
     return record
 
@@ -92,38 +101,99 @@ def _in_completion_order(slots):
         yield _outcome(*tasks[future])
 
 
-def _completed_on_address(address, pages, layouts, recognizer):
+def _completed_on_address(address, pages, options):
     """batch(as_completed=True) on a client of its own to address, open until the last record."""
     import distributed
 
     with distributed.Client(address) as own:
-        yield from batch(pages, layouts, own, recognizer, as_completed=True)
+        yield from batch(pages, client=own, as_completed=True, **options)
 
 
 def _layout_text(layout):
+    """The text a worker is sent for a layout given in any form Engine.find
+    takes (an object, a JSON or hOCR file, hOCR text), or None."""
     if layout is None:
         return None
-    if isinstance(layout, dict):
-        return json.dumps(layout)
-    with open(layout, encoding="utf-8") as stream:
-        return stream.read()
+    kind, value = _layout_source(layout)
+    return value if kind == "hocr" else _layout_json(value)
 
 
-def batch(pages, layouts=None, client=None, recognizer=DEFAULT, as_completed=False):
+def _templated(template, file, page):
+    """The layout file of a page by a name template: {name} is the file's
+    name without its extension, {page} the page's index in its file; a
+    relative template is taken from the page's own folder."""
+    stem = os.path.splitext(os.path.basename(file))[0]
+    path = template.replace("{name}", stem).replace("{page}", str(page))
+    return path if os.path.isabs(path) else os.path.join(os.path.dirname(os.path.abspath(file)), path)
+
+
+def _page_layout(layouts, file, page):
+    """The layout text of one page, or (None, reason) when it cannot be read."""
+    if layouts is None:
+        return None, None
+    if isinstance(layouts, str):
+        path = _templated(layouts, file, page)
+        if not os.path.exists(path):
+            return None, "%s: page %d: no layout file %s" % (file, page, path)
+        layout = path
+    else:
+        layout = layouts.get(file)
+    try:
+        return _layout_text(layout), None
+    except (TypeError, ValueError) as error:
+        return None, "%s: page %d: %s" % (file, page, error)
+
+
+class _Progress:
+    """A line on standard error counting the pages done, or the caller's
+    callable(done, total)."""
+
+    def __init__(self, shown, total):
+        self.shown = shown
+        self.total = total
+        self.done = 0
+
+    def step(self):
+        self.done += 1
+        if callable(self.shown):
+            self.shown(self.done, self.total)
+        elif self.shown:
+            sys.stderr.write("\rengblock.batch: %d of %d pages" % (self.done, self.total))
+            if self.done == self.total:
+                sys.stderr.write("\n")
+            sys.stderr.flush()
+
+
+def _counted(records, progress):
+    for record in records:
+        progress.step()
+        yield record
+
+
+def batch(pages, layouts=None, client=None, recognizer=DEFAULT, as_completed=False, exact=None, refine=None,
+          progress=False):
     """The records of every page of pages (files and folders), in order.
 
-    layouts: None, or a mapping from a page file (as given or listed) to its
-    layout (a dict, or the path of a layout file); pages without one get the
-    tool's automatic layout. client: a distributed.Client, a scheduler's
-    address, or None for the client in use. recognizer: DEFAULT (beside
-    libengblock_pages.so), None (none) or a library path. as_completed:
+    layouts: None (the tool's automatic layout for every page); a mapping
+    from a page file (as given or listed) to its layout, in any form
+    Engine.find takes (a dict, a JSON or hOCR file, hOCR text), pages
+    without one getting the automatic layout; or a name template such as
+    '{name}.{page}.json' or 'layouts/{name}.hocr' ({name}: the file's name
+    without its extension, {page}: the page's index in its file; relative
+    to the page's folder), a page whose file is missing giving an error
+    record. client: a distributed.Client, a scheduler's address, or None
+    for the client in use. recognizer: DEFAULT (beside
+    libengblock_pages.so), None (none) or a library path. exact, refine: the
+    mode, as Engine takes them (the refined mode by default). as_completed:
     a generator of the records as the pages finish (each names its file and
-    page) instead of the list in input order.
+    page) instead of the list in input order. progress: True shows the
+    pages done on standard error; a callable is called with (done, total)
+    after each page.
     Notes
       1. The pages of a file are counted here, once, so that every page is
          its own task; a file that cannot be counted is one failed record.
-      2. A layout given by path is read here, so the workers need not see
-         the layout files, only the pages.
+      2. A layout given by path or template is read here, so the workers
+         need not see the layout files, only the pages.
       3. The pages are sent by absolute path (run_page_as_named): a worker
          started in another folder opens the same files.
       4. A page too large for the page library's budget is refused before
@@ -134,28 +204,48 @@ def batch(pages, layouts=None, client=None, recognizer=DEFAULT, as_completed=Fal
     """
     import distributed
 
+    refined = _mode(exact, refine) == _native.MODE_REFINED
     if isinstance(client, str):
+        options = {"layouts": layouts, "recognizer": recognizer, "exact": exact, "refine": refine,
+                   "progress": progress}
         if as_completed:
-            return _completed_on_address(client, pages, layouts, recognizer)
+            return _completed_on_address(client, pages, options)
         with distributed.Client(client) as own:
-            return batch(pages, layouts, own, recognizer)
+            return batch(pages, client=own, **options)
     if client is None:
         client = distributed.get_client()
-    recognizer_arg = None if recognizer is DEFAULT else "" if recognizer is None else os.fspath(recognizer)
-    layouts = layouts or {}
+    if recognizer is DEFAULT:
+        recognizer_arg = None
+    elif recognizer is None:
+        recognizer_arg = ""
+    elif isinstance(recognizer, (str, bytes, os.PathLike)):
+        recognizer_arg = os.fsdecode(recognizer)
+    else:
+        raise TypeError("recognizer is engblock.DEFAULT, None or a path, not %s" % type(recognizer).__name__)
+    if layouts is not None and not isinstance(layouts, (str, dict)) and not hasattr(layouts, "get"):
+        raise TypeError("layouts is a mapping from page files to layouts or a name template, not %s"
+                        % type(layouts).__name__)
     slots = []
     for file in list_pages(pages):
         count, failure = _count(file)
         if count is None:
             slots.append({"file": file, "page": 0, "error": failure})
             continue
-        layout = _layout_text(layouts.get(file))
         for page in range(count):
+            layout, failure = _page_layout(layouts, file, page)
+            if failure is not None:
+                slots.append({"file": file, "page": page, "error": failure})
+                continue
             slots.append((client.submit(run_page_as_named, file, os.path.abspath(file), page, layout,
-                                        recognizer_arg, pure=False), file, page))
+                                        recognizer_arg, refined, pure=False), file, page))
+    shown = _Progress(progress, len(slots))
     if as_completed:
-        return _in_completion_order(slots)
-    distributed.wait([slot[0] for slot in slots if isinstance(slot, tuple)])
+        return _counted(_in_completion_order(slots), shown)
+    if not progress:
+        distributed.wait([slot[0] for slot in slots if isinstance(slot, tuple)])
+        return [_outcome(*slot) if isinstance(slot, tuple) else slot for slot in slots]
+    for _ in _counted(_in_completion_order(slots), shown):
+        pass
     return [_outcome(*slot) if isinstance(slot, tuple) else slot for slot in slots]
 
 

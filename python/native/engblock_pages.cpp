@@ -5,6 +5,7 @@
  *     EngBlockPagesBinarise   the pixels as a Leptonica image, BinarisePix, packed
  *     EngBlockPagesCount      CountImagePages
  *     EngBlockPagesRun        RunPage with the tool's --json settings
+ *     EngBlockPagesFind       RunPage or RunPageImage with a layout text and a mode
  *     EngBlockPagesList       ListInputs
  *     EngBlockPagesLayout     ParseLayout, and the layout written back
  *     EngBlockPagesFree       free
@@ -27,6 +28,7 @@
 #include "host/page_layout.h"
 #include "engine/entry.h"
 #include "engine/recognizer_library.h"
+#include "engine/refinements.h"
 #include "pipeline/page_run.h"
 #include "pages/image_file.h"
 #include "pages/pix_page.h"
@@ -152,6 +154,74 @@ extern "C" int EngBlockPagesRun(const char *file, int32_t page, const char *layo
             return Failed(task.file + ": no page " + std::to_string(page) + " (" + std::to_string(count) + " in the file)",
                           error);
         const PageResult result = RunPage(task, settings);
+        if (!result.ok) return Failed(result.error, error);
+        std::string line = result.out;
+        if (!line.empty() && line.back() == '\n') line.pop_back();
+        *record = ReturnText(line);
+        if (*record == nullptr) return Failed("out of memory", error);
+        return 0;
+    } catch (const std::bad_alloc &) {
+        return Failed("out of memory", error);
+    }
+}
+
+/*
+ * EngBlockPagesFind: one page, from a file or from memory, as the tool runs it.
+ * Notes
+ *   1. The layout text is told apart as the tool tells a layout file apart
+ *      (hOCR when it reads as hOCR, else our JSON); a page in memory is
+ *      named "" in the record.
+ *   2. The mode is the caller's, never the tool's default: refined is every
+ *      refinement, as --refine asks for.
+ */
+extern "C" int EngBlockPagesFind(const char *file, int32_t page, const uint8_t *packed, int32_t width, int32_t height,
+                                 const char *layoutText, const char *recognizer, int32_t refined, char **record,
+                                 char **error) {
+    if (record == nullptr || page < 0) return Failed("bad argument", error);
+    *record = nullptr;
+    if (file == nullptr && (packed == nullptr || width <= 0 || height <= 0)) return Failed("bad argument", error);
+    if (file == nullptr && (width > kMaxPageSide || height > kMaxPageSide)) return Failed(kPageTooLarge, error);
+    try {
+        Settings settings;
+        settings.format = OutputFormat::Json;
+        settings.engine.noRecognizer = recognizer != nullptr && recognizer[0] == '\0';
+        settings.engine.haveRecognizer = recognizer != nullptr && recognizer[0] != '\0';
+        settings.engine.refinements = refined != 0 ? kAllRefinements : 0;
+        if (settings.engine.haveRecognizer) {
+            std::string why;
+            if (!CheckRecognizer(recognizer, &why)) return Failed(why, error);
+            settings.engine.recognizer = recognizer;
+        }
+        const std::string name = file != nullptr ? file : "";
+        if (layoutText != nullptr) {
+            std::string why;
+            settings.haveLayout = true;
+            if (!ParseGivenLayout(layoutText, &settings.given, &why))
+                return Failed(name.empty() ? why : name + ": " + why, error);
+        }
+        PageTask task;
+        task.file = name;
+        task.page = page;
+        task.label = name;
+        PageResult result;
+        if (file != nullptr) {
+            std::string why;
+            int count = 1;
+            if (!pages::CountImagePages(file, &count, &why)) task.failure = why;
+            task.pageCount = count;
+            if (count > 1) task.label = task.file + ":" + std::to_string(page);
+            if (task.failure.empty() && page >= count)
+                return Failed(task.file + ": no page " + std::to_string(page) + " (" + std::to_string(count) +
+                                  " in the file)",
+                              error);
+            result = RunPage(task, settings);
+        } else {
+            PageImage image;
+            image.width = width;
+            image.height = height;
+            image.bits.assign(packed, packed + static_cast<size_t>(PageStride(width)) * static_cast<size_t>(height));
+            result = RunPageImage(task, settings, image);
+        }
         if (!result.ok) return Failed(result.error, error);
         std::string line = result.out;
         if (!line.empty() && line.back() == '\n') line.pop_back();

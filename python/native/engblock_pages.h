@@ -7,6 +7,8 @@
  *     EngBlockPagesBinarise   grey or colour pixels to a packed page, 1 = ink
  *     EngBlockPagesCount      how many pages an image file holds
  *     EngBlockPagesRun        one page of a file: the tool's --json record
+ *     EngBlockPagesFind       the same for a file's page or a packed page, with a
+ *                             layout as JSON or hOCR text and the mode
  *     EngBlockPagesList       the files of inputs, as the tool lists them
  *     EngBlockPagesLayout     a layout's JSON checked by the tool's reader
  *     EngBlockPagesFree       frees a text the library returned
@@ -52,6 +54,22 @@ int EngBlockPagesCount(const char *file, int32_t *count, char **error);
  */
 int EngBlockPagesRun(const char *file, int32_t page, const char *layoutJson, const char *recognizer, char **record,
                      char **error);
+
+/*
+ * EngBlockPagesFind
+ *     file, page     the image file and the page in it; or file NULL and the
+ *     packed, width, height   page in memory: rows of (width + 7) / 8
+ *                    bytes, most significant bit leftmost, 1 = ink (page
+ *                    is then the page's index into an hOCR layout)
+ *     layoutText     our layout JSON, or an hOCR document's text; NULL: the
+ *                    tool's automatic layout (deskew and the projection finder)
+ *     recognizer     as for EngBlockPagesRun
+ *     refined        non-zero: every refinement (the refined mode); 0: the exact mode
+ *     record         receives the tool's --json line for the page; its
+ *                    rectangles are in the page's own coordinates
+ */
+int EngBlockPagesFind(const char *file, int32_t page, const uint8_t *packed, int32_t width, int32_t height,
+                      const char *layoutText, const char *recognizer, int32_t refined, char **record, char **error);
 
 /*
  * EngBlockPagesList

@@ -18,11 +18,8 @@ def example(name, suffix):
 
 
 def tool(*args):
-    """The tool's standard output; it must succeed. The tool runs in the
-    module's default mode, the exact one (the tool's own default is the
-    refined mode), unless args name a mode."""
-    if not any(a == "--exact" or a.startswith("--refine") for a in args):
-        args = (*args, "--exact")
+    """The tool's standard output; it must succeed. Without a mode in args
+    the tool runs in its default mode, the refined one, the module's too."""
     result = subprocess.run([os.environ["ENGBLOCK_TOOL"], *args], capture_output=True, text=True, timeout=60,
                             stdin=subprocess.DEVNULL)
     assert result.returncode == 0, result.stderr

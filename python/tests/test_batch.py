@@ -90,3 +90,32 @@ def test_names_that_are_not_utf8_are_read_as_bytes(client, tmp_path):
     assert [bool(r.get("blocks")) for r in records] == [False, True, True], records
     assert names[0].endswith(b"bad.png")
     assert records[1]["page"] == 0 and records[2]["page"] == 0
+
+
+def test_modes_templates_of_json_and_hocr_and_progress(client, tmp_path):
+    """The mode as Engine takes it; layouts by a name template (a JSON file
+    for one page, an hOCR file for the other, a missing one an error
+    record); progress called once a page."""
+    from test_engine import hocr_of
+
+    folder = tmp_path / "in"
+    folder.mkdir()
+    for name in ("page-ko", "page-zh"):
+        shutil.copy(example(name, ".pbm"), folder / (name + ".pbm"))
+    shutil.copy(example("page-ko", ".layout.json"), folder / "page-ko.0.layout")
+    layout = json.load(open(example("page-zh", ".layout.json")))
+    (folder / "page-zh.0.layout").write_text(hocr_of(layout, 1240, 1754))
+    pages = [str(folder / "page-ko.pbm"), str(folder / "page-zh.pbm")]
+    expected = [json.loads(tool(page, "--layout", str(folder / (os.path.basename(page)[:-4] + ".0.layout")),
+                                "--json", *mode)) for mode in ((), ("--exact",)) for page in pages]
+    seen = []
+    refined = engblock.batch.batch(pages, layouts="{name}.{page}.layout", client=client,
+                                   progress=lambda done, total: seen.append((done, total)))
+    exact = engblock.batch.batch(pages, layouts="{name}.{page}.layout", client=client, exact=True)
+    assert refined + exact == expected
+    assert refined != exact
+    assert seen == [(1, 2), (2, 2)]
+    missing = engblock.batch.batch(pages, layouts="{name}.{page}.json", client=client, refine=False)
+    assert all("no layout file" in r["error"] for r in missing)
+    with pytest.raises(ValueError, match="contradict"):
+        engblock.batch.batch(pages, client=client, exact=True, refine=True)

@@ -31,7 +31,8 @@ def test_every_kind_of_page_gives_the_tools_rectangles(name, layouts):
         "PIL mode 1": {"image": image},
         "packed bytes": {"image": packed, "width": width, "height": height},
         "bool array": {"image": ink},
-        "integer array": {"image": ink.astype(numpy.uint8) * 7},
+        "grey array": {"image": numpy.where(ink, 0, 255).astype(numpy.uint8)},
+        "float array": {"image": numpy.where(ink, 0.0, 1.0)},
     }
     for what, page in pages.items():
         found = engblock.find(layout=layouts[name], **page)
@@ -39,7 +40,9 @@ def test_every_kind_of_page_gives_the_tools_rectangles(name, layouts):
         assert all(isinstance(block, engblock.Block) for block in found)
     without = tool_rectangles(example(name, ".pbm"), "--layout", example(name, ".layout.json"), "--no-recognizer")
     assert engblock.find(ink, layouts[name], recognizer=None) == without
-    assert isinstance(engblock.find(ink, layouts[name], refine=True), list)
+    exact = tool_rectangles(example(name, ".pbm"), "--layout", example(name, ".layout.json"), "--exact")
+    assert engblock.find(ink, layouts[name], exact=True) == exact
+    assert engblock.find(ink, layouts[name], refine=False) == exact
 
 
 def test_grey_and_colour_pages_are_binarised_as_the_tool_binarises_them(tmp_path, layouts):
@@ -71,9 +74,11 @@ def test_failures_raise_with_the_librarys_message(layouts):
         ({"image": one_row, "width": 64, "height": 2}, engblock.EngBlockError, "page bytes shorter"),
         ({"image": one_row, "width": 65536, "height": 1}, engblock.EngBlockError, "larger than 65535"),
         ({"image": one_row}, TypeError, "need width and height"),
-        ({"image": numpy.zeros((4, 4), dtype=float)}, TypeError, "bools or integers"),
+        ({"image": numpy.zeros((4, 4), dtype=complex)}, TypeError, "bools, integers or floats"),
         ({"image": numpy.zeros(4, dtype=bool)}, ValueError, "height x width"),
-        ({"image": "page.png"}, TypeError, "a page is"),
+        ({"image": numpy.ones((4, 4), dtype=numpy.int64)}, ValueError, "astype\\(bool\\)"),
+        ({"image": "/nowhere/page.png"}, engblock.EngBlockError, "/nowhere/page.png"),
+        ({"image": 3}, TypeError, "image is a file path"),
     ]
     for page, error, words in cases:
         with pytest.raises(error, match=words):

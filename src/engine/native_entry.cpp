@@ -8,6 +8,7 @@
  *                             the recognizer loaded once, a page per call
  *     EngBlockFind            open, find, close
  *     EngBlockStatusMessage   the text of each status
+ *     EngBlockVersion         the version this library was built as
  *     CheckPage, ReadOptions  the argument checks, in the order of the statuses
  *     OpenEngine, CloseEngine, FindQuietly   the work behind the operations
  *
@@ -20,6 +21,7 @@
 #include <new>
 
 #include "engblock_native.h"
+#include "engblock_version.h"
 #include "engine/entry.h"
 #include "engine/recognizer_library.h"
 #include "engine/refinements.h"
@@ -256,3 +258,5 @@ extern "C" const char *EngBlockStatusMessage(EngBlockStatus status) {
         default: return "unknown status";
     }
 }
+
+extern "C" const char *EngBlockVersion(void) { return ENGBLOCK_VERSION_STRING; }

@@ -2,10 +2,9 @@
  * interpose_host.c - a host of libengblock.so that defines platform names of
  * its own, as a Linux program may.
  *
- *     main                  the page through EngBlockFind, a page in
- *                           ordinary memory through GetEngBlock, a bad
- *                           argument; then the host's own functions must
- *                           never have been called
+ *     main                  the page through EngBlockFind and through an
+ *                           open engine, a bad argument; then the host's
+ *                           own functions must never have been called
  *     GlobalAlloc, GlobalLock, GlobalFree, MessageBoxA   the host's own,
  *                           counting their calls and failing every one
  *
@@ -80,11 +79,18 @@ int main(int argc, char **argv) {
         printf("%d %d %d %d\n", (int)b->left, (int)b->top, (int)b->right, (int)b->bottom);
     ReleaseEngBlock(list);
 
-    /* Ordinary memory is no global memory handle of the engine's: no list. */
-    if (GetEngBlock(bits, width, height, &block) != NULL) {
-        printf("GetEngBlock took ordinary memory as a handle\n");
+    /* The same page through an open engine: the same list, printed again. */
+    EngBlockEngine *engine = NULL;
+    status = EngBlockEngineOpen(NULL, &engine);
+    if (status == ENGBLOCK_FOUND) status = EngBlockEngineFind(engine, &page, &block, &list);
+    EngBlockEngineClose(engine);
+    if (status != ENGBLOCK_FOUND) {
+        printf("EngBlockEngineFind: %s\n", EngBlockStatusMessage(status));
         return 1;
     }
+    for (const EngBlock *b = list; b != NULL; b = b->next)
+        printf("%d %d %d %d\n", (int)b->left, (int)b->top, (int)b->right, (int)b->bottom);
+    ReleaseEngBlock(list);
 
     EngBlockPage empty = {bits, bytes, 0, height, stride};
     status = EngBlockFind(&empty, &block, NULL, &list, NULL);

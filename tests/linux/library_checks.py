@@ -29,6 +29,7 @@ which the tool finds rectangles. Exit status: 0 pass, 1 fail.
 import argparse
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -37,10 +38,11 @@ import zipfile
 
 TIMEOUT = 120
 
-ENGINE_EXPORTS = {"GetEngBlock", "ReleaseEngBlock", "EngBlockFind", "EngBlockStatusMessage", "EngBlockEngineOpen",
-                  "EngBlockEngineFind", "EngBlockEngineHasRecognizer", "EngBlockEngineClose"}
+# GetEngBlock is not among them: no Linux host can make its page handle.
+ENGINE_EXPORTS = {"ReleaseEngBlock", "EngBlockFind", "EngBlockStatusMessage", "EngBlockEngineOpen",
+                  "EngBlockEngineFind", "EngBlockEngineHasRecognizer", "EngBlockEngineClose", "EngBlockVersion"}
 PAGES_EXPORTS = {"EngBlockPagesBinarise", "EngBlockPagesCount", "EngBlockPagesRun", "EngBlockPagesList",
-                 "EngBlockPagesLayout", "EngBlockPagesFree"}
+                 "EngBlockPagesLayout", "EngBlockPagesFree", "EngBlockPagesFind"}
 PLATFORM_NAMES = {"GlobalAlloc", "GlobalFree", "GlobalLock", "GlobalUnlock", "GlobalSize", "GlobalFlags",
                   "LoadLibraryA", "GetProcAddress", "FreeLibrary", "MessageBoxA", "PlatformModuleDirectory"}
 
@@ -59,8 +61,24 @@ def run(command, **kwargs):
 
 
 def dynamic_symbols(library, which):
+    """The library's dynamic symbols (nm -D WHICH), without version nodes."""
+    return set(symbol_versions(library, which))
+
+
+def symbol_versions(library, which):
+    """{symbol: its version node, or None}; a version node's own entry (an
+    absolute symbol of that name) is left out."""
     out = run(["nm", "-D", which, library], check=True).stdout
-    return {line.split()[-1].split("@")[0] for line in out.splitlines() if line.strip()}
+    versions = {}
+    for line in out.splitlines():
+        parts = line.split()
+        if not parts:
+            continue
+        name, _, version = parts[-1].partition("@")
+        if len(parts) >= 2 and parts[-2] == "A" and not version:
+            continue
+        versions[name] = version.lstrip("@") or None
+    return versions
 
 
 def soname(library):
@@ -82,6 +100,13 @@ def check_exports(args):
         print("%s SONAME: %s" % (name, soname(library)))
         if soname(library) != expected_soname:
             errors.append("%s has SONAME %s, not %s" % (name, soname(library), expected_soname))
+    # Every export of the engine library in the version node of its release.
+    node = "ENGBLOCK_%s" % args.soname_version
+    versions = symbol_versions(args.library, "--defined-only")
+    print("%s version nodes: %s" % (os.path.basename(args.library), sorted(set(map(str, versions.values())))))
+    outside = sorted(name for name, version in versions.items() if version != node)
+    if outside:
+        errors.append("%s exports %s outside the version node %s" % (os.path.basename(args.library), outside, node))
     imported = dynamic_symbols(args.library, "--undefined-only") & PLATFORM_NAMES
     if imported:
         errors.append("libengblock.so imports %s: a host's function of that name would take its place"
@@ -147,7 +172,8 @@ def compare_run(what, command, expected, env=None, quiet=True):
 
 def check_interpose(args):
     page, block, expected = one_block_layout(args)
-    error = compare_run("interpose_host", [args.host, *block_arguments(page, block)], expected)
+    # The list twice: through EngBlockFind, then through an open engine.
+    error = compare_run("interpose_host", [args.host, *block_arguments(page, block)], expected + expected)
     return fail(error) if error else 0
 
 
@@ -300,8 +326,8 @@ def check_python_install(args):
             return fail("%s failed" % " ".join(step))
     page = os.path.join(args.examples, "page-zh.pbm")
     layout = os.path.join(args.examples, "page-zh.layout.json")
-    # The Python module's default mode.
-    expected = run([args.tool, page, "--layout", layout, "--exact"]).stdout
+    # The Python module's default mode, the tool's too: the refined one.
+    expected = run([args.tool, page, "--layout", layout]).stdout
     example = os.path.join(args.source, "examples", "python", "find_blocks.py")
     error = compare_run("find_blocks.py in the venv", [python, example, page, layout], expected, env=env)
     if error:
@@ -317,10 +343,44 @@ def check_python_install(args):
     for loaded in (engine_file, pages_file):
         if not os.path.realpath(loaded).startswith(os.path.realpath(package) + os.sep):
             return fail("the module loaded %s, not the copy in the venv" % loaded)
-    tool_record = json.loads(run([args.tool, page, "--json", "--exact"]).stdout)
+    tool_record = json.loads(run([args.tool, page, "--json"]).stdout)
     if record != tool_record:
         return fail("the page run in the venv gave %s; the tool %s" % (record, tool_record))
     print("the page library in the venv: the tool's --json record (%d rectangles)" % len(record["blocks"]))
+    return check_pip_install_one_line(args, env, work)
+
+
+def check_pip_install_one_line(args, env, work):
+    """As the README says it: a fresh venv, `pip install ./python` from the
+    sources, then the one line below from the source folder with nothing
+    else set; the version and the tool's rectangles of a scan without a
+    layout, and the sources' git status as before."""
+    before = source_status(args.source)
+    venv = os.path.join(work, "venv-direct")
+    python = os.path.join(venv, "bin", "python")
+    for step in (["/usr/bin/python3", "-m", "venv", "--system-site-packages", venv],
+                 [python, "-m", "pip", "install", "-q", "--no-build-isolation", "./python"]):
+        result = run(step, env=env, cwd=args.source)
+        if result.returncode != 0:
+            print(result.stdout + result.stderr)
+            return fail("%s failed" % " ".join(step))
+    line = "import engblock; print(engblock.__version__, engblock.find('examples/scan-zh.png'))"
+    result = run([python, "-c", line], env=env, cwd=args.source)
+    print("python -c %r:\n%s" % (line, result.stdout + result.stderr))
+    if result.returncode != 0 or result.stderr:
+        return fail("the one line failed or wrote to standard error")
+    version, _, found = result.stdout.strip().partition(" ")
+    wanted = run([args.tool, os.path.join(args.source, "examples", "scan-zh.png")]).stdout.split()
+    shown = [int(n) for n in re.findall(r"=(-?\d+)", found)]
+    if version != args.version or shown != [int(n) for n in wanted] or not shown:
+        return fail("the one line printed version %s and %s; expected %s and the tool's %s"
+                    % (version, shown, args.version, wanted))
+    after = source_status(args.source)
+    if before != after:
+        return fail("pip install ./python changed the sources' git status:\n--- before\n%s--- after\n%s"
+                    % (before, after))
+    print("pip install ./python: version %s, the tool's %d rectangles, git status as before"
+          % (version, len(shown) // 4))
     return 0
 
 
@@ -361,6 +421,7 @@ def main():
     p.add_argument("--source", required=True)
     p = sub.add_parser("python-install")
     p.add_argument("--source", required=True)
+    p.add_argument("--version", required=True)
     for name in ("interpose", "consumer", "installed-tool", "python-install"):
         p = sub.choices[name]
         p.add_argument("--preload", default="")

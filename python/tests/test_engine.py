@@ -1,0 +1,139 @@
+"""engblock.Engine: one open engine for many pages; the modes and their
+contradictions; pages as files (several pages a file) and without a layout
+as the tool finds it; layouts as JSON and hOCR, text or file; numpy
+integers in layouts; every bad argument named."""
+import json
+import threading
+
+import numpy
+import pytest
+from PIL import Image
+
+import engblock
+from conftest import example, tool_rectangles
+
+
+def hocr_of(layout, width, height):
+    """An hOCR document with the layout's blocks and lines as ocr_carea and ocr_line."""
+    parts = ['<html><body><div class="ocr_page" title="bbox 0 0 %d %d">' % (width, height)]
+    for block in layout["blocks"]:
+        if not block["lines"]:
+            continue
+        top, bottom = block["lines"][0]["top"], block["lines"][-1]["bottom"] + 1
+        parts.append('<div class="ocr_carea" title="bbox %d %d %d %d">' % (block["left"], top, block["right"], bottom))
+        for line in block["lines"]:
+            parts.append('<span class="ocr_line" title="bbox %d %d %d %d">x</span>'
+                         % (block["left"], line["top"], block["right"], line["bottom"] + 1))
+        parts.append("</div>")
+    parts.append("</div></body></html>\n")
+    return "".join(parts)
+
+
+def test_one_engine_gives_every_page_the_one_call_lists(layouts):
+    names = ["page-ko", "page-zh", "page-ja-2col"]
+    pages = {name: numpy.array(Image.open(example(name, ".pbm"))) == 0 for name in names}
+    for options in ({}, {"exact": True}, {"recognizer": None, "refine": True}):
+        with engblock.Engine(**options) as engine:
+            assert engine.exact == (options.get("exact") is True)
+            for name in names + names:  # each page twice through the same engine
+                assert engine.find(pages[name], layouts[name]) == engblock.find(pages[name], layouts[name], **options)
+        with pytest.raises(ValueError, match="closed"):
+            engine.find(pages["page-ko"], layouts["page-ko"])
+    # Threads sharing one engine.
+    with engblock.Engine(exact=True) as engine:
+        expected = {name: engine.find(pages[name], layouts[name]) for name in names}
+        failures = []
+
+        def work(t):
+            for name in names[t % 3:] + names[:t % 3]:
+                if engine.find(pages[name], layouts[name]) != expected[name]:
+                    failures.append(name)
+
+        threads = [threading.Thread(target=work, args=(t,)) for t in range(4)]
+        for thread in threads:
+            thread.start()
+        for thread in threads:
+            thread.join()
+        assert failures == []
+
+
+def test_modes_and_their_contradictions():
+    blank = numpy.zeros((8, 8), dtype=bool)
+    for exact, refine, is_exact in [(None, None, False), (True, None, True), (None, False, True),
+                                    (False, None, False), (None, True, False), (True, False, True),
+                                    (False, True, False)]:
+        with engblock.Engine(recognizer=None, exact=exact, refine=refine) as engine:
+            assert engine.exact == is_exact, (exact, refine)
+    for exact, refine, error, words in [(True, True, ValueError, "contradict"), (False, False, ValueError, "contradict"),
+                                        (None, ["marks"], TypeError, "every refinement or none"),
+                                        (1, None, TypeError, "exact is True or False")]:
+        with pytest.raises(error, match=words):
+            engblock.find(blank, {"blocks": []}, exact=exact, refine=refine)
+
+
+def test_files_and_pages_without_a_layout_give_the_tools_rectangles(tmp_path):
+    scan = example("page-zh", ".pbm")
+    found = tool_rectangles(scan)
+    assert found
+    assert engblock.find(scan) == found
+    image = Image.open(scan)
+    assert engblock.find(image) == found
+    assert engblock.find(numpy.array(image) == 0) == found
+    assert engblock.find(example("page-zh", ".pbm"), exact=True) == tool_rectangles(scan, "--exact")
+    # A file of two pages: a list per page.
+    both = str(tmp_path / "two.tif")
+    Image.open(example("page-ko", ".pbm")).save(both, save_all=True, append_images=[image])
+    assert engblock.find(both) == [tool_rectangles(example("page-ko", ".pbm")), found]
+
+
+def test_layouts_as_json_and_hocr_text_or_file(tmp_path, layouts):
+    name = "page-ko-2"
+    page = example(name, ".pbm")
+    ink = numpy.array(Image.open(page)) == 0
+    layout = layouts[name]
+    expected = tool_rectangles(page, "--layout", example(name, ".layout.json"))
+    assert expected
+    hocr = hocr_of(layout, ink.shape[1], ink.shape[0])
+    hocr_file = tmp_path / "page.hocr"
+    hocr_file.write_text(hocr)
+    from_hocr = tool_rectangles(page, "--layout", str(hocr_file))
+    assert from_hocr
+    # numpy integers anywhere in the layout object.
+    numpy_layout = {"blocks": [{"left": numpy.int64(b["left"]), "right": numpy.int32(b["right"]),
+                                "lines": [{"top": numpy.int64(l["top"]), "bottom": l["bottom"]} for l in b["lines"]]}
+                               for b in layout["blocks"]]}
+    for given, wanted in [(layout, expected), (example(name, ".layout.json"), expected),
+                          (json.dumps(layout), expected), (numpy_layout, expected),
+                          (hocr, from_hocr), (str(hocr_file), from_hocr), (hocr_file, from_hocr)]:
+        what = given if isinstance(given, str) and len(given) < 200 else type(given).__name__
+        assert engblock.find(ink, given) == wanted, what
+        assert engblock.find(page, given) == wanted, what
+
+
+def test_bad_arguments_are_named(tmp_path):
+    blank = numpy.zeros((8, 8), dtype=bool)
+    bad_json = tmp_path / "bad.json"
+    bad_json.write_text("not json")
+    cases = [
+        ({"layout": {"blocks": [{"right": 8, "lines": []}]}}, TypeError, "layout: .*left"),
+        ({"layout": {"blocks": [{"left": 0.5, "right": 8, "lines": []}]}}, TypeError, "layout"),
+        ({"layout": {"blocks": [{"left": object(), "right": 8, "lines": []}]}}, TypeError, "layout: .*not a JSON value"),
+        ({"layout": 7}, TypeError, "layout is"),
+        ({"layout": str(tmp_path / "missing.json")}, ValueError, "layout: cannot read .*missing.json"),
+        ({"layout": str(bad_json)}, ValueError, "layout: .*bad.json is not JSON"),
+        ({"layout": "{broken"}, ValueError, "layout: the text is not JSON"),
+        ({"width": 8}, TypeError, "width and height are only for packed"),
+        ({"recognizer": 5}, TypeError, "recognizer is"),
+    ]
+    for arguments, error, words in cases:
+        arguments = dict({"layout": {"blocks": []}}, **arguments)
+        with pytest.raises(error, match=words):
+            engblock.find(blank, **arguments)
+    with pytest.raises(TypeError, match="width must be an integer"):
+        engblock.find(bytes(8), {"blocks": []}, width="8", height=8)
+    assert engblock.find(bytes(8), {"blocks": []}, width=numpy.int64(8), height=numpy.int64(8)) == []
+
+
+def test_the_version_is_the_librarys():
+    assert engblock.__version__ == engblock._native.engine().EngBlockVersion().decode()
+    assert [int(part) for part in engblock.__version__.split(".")] >= [0, 2, 0]
