@@ -9,6 +9,8 @@
     native   call byte, sizes and layout in the native entry fuzzer's encoding
     finder   pages in the finder fuzzer's encoding: glyph rows, a thin page
     binarise pixels in the binarisation fuzzer's encoding: grey, RGB, RGBA
+    page_run two option bytes, then a small file: grey and 1-bit PNG, a
+             two-page uncompressed TIFF, a PBM, a PGM
 
 Run from anywhere: python3 fuzz/make_seeds.py. The seeds only start the
 fuzzer off; it finds the rest itself. Minimised inputs of mended faults
@@ -197,6 +199,68 @@ def binarise_seeds():
     })
 
 
+def glyph_rows(width, height):
+    """Rows of a page with glyph-like squares (ink 1), as 0/1 lists."""
+    return [[1 if (y % 12 < 8 and x % 12 < 8 and 2 <= y < height - 2) else 0 for x in range(width)]
+            for y in range(height)]
+
+
+def png(width, height, rows, depth):
+    import zlib
+
+    def chunk(kind, body):
+        return struct.pack('>I', len(body)) + kind + body + struct.pack('>I', zlib.crc32(kind + body))
+    raw = b''
+    for row in rows:
+        if depth == 8:
+            raw += b'\0' + bytes(0 if v else 255 for v in row)
+        else:
+            packed = bytearray((width + 7) // 8)
+            for x, v in enumerate(row):
+                if not v:
+                    packed[x // 8] |= 0x80 >> (x % 8)  # 1 is white in a grey PNG
+            raw += b'\0' + bytes(packed)
+    return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, depth, 0, 0, 0, 0)) +
+            chunk(b'IDAT', zlib.compress(raw)) + chunk(b'IEND', b''))
+
+
+def tiff(pages):
+    """An uncompressed 8-bit grey TIFF of several pages (width, height, rows)."""
+    out = bytearray(b'II*\0' + struct.pack('<I', 0))
+    previous_link = 4
+    for width, height, rows in pages:
+        data = bytes(0 if v else 255 for row in rows for v in row)
+        data_at = len(out)
+        out += data
+        if len(out) % 2:
+            out += b'\0'
+        ifd_at = len(out)
+        struct.pack_into('<I', out, previous_link, ifd_at)
+        entries = [(256, 3, 1, width), (257, 3, 1, height), (258, 3, 1, 8), (259, 3, 1, 1), (262, 3, 1, 1),
+                   (273, 4, 1, data_at), (277, 3, 1, 1), (278, 3, 1, height), (279, 4, 1, len(data))]
+        out += struct.pack('<H', len(entries))
+        for tag, kind, count, value in entries:
+            out += struct.pack('<HHII', tag, kind, count, value)
+        previous_link = len(out)
+        out += struct.pack('<I', 0)
+    return bytes(out)
+
+
+def page_run_seeds():
+    w, h = 48, 30
+    rows = glyph_rows(w, h)
+    pbm = b'P4\n%d %d\n' % (w, h) + b''.join(
+        bytes(sum(row[x + k] << (7 - k) for k in range(8) if x + k < w) for x in range(0, w, 8)) for row in rows)
+    pgm = b'P5\n%d %d\n255\n' % (w, h) + bytes(0 if v else 255 for row in rows for v in row)
+    write_seeds('page_run', {
+        'grey.png': bytes([0x00, 0]) + png(w, h, rows, 8),
+        'bilevel.png': bytes([0x71, 0]) + png(w, h, rows, 1),
+        'two-pages.tif': bytes([0x36, 128]) + tiff([(w, h, rows), (h, w, glyph_rows(h, w))]),
+        'page.pbm': bytes([0xF1, 0]) + pbm,
+        'page.pgm': bytes([0x1A, 100]) + pgm,
+    })
+
+
 if __name__ == '__main__':
     engine_seeds()
     pbm_seeds()
@@ -205,3 +269,4 @@ if __name__ == '__main__':
     native_seeds()
     finder_seeds()
     binarise_seeds()
+    page_run_seeds()

@@ -338,9 +338,21 @@ void CatchTiffMessages() {
     tiffError.clear();
 }
 
+/*
+ * MemoryFile: a TIFF in memory as libtiff reads it.
+ * Notes
+ *   1. PointAt makes the directory at an offset the file's first, by
+ *      showing a header that names it (the file's own bytes are not
+ *      touched): libtiff then opens on it at once. Asked for a directory by
+ *      its offset (TIFFSetSubDirectory), libtiff 4.5 counts the directories
+ *      from the first to learn its number, which made the pages of a long
+ *      file quadratic in time.
+ */
 struct MemoryFile {
     const uint8_t *data;
     toff_t size, at;
+    uint8_t head[16] = {};
+    size_t headSize = 0;  // bytes of head shown in place of the file's own
 };
 
 tmsize_t MemoryRead(thandle_t h, void *to, tmsize_t n) {
@@ -348,8 +360,51 @@ tmsize_t MemoryRead(thandle_t h, void *to, tmsize_t n) {
     const toff_t left = f->at < f->size ? f->size - f->at : 0;
     const toff_t take = std::min<toff_t>(left, static_cast<toff_t>(n));
     memcpy(to, f->data + f->at, take);
+    for (toff_t k = 0; k < take; ++k)
+        if (f->at + k < f->headSize) static_cast<uint8_t *>(to)[k] = f->head[f->at + k];
     f->at += take;
     return static_cast<tmsize_t>(take);
+}
+
+// Shows a header whose first directory is the one at offset (Notes 1);
+// false when the file has no TIFF header that can name it.
+bool PointAt(MemoryFile *f, uint64_t offset) {
+    if (f->size < 8) return false;
+    const bool little = f->data[0] == 'I';
+    const unsigned version = little ? f->data[2] | f->data[3] << 8 : f->data[2] << 8 | f->data[3];
+    const size_t at = version == 43 ? 8 : 4, width = version == 43 ? 8 : 4;
+    if ((version != 42 && version != 43) || f->size < at + width) return false;
+    if (width == 4 && offset > UINT32_MAX) return false;
+    memcpy(f->head, f->data, at + width);
+    for (size_t k = 0; k < width; ++k)
+        f->head[at + (little ? k : width - 1 - k)] = static_cast<uint8_t>(offset >> (8 * k));
+    f->headSize = at + width;
+    return true;
+}
+
+// The same memory file as a C stream, for Leptonica's stream reader.
+ssize_t StreamRead(void *cookie, char *to, size_t n) {
+    return static_cast<ssize_t>(MemoryRead(cookie, to, static_cast<tmsize_t>(n)));
+}
+int StreamSeek(void *cookie, off64_t *offset, int whence) {
+    MemoryFile *f = static_cast<MemoryFile *>(cookie);
+    const int64_t base = whence == SEEK_CUR ? static_cast<int64_t>(f->at) : whence == SEEK_END ? static_cast<int64_t>(f->size) : 0;
+    if (base + *offset < 0) return -1;
+    f->at = static_cast<toff_t>(base + *offset);
+    *offset = static_cast<off64_t>(f->at);
+    return 0;
+}
+
+// The TIFF page whose directory lies at offset, decoded by Leptonica.
+Pix *ReadTiffPageAt(const uint8_t *data, size_t size, uint64_t offset) {
+    MemoryFile file{data, size, 0};
+    if (!PointAt(&file, offset)) return nullptr;
+    cookie_io_functions_t io = {StreamRead, nullptr, StreamSeek, nullptr};
+    FILE *stream = fopencookie(&file, "rb", io);
+    if (stream == nullptr) return nullptr;
+    Pix *pix = pixReadStreamTiff(stream, 0);
+    fclose(stream);
+    return pix;
 }
 tmsize_t MemoryWrite(thandle_t, void *, tmsize_t) { return 0; }
 toff_t MemorySeek(thandle_t h, toff_t offset, int whence) {
@@ -372,9 +427,10 @@ toff_t MemorySize(thandle_t h) { return static_cast<MemoryFile *>(h)->size; }
  *      page it has no data for.
  *   2. Everything libtiff says goes into the reason.
  */
-bool CheckTiffData(const uint8_t *data, size_t size, int index, std::string *why) {
+bool CheckTiffData(const uint8_t *data, size_t size, int index, uint64_t directory, std::string *why) {
     CatchTiffMessages();
     MemoryFile file{data, size, 0};
+    const bool pointed = directory != 0 && PointAt(&file, directory);
     TIFF *tif = TIFFClientOpen("TIFF", "rm", &file, MemoryRead, MemoryWrite, MemorySeek, MemoryClose, MemorySize,
                                nullptr, nullptr);
     const auto fail = [&](const std::string &reason) {
@@ -383,7 +439,7 @@ bool CheckTiffData(const uint8_t *data, size_t size, int index, std::string *why
         return false;
     };
     if (tif == nullptr) return fail("cannot read the TIFF directory (truncated or damaged)");
-    if (TIFFSetDirectory(tif, static_cast<tdir_t>(index)) == 0)
+    if (!pointed && TIFFSetDirectory(tif, static_cast<tdir_t>(index)) == 0)
         return fail("cannot read the TIFF directory of page " + std::to_string(index) + " (truncated or damaged)");
     uint16_t compression = COMPRESSION_NONE, planar = PLANARCONFIG_CONTIG;
     uint32_t height = 0, rowsPerStrip = 0;
@@ -427,6 +483,46 @@ bool CheckTiffData(const uint8_t *data, size_t size, int index, std::string *why
     }
     if (ratio > 0 && have * ratio < need) return fail(kTooShort);
     TIFFClose(tif);
+    return true;
+}
+
+// Where each directory of the TIFF in memory lies, in one walk; false when
+// the first cannot be read.
+bool TiffDirectories(const uint8_t *data, size_t size, std::vector<uint64_t> *offsets) {
+    CatchTiffMessages();
+    MemoryFile file{data, size, 0};
+    TIFF *tif = TIFFClientOpen("TIFF", "rm", &file, MemoryRead, MemoryWrite, MemorySeek, MemoryClose, MemorySize,
+                               nullptr, nullptr);
+    if (tif == nullptr) return false;
+    do {
+        offsets->push_back(TIFFCurrentDirOffset(tif));
+    } while (TIFFReadDirectory(tif) != 0);
+    TIFFClose(tif);
+    return !offsets->empty();
+}
+
+// The header fields of the TIFF directory at offset, as readHeaderMemTiff
+// gives them for a directory by index.
+bool TiffHeaderAt(const uint8_t *data, size_t size, uint64_t offset, l_int32 *w, l_int32 *h, l_int32 *bps,
+                  l_int32 *spp) {
+    CatchTiffMessages();
+    MemoryFile file{data, size, 0};
+    if (!PointAt(&file, offset)) return false;
+    TIFF *tif = TIFFClientOpen("TIFF", "rm", &file, MemoryRead, MemoryWrite, MemorySeek, MemoryClose, MemorySize,
+                               nullptr, nullptr);
+    if (tif == nullptr) return false;
+    uint32_t width = 0, height = 0;
+    uint16_t bits = 1, samples = 1;
+    const bool ok = TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &width) != 0 &&
+                    TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &height) != 0;
+    TIFFGetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &bits);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    TIFFClose(tif);
+    if (!ok) return false;
+    *w = static_cast<l_int32>(std::min<uint32_t>(width, INT32_MAX));
+    *h = static_cast<l_int32>(std::min<uint32_t>(height, INT32_MAX));
+    *bps = bits;
+    *spp = samples;
     return true;
 }
 
@@ -600,10 +696,46 @@ bool CountImagePages(const std::string &path, int *count, std::string *error) {
  */
 bool ReadImagePage(const std::string &path, int index, const Binarisation &how, PageImage *page,
                    std::string *error, bool *viaLibrary) {
+    if (viaLibrary != nullptr) *viaLibrary = false;
+    ImageBytes image;
+    if (!ReadWholeFile(path, &image.bytes, error)) return false;
+    return ReadImagePageFrom(path, image, index, how, page, error, viaLibrary);
+}
+
+bool LoadImageBytes(const std::string &path, uint64_t limit, ImageBytes *image, std::string *error) {
+    QuietLeptonica();
+    if (!ReadWholeFile(path, &image->bytes, error, limit)) return false;
+    int format = IFF_UNKNOWN;
+    const uint8_t *data = reinterpret_cast<const uint8_t *>(image->bytes.data());
+    if (SniffFormat(data, image->bytes.size(), &format) == Kind::Tiff)
+        TiffDirectories(data, image->bytes.size(), &image->tiffPages);
+    return true;
+}
+
+bool CountImageBytes(const std::string &path, const ImageBytes &image, int *count, std::string *error) {
+    int format = IFF_UNKNOWN;
+    const Kind kind = SniffFormat(reinterpret_cast<const uint8_t *>(image.bytes.data()), image.bytes.size(), &format);
+    switch (kind) {
+        case Kind::BuiltInPbm: case Kind::Leptonica: *count = 1; return true;
+        case Kind::Tiff: break;
+        default: *error = path + ": " + Refusal(kind); return false;
+    }
+    if (image.tiffPages.empty()) {
+        *error = path + ": cannot read the TIFF directory (truncated or damaged)";
+        return false;
+    }
+    *count = static_cast<int>(std::min<size_t>(image.tiffPages.size(), INT32_MAX));
+    return true;
+}
+
+bool ReadImagePageFrom(const std::string &path, const ImageBytes &image, int index, const Binarisation &how,
+                       PageImage *page, std::string *error, bool *viaLibrary) {
     QuietLeptonica();
     if (viaLibrary != nullptr) *viaLibrary = false;
-    std::string bytes;
-    if (!ReadWholeFile(path, &bytes, error)) return false;
+    const std::string &bytes = image.bytes;
+    // Where the page's directory lies, when known (0: found by its index).
+    const uint64_t directory =
+        index >= 0 && static_cast<size_t>(index) < image.tiffPages.size() ? image.tiffPages[static_cast<size_t>(index)] : 0;
     const uint8_t *data = reinterpret_cast<const uint8_t *>(bytes.data());
     int format = IFF_UNKNOWN;
     const Kind kind = SniffFormat(data, bytes.size(), &format);
@@ -612,7 +744,12 @@ bool ReadImagePage(const std::string &path, int index, const Binarisation &how, 
             *error = path + ": has only one page";
             return false;
         }
-        return ReadPbmFile(path, page, error);
+        std::string why;
+        if (!ParsePbm(data, bytes.size(), page, &why)) {
+            *error = path + ": " + why;
+            return false;
+        }
+        return true;
     }
     if (viaLibrary != nullptr) *viaLibrary = true;
     if (kind != Kind::Tiff && kind != Kind::Leptonica) {
@@ -625,9 +762,10 @@ bool ReadImagePage(const std::string &path, int index, const Binarisation &how, 
         return false;
     }
     l_int32 w = 0, h = 0, bps = 0, spp = 0, iscmap = 0, f = 0, res = 0;
-    const bool header = kind == Kind::Tiff
-                            ? readHeaderMemTiff(data, bytes.size(), index, &w, &h, &bps, &spp, &res, &iscmap, &f) == 0
-                            : pixReadHeaderMem(data, bytes.size(), &f, &w, &h, &bps, &spp, &iscmap) == 0;
+    const bool header =
+        kind != Kind::Tiff ? pixReadHeaderMem(data, bytes.size(), &f, &w, &h, &bps, &spp, &iscmap) == 0
+        : directory != 0   ? TiffHeaderAt(data, bytes.size(), directory, &w, &h, &bps, &spp)
+                           : readHeaderMemTiff(data, bytes.size(), index, &w, &h, &bps, &spp, &res, &iscmap, &f) == 0;
     if (!header) {
         *error = path + ": cannot read the " + FormatName(format) + " header" +
                  (kind == Kind::Tiff ? " of page " + std::to_string(index) : std::string()) + " (truncated or damaged)";
@@ -655,7 +793,7 @@ bool ReadImagePage(const std::string &path, int index, const Binarisation &how, 
         *error = path + ": " + why;
         return false;
     }
-    if (kind == Kind::Tiff && !CheckTiffData(data, bytes.size(), index, &why)) {
+    if (kind == Kind::Tiff && !CheckTiffData(data, bytes.size(), index, directory, &why)) {
         *error = path + ": " + why;
         return false;
     }
@@ -664,7 +802,8 @@ bool ReadImagePage(const std::string &path, int index, const Binarisation &how, 
         pix = DecodeJpeg(data, bytes.size(), &why);
     } else if (kind == Kind::Tiff) {
         CatchTiffMessages();
-        pix.reset(pixReadMemTiff(data, bytes.size(), index));
+        pix.reset(directory != 0 ? ReadTiffPageAt(data, bytes.size(), directory)
+                                 : pixReadMemTiff(data, bytes.size(), index));
         why = tiffError.empty() ? std::string() : "cannot decode the TIFF page " + std::to_string(index) + ": " + tiffError;
         if (!why.empty()) pix.reset();
     } else {

@@ -6,6 +6,9 @@
  *     Binarisation      fixed level or a grey method (binarise.h)
  *     CountImagePages   how many pages a file holds (a TIFF may hold many)
  *     ReadImagePage     one page of a file as a packed 1-bit page
+ *     ImageBytes, LoadImageBytes, CountImageBytes, ReadImagePageFrom
+ *                       the same from a file read once, every TIFF page
+ *                       found by where its directory lies
  *     BinarisePix       any Leptonica image as a 1 bpp image, ink = 1
  *
  * Formats: binary PBM through the host's own reader (host/page_image.h), and
@@ -78,6 +81,32 @@ bool CountImagePages(const std::string &path, int *count, std::string *error);
  */
 bool ReadImagePage(const std::string &path, int index, const Binarisation &how, PageImage *page,
                    std::string *error, bool *viaLibrary = nullptr);
+
+/*
+ * ImageBytes: a file read once, for all of its pages.
+ * Notes
+ *   1. For a TIFF, tiffPages holds where each page's directory lies, found
+ *      in one walk through the file, so that page n is read without walking
+ *      the n directories before it again: a file of N pages takes time
+ *      linear in N, not quadratic.
+ *   2. A pipe or a device can only be read once: its pages are all read
+ *      from the one copy.
+ */
+struct ImageBytes {
+    std::string bytes;
+    std::vector<uint64_t> tiffPages;  // empty for any other format
+};
+
+// The file's bytes (at most limit) and, for a TIFF, its page directories.
+// *error is "PATH: reason".
+bool LoadImageBytes(const std::string &path, uint64_t limit, ImageBytes *image, std::string *error);
+
+// CountImagePages on the bytes of a file.
+bool CountImageBytes(const std::string &path, const ImageBytes &image, int *count, std::string *error);
+
+// ReadImagePage on the bytes of a file; path names it in *error.
+bool ReadImagePageFrom(const std::string &path, const ImageBytes &image, int index, const Binarisation &how,
+                       PageImage *page, std::string *error, bool *viaLibrary = nullptr);
 
 // pix (any depth, colour map or alpha) as 1 bpp, 1 = ink; null when
 // Leptonica cannot convert it.

@@ -2,7 +2,8 @@
  * page_source_images.cpp - the page source of the Linux build: the page
  * library (pages/) behind page_source.h.
  *
- *     CountPages, ReadPage   every image format, grey and colour binarised
+ *     CountPages, ReadPage   every image format, grey and colour binarised;
+ *                            each file read once (FileCache)
  *     ReadGivenLayout        hOCR or our JSON, told apart by the file
  *     ParseGivenLayout       the same from the layout's text
  *     TakeGivenLayout        the JSON layout, or the hOCR page's
@@ -16,6 +17,10 @@
 
 #include <math.h>
 #include <stdio.h>
+#include <sys/stat.h>
+
+#include <list>
+#include <mutex>
 
 #include "pages/deskew.h"
 #include "pages/hocr.h"
@@ -101,15 +106,94 @@ bool ParseLayoutFinder(const std::string &name, LayoutFinder *finder) {
     return true;
 }
 
+namespace {
+
+/*
+ * FileCache: the files whose pages are read from one copy.
+ * Notes
+ *   1. A file that is not a regular one (a pipe, process substitution,
+ *      /dev/stdin) can be read only once: it is read when its pages are
+ *      counted and kept, pinned, for the run.
+ *   2. A multi-page TIFF is read once by the first of its pages to be
+ *      worked on and kept for the others (the workers share it), with
+ *      where each page's directory lies: its pages take linear time.
+ *   3. At most kUnpinned such files are kept; the one used longest ago goes
+ *      first, so memory holds a few files, whatever the batch.
+ */
+class FileCache {
+public:
+    std::shared_ptr<const pages::ImageBytes> Find(const std::string &file) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+            if (it->file != file) continue;
+            entries_.splice(entries_.begin(), entries_, it);
+            return entries_.front().image;
+        }
+        return nullptr;
+    }
+    void Keep(const std::string &file, std::shared_ptr<const pages::ImageBytes> image, bool pinned) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (const Entry &e : entries_)
+            if (e.file == file) return;
+        entries_.push_front(Entry{file, std::move(image), pinned});
+        size_t unpinned = 0;
+        for (auto it = entries_.begin(); it != entries_.end();) {
+            if (!it->pinned && ++unpinned > kUnpinned) {
+                it = entries_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+private:
+    static constexpr size_t kUnpinned = 8;
+    struct Entry {
+        std::string file;
+        std::shared_ptr<const pages::ImageBytes> image;
+        bool pinned;
+    };
+    std::mutex mutex_;
+    std::list<Entry> entries_;
+};
+
+FileCache &Files() {
+    static FileCache cache;
+    return cache;
+}
+
+// The most a file read into memory may hold: a page's budget twice over,
+// which no page of the budget needs, for a pipe that may never end.
+constexpr uint64_t kMaxFileBytes = 2 * static_cast<uint64_t>(pages::kMaxPageBytes);
+
+bool IsRegularFile(const std::string &file) {
+    struct stat st;
+    return stat(file.c_str(), &st) != 0 || S_ISREG(st.st_mode);
+}
+
+}  // namespace
+
 bool CountPages(const std::string &file, int *count, std::string *error) {
-    return pages::CountImagePages(file, count, error);
+    if (IsRegularFile(file)) return pages::CountImagePages(file, count, error);
+    auto image = std::make_shared<pages::ImageBytes>();
+    if (!pages::LoadImageBytes(file, kMaxFileBytes, image.get(), error)) return false;
+    Files().Keep(file, image, true);
+    return pages::CountImageBytes(file, *image, count, error);
 }
 
 bool ReadPage(const std::string &file, int index, int threshold, PageImage *page, std::string *error,
               bool *decoded) {
     pages::Binarisation how;
     how.threshold = threshold;
-    return pages::ReadImagePage(file, index, how, page, error, decoded);
+    if (decoded != nullptr) *decoded = false;
+    std::shared_ptr<const pages::ImageBytes> image = Files().Find(file);
+    if (image == nullptr) {
+        auto loaded = std::make_shared<pages::ImageBytes>();
+        if (!pages::LoadImageBytes(file, kMaxFileBytes, loaded.get(), error)) return false;
+        if (loaded->tiffPages.size() > 1) Files().Keep(file, loaded, false);
+        image = loaded;
+    }
+    return pages::ReadImagePageFrom(file, *image, index, how, page, error, decoded);
 }
 
 bool ReadGivenLayout(const std::string &path, GivenLayout *layout, std::string *error) {

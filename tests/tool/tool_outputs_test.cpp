@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
@@ -53,6 +54,28 @@ protected:
             closedir(d);
         }
         return names;
+    }
+
+    // Writes text into the pipe name from a thread, once the tool opens it;
+    // join() after the run. A second open by the tool would wait for a
+    // writer that never comes (the run is bounded in time).
+    std::thread FeedPipe(const std::string &name, const std::string &text) const {
+        EXPECT_EQ(mkfifo(Path(name).c_str(), 0644), 0);
+        return std::thread([this, name, text] {
+            const int fd = open(Path(name).c_str(), O_WRONLY);
+            if (fd < 0) return;
+            for (size_t at = 0; at < text.size();) {
+                const ssize_t n = write(fd, text.data() + at, text.size() - at);
+                if (n <= 0) break;
+                at += static_cast<size_t>(n);
+            }
+            close(fd);
+        });
+    }
+    void Join(std::thread &feeder, const std::string &name) const {
+        const int release = open(Path(name).c_str(), O_RDONLY | O_NONBLOCK);  // a writer still waiting
+        feeder.join();
+        if (release >= 0) close(release);
     }
 
     bool IsLink(const std::string &name) const {
@@ -298,22 +321,76 @@ TEST_F(ToolOutputs, PipesAndDevicesAmongTheInputs) {
     ASSERT_EQ(zero.errLines.size(), 1u);
     EXPECT_NE(zero.errLines[0].find("/dev/zero: holds more than"), std::string::npos) << zero.errLines[0];
 
-    ASSERT_EQ(mkfifo(Path("layout.pipe").c_str(), 0644), 0);
-    std::thread writer([&] {
-        // Opening blocks until the tool opens the pipe; a second open by the
-        // tool would wait for a writer that never comes (bounded by timeout).
-        const int fd = open(Path("layout.pipe").c_str(), O_WRONLY);
-        if (fd < 0) return;
-        const std::string text = ReadFile(Path("layout.json"));
-        EXPECT_EQ(write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
-        close(fd);
-    });
+    std::thread layout = FeedPipe("layout.pipe", ReadFile(Path("layout.json")));
     const ToolResult piped = RunBounded({"page.pbm", "--layout", "layout.pipe"});
-    const int release = open(Path("layout.pipe").c_str(), O_RDONLY | O_NONBLOCK);  // a writer still waiting
-    writer.join();
-    if (release >= 0) close(release);
+    Join(layout, "layout.pipe");
     EXPECT_EQ(piped.status, 0);
     EXPECT_EQ(piped.out, one.out);
+
+    std::thread page = FeedPipe("page.pipe", ReadFile(Path("page.pbm")));
+    const ToolResult pipedPage = RunBounded({"page.pipe", "--layout", "layout.json"});
+    Join(page, "page.pipe");
+    EXPECT_EQ(pipedPage.status, 0);
+    EXPECT_EQ(pipedPage.out, one.out);
+}
+
+// An uncompressed 8-bit grey TIFF of pages copies of a 48 x 30 page with
+// glyph-like squares.
+std::string GreyTiff(int pages) {
+    const uint32_t width = 48, height = 30;
+    std::string pixels;
+    for (uint32_t y = 0; y < height; ++y)
+        for (uint32_t x = 0; x < width; ++x) pixels += y % 12 < 8 && x % 12 < 8 && y >= 2 && y < height - 2 ? '\0' : '\xff';
+    auto u16 = [](std::string &s, uint16_t v) { s += static_cast<char>(v & 0xff), s += static_cast<char>(v >> 8); };
+    auto u32 = [&](std::string &s, uint32_t v) { u16(s, static_cast<uint16_t>(v & 0xffff)), u16(s, static_cast<uint16_t>(v >> 16)); };
+    std::string out = "II*";
+    out += '\0';
+    u32(out, 0);
+    size_t link = 4;
+    for (int p = 0; p < pages; ++p) {
+        const uint32_t data = static_cast<uint32_t>(out.size());
+        out += pixels;
+        const uint32_t ifd = static_cast<uint32_t>(out.size());
+        std::memcpy(&out[link], &ifd, 4);  // little-endian hosts only, as the tests run
+        const uint32_t entries[][4] = {{256, 3, 1, width}, {257, 3, 1, height}, {258, 3, 1, 8},
+                                       {259, 3, 1, 1},     {262, 3, 1, 1},      {273, 4, 1, data},
+                                       {277, 3, 1, 1},     {278, 3, 1, height}, {279, 4, 1, width * height}};
+        u16(out, 9);
+        for (const auto &e : entries) {
+            u16(out, static_cast<uint16_t>(e[0])), u16(out, static_cast<uint16_t>(e[1]));
+            u32(out, e[2]), u32(out, e[3]);
+        }
+        link = out.size();
+        u32(out, 0);
+    }
+    return out;
+}
+
+// A multi-page TIFF is read once: its pages take time linear in their
+// number (a quadratic reader takes 16 times as long for 4 times the pages),
+// and the pages of one read through a pipe are those of the file.
+TEST_F(ToolOutputs, AMultiPageTiffIsReadOnceInLinearTime) {
+    double seconds[2];
+    const int counts[2] = {600, 2400};
+    for (int k = 0; k < 2; ++k) {
+        Write("book.tif", GreyTiff(counts[k]));
+        const auto start = std::chrono::steady_clock::now();
+        const ToolResult r = RunBounded({"book.tif", "--json", "-j", "2", "--no-recognizer"});
+        seconds[k] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(Lines(r.out).size(), static_cast<size_t>(counts[k]));
+    }
+    EXPECT_LT(seconds[1], 8 * seconds[0]) << counts[0] << " pages " << seconds[0] << " s, " << counts[1] << " pages "
+                                          << seconds[1] << " s";
+    Write("book.tif", GreyTiff(3));
+    const ToolResult file = Run({"book.tif", "--json", "--no-recognizer"});
+    std::thread feeder = FeedPipe("book.pipe", ReadFile(Path("book.tif")));
+    const ToolResult piped = RunBounded({"book.pipe", "--json", "--no-recognizer"});
+    Join(feeder, "book.pipe");
+    EXPECT_EQ(piped.status, 0);
+    std::string expected = file.out;
+    for (size_t at; (at = expected.find("book.tif")) != std::string::npos;) expected.replace(at, 8, "book.pipe");
+    EXPECT_EQ(piped.out, expected);
 }
 
 // Layout values at the limits of their type: the line boxes of the overlay
