@@ -11,6 +11,7 @@ the recognizer beside the library and none, best of RUNS (default 20):
                  the page's bytes and the layout's records made beforehand
                  (the C call and nothing else)
     packed       Engine.find(bytes, layout, width, height)
+    prepared     the same with an engblock.Layout made once
     PIL "1"      Engine.find(PIL image of mode "1", layout)
     bool array   Engine.find(numpy bool array, layout)
 and each one's ratio to the C call. The layout is the layout file's object,
@@ -45,8 +46,8 @@ def main():
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 20
     print("nproc %d; %s" % (os.cpu_count(), open("/proc/cpuinfo").read().split("model name")[1].split("\n")[0]
                                 .strip(" :\t")))
-    print("%-12s %-4s %9s %9s %6s %9s %6s %9s %6s" % ("page", "rec", "c ms", "packed", "/c", "PIL 1", "/c",
-                                                       "bool", "/c"))
+    print("%-12s %-4s %9s %9s %6s %9s %6s %9s %6s %9s %6s" % ("page", "rec", "c ms", "packed", "/c", "prepared", "/c",
+                                                             "PIL 1", "/c", "bool", "/c"))
     for name in PAGES:
         base = os.path.join(folder, name)
         image = Image.open(base + ".pbm")
@@ -73,7 +74,9 @@ def main():
                 assert engine.find(packed, layout, width=width, height=height) == expected
                 assert engine.find(image, layout) == expected
                 c = best(runs, c_call)
+                prepared = engblock.Layout(layout)
                 figures = [best(runs, lambda: engine.find(packed, layout, width=width, height=height)),
+                           best(runs, lambda: engine.find(packed, prepared, width=width, height=height)),
                            best(runs, lambda: engine.find(image, layout)),
                            best(runs, lambda: engine.find(ink, layout))]
                 print("%-12s %-4s %9.3f %s" % (name, "none" if recognizer is None else "kav", c * 1e3,
