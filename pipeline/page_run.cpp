@@ -200,23 +200,17 @@ std::vector<Box> ToBoxes(const std::vector<FoundBlock> &found) {
  *      page costs only the counting of its words' letters; a turned page
  *      costs a second pass. The turn comes before the straightening in that
  *      pass, as the mapping undoes them.
- *   2. A page whose letters lean towards upside down without settling it
- *      is kept as it lies with one warning (unless it has one already), and
- *      so is a page whose half turn does not read upright in its own pass.
+ *   2. A page whose letters lean towards upside down is turned and run
+ *      again; the votes of both passes together must settle it (JudgeTurn)
+ *      and the half turn must lean upright in its own pass, else the page
+ *      is kept as it lies with one warning (unless it has one already).
  *   3. False with result->error set when the second pass fails.
  */
 bool TurnBackIfUpsideDown(const PageTask &task, const Settings &settings, const PageImage &page, bool decoded,
                           EngineRun *run, PageResult *result) {
     int32_t upright = 0, turned = 0;
-    const HalfTurn verdict = CheckHalfTurn(run->work, ToBoxes(run->found), &upright, &turned);
-    if (verdict == HalfTurn::Unsure) {
-        if (turned > upright && result->warning.empty())
-            result->warning = task.label + ": the page may be upside down (" + std::to_string(turned) +
-                              " letter pairs say so, " + std::to_string(upright) +
-                              " say upright); it is read as it lies";
-        return true;
-    }
-    if (verdict != HalfTurn::Turned) return true;
+    CheckHalfTurn(run->work, ToBoxes(run->found), &upright, &turned);
+    if (turned <= upright) return true;
     PageImage halfTurned;
     if (!TurnPageHalf(page, &halfTurned)) {
         result->error = task.label + ": out of memory while turning the page";
@@ -236,14 +230,17 @@ bool TurnBackIfUpsideDown(const PageTask &task, const Settings &settings, const 
     EngineRun second;
     std::string warning;
     if (!RunEngine(task, again, halfTurned, decoded, &second, &warning, &result->error)) return false;
-    // The turned page must read upright in its turn: the engine's false
-    // finds among Hangul lean one way whichever way the page lies.
+    // Both passes vote: the letters of the page as it lies for upside down,
+    // those of its half turn for upright. The half turn must lean upright
+    // itself: the engine's false finds among Hangul lean one way whichever
+    // way the page lies.
     int32_t upright2 = 0, turned2 = 0;
-    if (CheckHalfTurn(second.work, ToBoxes(second.found), &upright2, &turned2) != HalfTurn::Upright) {
+    CheckHalfTurn(second.work, ToBoxes(second.found), &upright2, &turned2);
+    if (upright2 <= turned2 || JudgeHalfTurn(upright + turned2, turned + upright2) != HalfTurn::Turned) {
         if (result->warning.empty())
-            result->warning = task.label + ": the page may be upside down (" + std::to_string(turned) +
-                              " letter pairs say so, " + std::to_string(upright) +
-                              " say upright, but turned it does not read upright); it is read as it lies";
+            result->warning = task.label + ": the page may be upside down (" + std::to_string(turned + upright2) +
+                              " letter pairs of it and its half turn say so, " + std::to_string(upright + turned2) +
+                              " say upright); it is read as it lies";
         return true;
     }
     second.mapping.quarterTurns = 2;

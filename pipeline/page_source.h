@@ -13,7 +13,8 @@
  *     LayoutFinder, ParseLayoutFinder   the finder of a page with no layout
  *     GivenLayout         the user's layout: our JSON, or an hOCR document
  *     CountPages, ReadPage, ReadGivenLayout, ParseGivenLayout, TakeGivenLayout,
- *     StraightenWithLayout, CheckHalfTurn, TurnPageHalf, FindPageLayout,
+ *     StraightenWithLayout, CheckHalfTurn, JudgeHalfTurn, TurnPageHalf,
+ *     FindPageLayout,
  *     DrawOverlay         the steps of a page run that depend on the build
  */
 #ifndef ENGBLOCK_PIPELINE_PAGE_SOURCE_H
@@ -124,6 +125,9 @@ bool StraightenWithLayout(const std::string &file, const GivenLayout &given, int
  */
 enum class HalfTurn { Upright, Turned, Unsure };
 HalfTurn CheckHalfTurn(const PageImage &page, const std::vector<Box> &words, int32_t *upright, int32_t *turned);
+
+// The verdict of votes counted by CheckHalfTurn (summed over passes).
+HalfTurn JudgeHalfTurn(int32_t upright, int32_t turned);
 
 // *out is the page turned by 180°; false when memory runs out or the build
 // has no page library.

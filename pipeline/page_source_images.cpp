@@ -8,7 +8,8 @@
  *     ParseGivenLayout       the same from the layout's text
  *     TakeGivenLayout        the JSON layout, or the hOCR page's
  *     StraightenWithLayout   a skewed page turned with its given layout
- *     CheckHalfTurn, TurnPageHalf   upside-down pages (pages/orientation.h)
+ *     CheckHalfTurn, JudgeHalfTurn, TurnPageHalf   upside-down pages
+ *                            (pages/orientation.h)
  *     FindPageLayout         straighten, then the projection or textlines finder
  *     DrawOverlay            the overlay picture
  *     PageMapping::ToInput   the page library's turn back
@@ -286,6 +287,13 @@ HalfTurn CheckHalfTurn(const PageImage &page, const std::vector<Box> &words, int
     const pages::TurnVotes votes = pages::CountTurnVotes(page, boxes);
     *upright = votes.upright;
     *turned = votes.turned;
+    return JudgeHalfTurn(votes.upright, votes.turned);
+}
+
+HalfTurn JudgeHalfTurn(int32_t upright, int32_t turned) {
+    pages::TurnVotes votes;
+    votes.upright = upright;
+    votes.turned = turned;
     switch (pages::JudgeTurn(votes)) {
         case pages::TurnVerdict::Upright: return HalfTurn::Upright;
         case pages::TurnVerdict::Turned: return HalfTurn::Turned;

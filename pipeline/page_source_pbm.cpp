@@ -5,7 +5,7 @@
  *     CountPages, ReadPage   one PBM page a file
  *     ReadGivenLayout, ParseGivenLayout   our JSON
  *     StraightenWithLayout   the layout as given: pages are never turned here
- *     CheckHalfTurn          unsure, TurnPageHalf refuses: never run here
+ *     CheckHalfTurn, JudgeHalfTurn   unsure, TurnPageHalf refuses: never run here
  *     FindPageLayout         refuses: a layout must be given
  *     DrawOverlay            refuses: the tool refuses --overlay before
  *
@@ -57,6 +57,8 @@ HalfTurn CheckHalfTurn(const PageImage &, const std::vector<Box> &, int32_t *upr
     *upright = *turned = 0;
     return HalfTurn::Unsure;
 }
+
+HalfTurn JudgeHalfTurn(int32_t, int32_t) { return HalfTurn::Unsure; }
 
 bool TurnPageHalf(const PageImage &, PageImage *) { return false; }
 

@@ -11,8 +11,9 @@ NAME.truth.json). Every page is written turned by each angle as a 1-bit PNG
 with --trace:
 
     right    0: not turned and no warning; 180: turned back ("turn":180 in the
-             trace); 90 and 270: turned back likewise
-    wrong    turned when it should not be, or a page with Latin words not
+             trace); 90 and 270 (PIL's counter-clockwise turns): turned back
+             by 270 and 90 likewise
+    wrong    turned when it should not be or by another angle, or a page with Latin words not
              turned while no warning says it may be turned
     unsure   kept as it lies with a warning (the upside-down warning, or for
              a page whose lines run down the lines warning); a page with no
@@ -71,11 +72,12 @@ def verdict(tool, png, angle, extra=()):
     finally:
         os.unlink(trace)
     turned = '"turn":' in head
+    back = '"turn":%d,' % ((360 - angle) % 360) in head.replace("\n", "")
     warned = b"warning:" in proc.stderr
     if angle == 0:
         return ("wrong" if turned else "unsure" if warned else "right"), seconds
     if turned:
-        return "right", seconds
+        return ("right" if back else "wrong"), seconds
     return ("unsure" if warned else "silent"), seconds
 
 

@@ -667,15 +667,23 @@ TEST_F(PagesTool, AnUpsideDownPageIsTurnedBackWithItsLayout) {
     ASSERT_EQ(exact.status, 0);
     EXPECT_EQ(ReadFile(Path("e.json")).find("turn"), std::string::npos);
 
-    PixPtr zh = ExamplePix("page-zh");
-    PixPtr zhDown(pixRotate180(nullptr, zh.get()));
-    WritePix("zh.png", zhDown.get(), IFF_PNG);
-    const Result unsure = Run({"zh.png", "--trace", "z.json"});
+    // Few letters that lean that way: a warning; no Latin at all: nothing.
+    PixPtr ja = ExamplePix("page-ja");
+    PixPtr jaDown(pixRotate180(nullptr, ja.get()));
+    WritePix("ja.png", jaDown.get(), IFF_PNG);
+    const Result unsure = Run({"ja.png", "--trace", "z.json"});
     ASSERT_EQ(unsure.status, 0);
     EXPECT_EQ(ReadFile(Path("z.json")).find("turn"), std::string::npos);
     ASSERT_EQ(unsure.errLines.size(), 1u);
-    EXPECT_EQ(unsure.errLines[0].rfind("engblock: warning: zh.png: the page may be upside down (", 0), 0u)
+    EXPECT_EQ(unsure.errLines[0].rfind("engblock: warning: ja.png: the page may be upside down (", 0), 0u)
         << unsure.errLines[0];
+    PixPtr none = ExamplePix("page-zh-nolatin");
+    PixPtr noneDown(pixRotate180(nullptr, none.get()));
+    WritePix("none.png", noneDown.get(), IFF_PNG);
+    const Result silent = Run({"none.png", "--trace", "s.json"});
+    ASSERT_EQ(silent.status, 0);
+    EXPECT_TRUE(silent.errLines.empty());
+    EXPECT_EQ(ReadFile(Path("s.json")).find("turn"), std::string::npos);
 }
 
 }  // namespace
