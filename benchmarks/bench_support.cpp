@@ -5,6 +5,7 @@
  *     MakePage, LoadPage, TiledPage, RepeatedLines, BlankPageWithLines
  *     LineBoxArea, FloorRead
  *     RunCase          one floor pass, or one call timed whole or by stage
+ *     EngineFor        the open engine of an Engine case, opened once for it
  *     BuildSuite       the pages and the list of cases
  *     Results          best samples; PrintSummary: tables and PASS/FAIL lines
  *
@@ -20,6 +21,9 @@
 #include <chrono>
 #include <utility>
 
+#if !defined(_WIN32)
+#include "engblock_native.h"
+#endif
 #include "engine/entry.h"
 #include "engine/refinements.h"
 #include "platform/platform.h"
@@ -90,7 +94,7 @@ int CountAndRelease(EngBlock *list) {
 }  // namespace
 
 std::string CaseName(CaseKind kind, const std::string &page, bool recognizer) {
-    static const char *const kinds[] = {"floor", "call", "perpixel", "stages", "refined"};
+    static const char *const kinds[] = {"floor", "call", "perpixel", "stages", "refined", "onecall", "engine"};
     std::string name = std::string(kinds[static_cast<int>(kind)]) + "/" + page;
     if (kind != CaseKind::Floor) name += recognizer ? "/kaviro" : "/none";
     return name;
@@ -217,6 +221,31 @@ uint64_t FloorRead(const uint8_t *bits, int32_t width, int32_t height, const Blo
     return seen;
 }
 
+#if !defined(_WIN32)
+/*
+ * EngineFor: the open engine of an Engine case, exact mode, with the
+ * recognizer beside the program or none; null closes the one held.
+ * Notes
+ *   1. Opened on the case's first run, before its timing, and held while
+ *      the same case runs again; any other case closes it first, so that no
+ *      other case finds the recognizer held loaded by it (EngBlockFind's
+ *      own load must be a real one, as in a host that opens no engine).
+ */
+EngBlockEngine *EngineFor(const Case *c) {
+    static const Case *heldFor = nullptr;
+    static EngBlockEngine *held = nullptr;
+    if (c == heldFor) return held;
+    EngBlockEngineClose(held);
+    held = nullptr;
+    heldFor = c;
+    if (c == nullptr) return nullptr;
+    EngBlockOptions options = ENGBLOCK_OPTIONS_INIT;
+    options.recognizer = c->recognizer ? ENGBLOCK_RECOGNIZER_DEFAULT : ENGBLOCK_RECOGNIZER_NONE;
+    EngBlockEngineOpen(&options, &held);
+    return held;
+}
+#endif
+
 Sample RunCase(const Case &c) {
     const BenchPage &page = *c.page;
     void *handle = page.block->handle();
@@ -224,6 +253,9 @@ Sample RunCase(const Case &c) {
     const int32_t height = page.image.height;
     const BlockRecord *blocks = page.linked.first();
     Sample sample;
+#if !defined(_WIN32)
+    EngineFor(c.kind == CaseKind::Engine ? &c : nullptr);
+#endif
 
     if (c.kind == CaseKind::Floor) {
         const uint8_t *bits = static_cast<const uint8_t *>(GlobalLock(static_cast<HGLOBAL>(handle)));
@@ -233,6 +265,26 @@ Sample RunCase(const Case &c) {
         GlobalUnlock(static_cast<HGLOBAL>(handle));
         return sample;
     }
+
+#if !defined(_WIN32)
+    if (c.kind == CaseKind::OneCall || c.kind == CaseKind::Engine) {
+        // The page's rows where they lie, as a host holds them.
+        const EngBlockPage bytes = {page.image.bits.data(), page.image.bits.size(), width, height,
+                                    static_cast<size_t>(PageStride(width))};
+        EngBlockOptions native = ENGBLOCK_OPTIONS_INIT;
+        native.recognizer = c.recognizer ? ENGBLOCK_RECOGNIZER_DEFAULT : ENGBLOCK_RECOGNIZER_NONE;
+        EngBlockEngine *engine = c.kind == CaseKind::Engine ? EngineFor(&c) : nullptr;
+        EngBlock *list = nullptr;
+        const Clock::time_point start = Clock::now();
+        if (engine != nullptr)
+            EngBlockEngineFind(engine, &bytes, blocks, &list);
+        else
+            EngBlockFind(&bytes, blocks, &native, &list, nullptr);
+        sample.seconds = Seconds(start, Clock::now());
+        sample.blocks = CountAndRelease(list);
+        return sample;
+    }
+#endif
 
     EngineOptions options;
     options.recognizerPath = c.recognizer ? nullptr : "";
@@ -293,9 +345,15 @@ bool BuildSuite(const SuiteOptions &options, Suite *suite, std::string *error) {
         suite->cases.push_back({CaseName(CaseKind::Floor, page->name, false), CaseKind::Floor, page.get(), false,
                                 options.runs * 2});
         for (bool recognizer : {false, true})
-            for (CaseKind kind : {CaseKind::Call, CaseKind::PerPixel, CaseKind::Stages, CaseKind::Refined})
+            for (CaseKind kind : {CaseKind::Call, CaseKind::PerPixel, CaseKind::Stages, CaseKind::Refined,
+                                  CaseKind::OneCall, CaseKind::Engine}) {
+#if defined(_WIN32)
+                // The native entry is not built for Windows.
+                if (kind == CaseKind::OneCall || kind == CaseKind::Engine) continue;
+#endif
                 suite->cases.push_back(
                     {CaseName(kind, page->name, recognizer), kind, page.get(), recognizer, options.runs});
+            }
     }
 
     const BenchPage *base = nullptr;
@@ -396,6 +454,32 @@ int Results::PrintSummary(const Suite &suite, FILE *out) const {
             verdict(ppNone->seconds >= 100 * none->seconds, page->name + ": per-pixel call / whole call, no recognizer = " +
                                                                 Ratio(ppNone, none) + " (at least 100)");
     }
+
+#if !defined(_WIN32)
+    fprintf(out, "\n== the native entry, exact mode: EngBlockFind (open, find, close) and an open engine"
+                 " (best runs, ms)\n");
+    fprintf(out, "%-17s %9s | %9s %9s %8s %8s | %9s %9s %8s %8s\n", "page", "floor", "find", "engine", "find/eng",
+            "/floor", "find+k", "engine+k", "find/eng", "/floor");
+    for (const auto &page : suite.pages) {
+        const Sample *floor = Find(CaseName(CaseKind::Floor, page->name, false));
+        const Sample *find[2], *engine[2];
+        for (int k = 0; k < 2; ++k) {
+            find[k] = Find(CaseName(CaseKind::OneCall, page->name, k == 1));
+            engine[k] = Find(CaseName(CaseKind::Engine, page->name, k == 1));
+        }
+        fprintf(out, "%-17s %9s | %9s %9s %8s %8s | %9s %9s %8s %8s\n", page->name.c_str(), Ms(floor).c_str(),
+                Ms(find[0]).c_str(), Ms(engine[0]).c_str(), Ratio(find[0], engine[0]).c_str(),
+                Ratio(engine[0], floor).c_str(), Ms(find[1]).c_str(), Ms(engine[1]).c_str(),
+                Ratio(find[1], engine[1]).c_str(), Ratio(engine[1], floor).c_str());
+        if (!IsA4At300(page->name) || floor == nullptr) continue;
+        if (engine[0] != nullptr)
+            verdict(engine[0]->seconds <= 6 * floor->seconds,
+                    page->name + ": open engine, no recognizer / floor = " + Ratio(engine[0], floor) + " (at most 6)");
+        if (engine[1] != nullptr)
+            verdict(engine[1]->seconds <= 15 * floor->seconds,
+                    page->name + ": open engine, recognizer / floor = " + Ratio(engine[1], floor) + " (at most 15)");
+    }
+#endif
 
     fprintf(out, "\n== the refined mode against the exact call (best runs, ms)\n");
     fprintf(out, "%-17s %9s %9s %8s | %9s %9s %8s\n", "page", "none", "refined", "ratio", "kaviro", "refined",

@@ -73,6 +73,8 @@ enum class CaseKind {
     PerPixel,  // the same call with pixelByPixel = 1
     Stages,    // the same call as Call with an observer taking timestamps
     Refined,   // the same call in the refined mode, every refinement on
+    OneCall,   // EngBlockFind, exact mode: open, find, close in the call (not Windows)
+    Engine,    // EngBlockEngineFind, exact mode, on an engine opened once (not Windows)
 };
 
 // The parts of a staged call; they add up to the whole call.

@@ -20,7 +20,7 @@
  *                can make.
  *     Windows    engblock.dll exports GetEngBlock and ReleaseEngBlock alone,
  *                the binary interface of engblock.h; the operations of this
- *                header are in the engine's static library only.
+ *                header are not built there.
  *
  * Version: ENGBLOCK_VERSION_STRING (engblock_version.h, included here) is
  * the version a host was built against, EngBlockVersion() the one it runs

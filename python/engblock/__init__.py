@@ -3,6 +3,7 @@
     Engine          an open engine (the mode and the recognizer, loaded once):
                     .find(image, layout=None) a page at a time; a context manager
     find            the one-call form: an Engine for one page
+    Layout          a layout checked and made into records once, for many calls
     Block           (left, top, right, bottom); right and bottom exclusive
     EngBlockError   a call that failed: .status and the library's message
     DEFAULT         the recognizer beside the engine library (the default)
@@ -46,7 +47,7 @@ import warnings
 
 from . import _native
 
-__all__ = ["Engine", "find", "Block", "EngBlockError", "DEFAULT"]
+__all__ = ["Engine", "find", "Layout", "Block", "EngBlockError", "DEFAULT"]
 
 Block = collections.namedtuple("Block", "left top right bottom")
 
@@ -94,7 +95,8 @@ class _Layout:
     anything else."""
 
     def __init__(self, layout):
-        layout = json.loads(_check_layout(_layout_json(layout)))
+        self.text = _check_layout(_layout_json(layout))
+        layout = json.loads(self.text)
         blocks = layout["blocks"]
         self.blocks = (_native.BlockRecord * max(len(blocks), 1))()
         self.lines = []
@@ -152,6 +154,19 @@ def _looks_like_hocr(text):
     return text.lstrip("\ufeff \t\r\n").startswith("<")
 
 
+class Layout:
+    """A layout checked and made into the engine's records once, for many
+    find calls (each call otherwise does both again): Layout(layout) takes
+    our layout as find takes it (an object, a JSON file or JSON text); an
+    hOCR layout is refused, its lines being taken per page."""
+
+    def __init__(self, layout):
+        kind, value = _layout_source(layout)
+        if kind == "hocr":
+            raise TypeError("layout: an hOCR layout is read for each page; pass it to find as it is")
+        self._records = value._records if kind == "prepared" else _Layout(value)
+
+
 def _layout_source(layout):
     """("json", layout object) or ("hocr", the document's text) for any layout
     argument: an object, a path to a JSON or hOCR file, or hOCR text.
@@ -162,6 +177,8 @@ def _layout_source(layout):
          path. A file is hOCR by its suffix or its first character, as the
          tool tells its --layout files apart.
     """
+    if isinstance(layout, Layout):
+        return "prepared", layout
     if isinstance(layout, collections.abc.Mapping):
         return "json", layout
     if isinstance(layout, str) and _looks_like_hocr(layout):
@@ -397,6 +414,8 @@ class Engine:
                 raise TypeError("width and height are only for packed page bytes")
             return self._find_in_file(os.fspath(image), source, threshold)
         packed, width, height = _page_bytes(image, width, height, threshold)
+        if source is not None and source[0] == "prepared":
+            return self._find_with_layout(packed, width, height, source[1]._records)
         if source is not None and source[0] == "json":
             return self._find_with_layout(packed, width, height, _Layout(source[1]))
         if width <= 0 or height <= 0:
@@ -447,7 +466,12 @@ class Engine:
             raise EngBlockError(None, "image: " + _native.take_text(library, error))
         layout_text = None
         if source is not None:
-            layout_text = source[1] if source[0] == "hocr" else _check_layout(_layout_json(source[1]))
+            if source[0] == "hocr":
+                layout_text = source[1]
+            elif source[0] == "prepared":
+                layout_text = source[1]._records.text
+            else:
+                layout_text = _check_layout(_layout_json(source[1]))
         pages = [self._run_page(name, i, None, 0, 0, layout_text) for i in range(count.value)]
         return pages[0] if count.value == 1 else pages
 

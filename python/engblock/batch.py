@@ -119,6 +119,8 @@ def _layout_text(layout):
     if layout is None:
         return None
     kind, value = _layout_source(layout)
+    if kind == "prepared":
+        return value._records.text
     return value if kind == "hocr" else _layout_json(value)
 
 

@@ -102,7 +102,11 @@ def test_layouts_as_json_and_hocr_text_or_file(tmp_path, layouts):
     numpy_layout = {"blocks": [{"left": numpy.int64(b["left"]), "right": numpy.int32(b["right"]),
                                 "lines": [{"top": numpy.int64(l["top"]), "bottom": l["bottom"]} for l in b["lines"]]}
                                for b in layout["blocks"]]}
-    for given, wanted in [(layout, expected), (example(name, ".layout.json"), expected),
+    prepared = engblock.Layout(layout)
+    assert engblock.Layout(prepared)._records is prepared._records
+    with pytest.raises(TypeError, match="hOCR"):
+        engblock.Layout(hocr)
+    for given, wanted in [(layout, expected), (prepared, expected), (example(name, ".layout.json"), expected),
                           (json.dumps(layout), expected), (numpy_layout, expected),
                           (hocr, from_hocr), (str(hocr_file), from_hocr), (hocr_file, from_hocr)]:
         what = given if isinstance(given, str) and len(given) < 200 else type(given).__name__
