@@ -20,9 +20,11 @@
 #include <stdint.h>
 
 #include <algorithm>
+#include <new>
+#if !defined(_WIN32)
 #include <condition_variable>
 #include <mutex>
-#include <new>
+#endif
 
 #include "engine/entry.h"
 
@@ -41,6 +43,15 @@ namespace {
  *      each other; the batch's window (tool_system.h) keeps small pages
  *      from passing a waiting large one without end.
  */
+#if defined(_WIN32)
+// The Windows build works on one page after another (tools/engblock/
+// tool_system_win.cpp) and its runtime has no std::mutex: nothing to bound.
+class PageMemory {
+public:
+    void Take(int64_t) {}
+    void Give(int64_t) {}
+};
+#else
 class PageMemory {
 public:
     void Take(int64_t bytes) {
@@ -61,6 +72,7 @@ private:
     std::condition_variable freed_;
     int64_t held_ = 0;
 };
+#endif
 
 PageMemory &Memory() {
     static PageMemory memory;
