@@ -10,7 +10,7 @@ _engblock() {
         --list|--layout|--print-layout|--trace|--overlay|--crops|--recognizer) COMPREPLY=($(compgen -f -- "$cur")); return ;;
     esac
     if [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W '- --list --pages --dpi --layout --layout-finder --no-deskew --threshold --print-layout --json --hocr --tsv -H --with-filename --no-filename --trace --overlay --crops --read --show-cells --recognizer --no-recognizer --exact --refine --refine= --refine-off -j --jobs --help -v --version' -- "$cur"))
+        COMPREPLY=($(compgen -W '- --list --pages --dpi --layout --layout-finder --no-deskew --no-rotate --threshold --print-layout --json --hocr --tsv -H --with-filename --no-filename --trace --overlay --crops --read --show-cells --recognizer --no-recognizer --exact --refine --refine= --refine-off -j --jobs --help -v --version' -- "$cur"))
         return
     fi
     COMPREPLY=($(compgen -f -- "$cur"))

@@ -66,8 +66,9 @@ static const char kManualHelp[] =
     "                        or '{name}.hocr'\n"
 #if ENGBLOCK_TOOL_PAGES
     "  --layout PAGE.hocr    an hOCR file (well-formed XML): each ocr_par (else\n"
-    "                        ocr_carea) is a block, its ocr_line/ocrx_line elements\n"
-    "                        its lines, tightened to their inked rows; page i of a\n"
+    "                        ocr_carea) is a block, its ocr_line, ocrx_line,\n"
+    "                        ocr_header, ocr_caption and ocr_textfloat elements its\n"
+    "                        lines, tightened to their inked rows; page i of a\n"
     "                        multi-page input takes the hOCR's page i. A given layout\n"
     "                        is in the image's coordinates; an hOCR page of another\n"
     "                        size is scaled when both sides scale alike (within 1 %),\n"
@@ -77,7 +78,9 @@ static const char kManualHelp[] =
     "                        (default; columns and lines from the ink profiles) or\n"
     "                        textlines (Leptonica's words in text lines, gathered\n"
     "                        into blocks)\n"
-    "  --no-deskew           with no --layout, do not straighten skewed pages\n"
+    "  --no-deskew           do not straighten skewed pages (with --layout: take page\n"
+    "                        and layout as they are)\n"
+    "  --no-rotate           do not check whether a page lies upside down\n"
     "  --threshold N         binarise grey and colour pages at a fixed level: a grey\n"
     "                        value below N (1-256) is ink\n"
 #endif

@@ -37,6 +37,7 @@ struct Settings {
     bool crops = false;  // each rectangle as a PNG of its own
     bool read = false;   // the text of each rectangle, into the outputs
     bool deskew = true;
+    bool rotate = true;  // check whether the page lies upside down
     int threshold = -1;
     int dpi = 300;       // a PDF page's resolution when it is drawn
     // The layout given by the user, if any: our JSON, or an hOCR document.

@@ -15,7 +15,8 @@
  *     GivenLayout         the user's layout: our JSON, or an hOCR document
  *     PageReading, PageRead   how a page is read, and what comes with its pixels
  *     CountPages, ReadPage, ReadGivenLayout, ParseGivenLayout, TakeGivenLayout,
- *     StraightenWithLayout, FindPageLayout,
+ *     StraightenWithLayout, CheckHalfTurn, JudgeHalfTurn, TurnPageHalf,
+ *     FindPageLayout,
  *     DrawOverlay         the steps of a page run that depend on the build
  *     PictureFormat, PictureFormatFor   the overlay's file format, by name
  *     CropRectangles, ReadRectanglesText, CheckTextReader   --crops and --read
@@ -27,6 +28,7 @@
 
 #include <stdint.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,6 +63,8 @@ struct PageMapping {
     int32_t inputWidth = 0, inputHeight = 0;
     int32_t padX = 0, padY = 0;
     int32_t width = 0, height = 0;  // the straightened page
+    int32_t quarterTurns = 0;        // the page as read turned first (clockwise)
+    int32_t readWidth = 0, readHeight = 0;  // the page as read
 
     // The bounding box of the box's corners on the page as read, clipped to
     // it; empty boxes stay empty.
@@ -102,9 +106,17 @@ bool CountPages(const std::string &file, const std::string *bytes, int *count, s
 // Page index of file (or of bytes), binarised; PDF pages drawn at
 // how.dpi or taken as their scan (pages/pdf.h).
 // *read->decoded: the page came through the image library, not the host's
-// own reader of binary PBM.
+// own reader of binary PBM. admit (when given) is told the page's decoded
+// size (bytes) before it is decoded, and may wait (the page run's bound on
+// the pages in flight).
 bool ReadPage(const std::string &file, const std::string *bytes, int index, const PageReading &how, PageImage *page,
-              PageRead *read, std::string *error);
+              PageRead *read, std::string *error, const std::function<void(int64_t)> &admit = nullptr);
+
+// The decoded size that the pages worked on at once may take together (a
+// page larger alone is still read, alone): the page library's budget of one
+// page (pages/image_file.h), so that -j cannot multiply it. No bound in a
+// build of PBM pages only.
+extern const int64_t kPagesInFlightBytes;
 
 // The most a layout file may hold: 128 MiB, far beyond the hOCR of a long
 // book, so that a device or an endless pipe is refused, not read to the end
@@ -142,6 +154,21 @@ bool StraightenWithLayout(const std::string &label, const std::string &file, con
                           const PageImage &page,
                           PageImage *work, PageLayout *layout, PageMapping *mapping, std::string *warning,
                           std::string *why);
+
+/*
+ * CheckHalfTurn: whether page (as the engine saw it) lies upside down, by the
+ * letters of the Latin words found on it (pages/orientation.h); *upright
+ * and *turned are the votes. Unsure in a build without the page library.
+ */
+enum class HalfTurn { Upright, Turned, Unsure };
+HalfTurn CheckHalfTurn(const PageImage &page, const std::vector<Box> &words, int32_t *upright, int32_t *turned);
+
+// The verdict of votes counted by CheckHalfTurn (summed over passes).
+HalfTurn JudgeHalfTurn(int32_t upright, int32_t turned);
+
+// *out is the page turned by 180°; false when memory runs out or the build
+// has no page library.
+bool TurnPageHalf(const PageImage &page, PageImage *out);
 
 /*
  * FindPageLayout: a layout for a page that came without one.

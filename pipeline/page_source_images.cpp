@@ -9,6 +9,8 @@
  *     ParseGivenLayout       the same from the layout's text
  *     TakeGivenLayout        the JSON layout, or the hOCR page's, checked
  *     StraightenWithLayout   a skewed page turned with its given layout
+ *     CheckHalfTurn, JudgeHalfTurn, TurnPageHalf   upside-down pages
+ *                            (pages/orientation.h)
  *     FindPageLayout         straighten, then the projection or textlines finder
  *     DrawOverlay            the overlay picture, in the format asked for
  *     CropRectangles         --crops
@@ -32,6 +34,7 @@
 #include "pages/hocr.h"
 #include "pages/image_file.h"
 #include "pages/layout_finder.h"
+#include "pages/orientation.h"
 #include "pages/overlay.h"
 #include "pages/page_ranges.h"
 #include "pages/pdf.h"
@@ -83,6 +86,9 @@ pages::PageTransform ToPages(const PageMapping &m) {
     t.padY = m.padY;
     t.width = m.width;
     t.height = m.height;
+    t.quarterTurns = m.quarterTurns;
+    t.readWidth = m.readWidth;
+    t.readHeight = m.readHeight;
     return t;
 }
 
@@ -96,6 +102,9 @@ PageMapping FromPages(const pages::PageTransform &t) {
     m.padY = t.padY;
     m.width = t.width;
     m.height = t.height;
+    m.quarterTurns = t.quarterTurns;
+    m.readWidth = t.readWidth;
+    m.readHeight = t.readHeight;
     return m;
 }
 
@@ -215,6 +224,8 @@ bool CountPages(const std::string &file, const std::string *bytes, int *count, s
     return pages::CountImageBytes(file, *image, count, error);
 }
 
+const int64_t kPagesInFlightBytes = pages::kMaxPageBytes;
+
 /*
  * ReadPage: a page of an image file or a PDF.
  * Notes
@@ -226,7 +237,7 @@ bool CountPages(const std::string &file, const std::string *bytes, int *count, s
  *      crops and reading, decoded again from the same bytes.
  */
 bool ReadPage(const std::string &file, const std::string *bytes, int index, const PageReading &how, PageImage *page,
-              PageRead *read, std::string *error) {
+              PageRead *read, std::string *error, const std::function<void(int64_t)> &admit) {
     pages::Binarisation binarise;
     binarise.threshold = how.threshold;
     std::shared_ptr<const pages::ImageBytes> image;
@@ -244,7 +255,7 @@ bool ReadPage(const std::string &file, const std::string *bytes, int index, cons
     if (!pdf) {
         bool ok;
         if (image != nullptr) {
-            ok = pages::ReadImagePageFrom(file, *image, index, binarise, page, error, &read->decoded);
+            ok = pages::ReadImagePageFrom(file, *image, index, binarise, page, error, &read->decoded, admit);
         } else if (bytes != nullptr) {
             ok = pages::ReadImagePageInMemory(*bytes, file, index, binarise, page, error, &read->decoded);
         } else {
@@ -253,7 +264,7 @@ bool ReadPage(const std::string &file, const std::string *bytes, int index, cons
             if (loaded->tiffPages.size() > 1) Files().Keep(file, loaded, false);
             image = loaded;
             bytes = &image->bytes;
-            ok = pages::ReadImagePageFrom(file, *image, index, binarise, page, error, &read->decoded);
+            ok = pages::ReadImagePageFrom(file, *image, index, binarise, page, error, &read->decoded, admit);
         }
         if (!ok) return false;
         if (how.keepPicture) {
@@ -373,6 +384,31 @@ bool StraightenWithLayout(const std::string &label, const std::string &file, con
     pages::StraightenLayout(blocks, transform, *work, layout);
     *mapping = FromPages(transform);
     return true;
+}
+
+HalfTurn CheckHalfTurn(const PageImage &page, const std::vector<Box> &words, int32_t *upright, int32_t *turned) {
+    std::vector<pages::Box> boxes;
+    for (const Box &w : words) boxes.push_back(ToPages(w));
+    const pages::TurnVotes votes = pages::CountTurnVotes(page, boxes);
+    *upright = votes.upright;
+    *turned = votes.turned;
+    return JudgeHalfTurn(votes.upright, votes.turned);
+}
+
+HalfTurn JudgeHalfTurn(int32_t upright, int32_t turned) {
+    pages::TurnVotes votes;
+    votes.upright = upright;
+    votes.turned = turned;
+    switch (pages::JudgeTurn(votes)) {
+        case pages::TurnVerdict::Upright: return HalfTurn::Upright;
+        case pages::TurnVerdict::Turned: return HalfTurn::Turned;
+        default: return HalfTurn::Unsure;
+    }
+}
+
+bool TurnPageHalf(const PageImage &page, PageImage *out) {
+    *out = pages::TurnHalf(page);
+    return out->width == page.width && out->height == page.height;
 }
 
 bool FindPageLayout(const std::string &label, LayoutFinder finder, bool deskew, const PageImage &page,

@@ -5,6 +5,7 @@
  *     CountPages, ReadPage   one PBM page a file (or standard input's bytes)
  *     ReadGivenLayout, ParseGivenLayout   our JSON
  *     StraightenWithLayout   the layout as given: pages are never turned here
+ *     CheckHalfTurn, JudgeHalfTurn   unsure, TurnPageHalf refuses: never run here
  *     FindPageLayout         refuses: a layout must be given
  *     DrawOverlay, CropRectangles, ReadRectanglesText   refuse: the tool
  *                            refuses --overlay, --crops and --read before
@@ -32,8 +33,10 @@ bool CountPages(const std::string &, const std::string *, int *count, std::strin
     return true;
 }
 
+const int64_t kPagesInFlightBytes = INT64_MAX;
+
 bool ReadPage(const std::string &file, const std::string *bytes, int, const PageReading &, PageImage *page,
-              PageRead *, std::string *error) {
+              PageRead *, std::string *error, const std::function<void(int64_t)> &) {
     if (bytes == nullptr) return ReadPbmFile(file, page, error);
     std::string why;
     if (!ParsePbm(reinterpret_cast<const uint8_t *>(bytes->data()), bytes->size(), page, &why)) {
@@ -63,6 +66,15 @@ bool StraightenWithLayout(const std::string &, const std::string &file, const Gi
     *work = page;
     return TakeGivenLayout(given, file, index, page, layout, why);
 }
+
+HalfTurn CheckHalfTurn(const PageImage &, const std::vector<Box> &, int32_t *upright, int32_t *turned) {
+    *upright = *turned = 0;
+    return HalfTurn::Unsure;
+}
+
+HalfTurn JudgeHalfTurn(int32_t, int32_t) { return HalfTurn::Unsure; }
+
+bool TurnPageHalf(const PageImage &, PageImage *) { return false; }
 
 bool FindPageLayout(const std::string &label, LayoutFinder, bool, const PageImage &, PageImage *, PageLayout *,
                     PageMapping *, std::string *, std::string *error) {

@@ -84,7 +84,7 @@ def check_complete(prefix):
             (["engblock", "--layout-f"], ["--layout-finder"]),
             (["engblock", "--layout-finder", "t"], ["textlines"]),
             (["engblock", "--refine-off", "nar"], ["narrow-full", "narrow-gap", "narrow-single", "narrow-words"]),
-            (["engblock", "--no-"], ["--no-deskew", "--no-filename", "--no-recognizer"]),
+            (["engblock", "--no-"], ["--no-deskew", "--no-filename", "--no-recognizer", "--no-rotate"]),
             (["engblock", "--re"], ["--read", "--recognizer", "--refine", "--refine-off", "--refine="]),
             (["engblock", "-j", ""], []),
             (["engblock", "page.png", "--layout", "page.l"], ["page.layout.json"]),
