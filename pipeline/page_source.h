@@ -13,7 +13,8 @@
  *     LayoutFinder, ParseLayoutFinder   the finder of a page with no layout
  *     GivenLayout         the user's layout: our JSON, or an hOCR document
  *     CountPages, ReadPage, ReadGivenLayout, ParseGivenLayout, TakeGivenLayout,
- *     StraightenWithLayout, FindPageLayout,
+ *     StraightenWithLayout, CheckHalfTurn, JudgeHalfTurn, TurnPageHalf,
+ *     FindPageLayout,
  *     DrawOverlay         the steps of a page run that depend on the build
  */
 #ifndef ENGBLOCK_PIPELINE_PAGE_SOURCE_H
@@ -21,6 +22,7 @@
 
 #include <stdint.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,6 +55,8 @@ struct PageMapping {
     int32_t inputWidth = 0, inputHeight = 0;
     int32_t padX = 0, padY = 0;
     int32_t width = 0, height = 0;  // the straightened page
+    int32_t quarterTurns = 0;        // the page as read turned first (clockwise)
+    int32_t readWidth = 0, readHeight = 0;  // the page as read
 
     // The bounding box of the box's corners on the page as read, clipped to
     // it; empty boxes stay empty.
@@ -77,8 +81,16 @@ bool CountPages(const std::string &file, int *count, std::string *error);
 // Page index of file, binarised at threshold (below 0: the automatic level).
 // *decoded (when given): the page came through the image library, not the
 // host's own reader of binary PBM.
+// admit (when given) is told the page's decoded size (bytes) before it is
+// decoded, and may wait (the page run's bound on the pages in flight).
 bool ReadPage(const std::string &file, int index, int threshold, PageImage *page, std::string *error,
-              bool *decoded = nullptr);
+              bool *decoded = nullptr, const std::function<void(int64_t)> &admit = nullptr);
+
+// The decoded size that the pages worked on at once may take together (a
+// page larger alone is still read, alone): the page library's budget of one
+// page (pages/image_file.h), so that -j cannot multiply it. No bound in a
+// build of PBM pages only.
+extern const int64_t kPagesInFlightBytes;
 
 // The most a layout file may hold: 128 MiB, far beyond the hOCR of a long
 // book, so that a device or an endless pipe is refused, not read to the end
@@ -114,6 +126,21 @@ bool TakeGivenLayout(const GivenLayout &given, int index, const PageImage &page,
 bool StraightenWithLayout(const std::string &file, const GivenLayout &given, int index, const PageImage &page,
                           PageImage *work, PageLayout *layout, PageMapping *mapping, std::string *warning,
                           std::string *why);
+
+/*
+ * CheckHalfTurn: whether page (as the engine saw it) lies upside down, by the
+ * letters of the Latin words found on it (pages/orientation.h); *upright
+ * and *turned are the votes. Unsure in a build without the page library.
+ */
+enum class HalfTurn { Upright, Turned, Unsure };
+HalfTurn CheckHalfTurn(const PageImage &page, const std::vector<Box> &words, int32_t *upright, int32_t *turned);
+
+// The verdict of votes counted by CheckHalfTurn (summed over passes).
+HalfTurn JudgeHalfTurn(int32_t upright, int32_t turned);
+
+// *out is the page turned by 180°; false when memory runs out or the build
+// has no page library.
+bool TurnPageHalf(const PageImage &page, PageImage *out);
 
 /*
  * FindPageLayout: a layout for a page that came without one.
