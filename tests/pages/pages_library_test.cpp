@@ -588,7 +588,9 @@ TEST(PageLayoutFinders, TextlinesTakesOneRowAndThinTallPagesInBoundedTime) {
         // The 2-D sort of every box of a thin page took 6 to 9 s; bounded, it
         // takes under one. Sanitizers and a loaded machine slow every build
         // alike, so only the plain build holds it to the bound.
-        if (!kSanitized) EXPECT_LT(seconds, 5.0);
+        if (!kSanitized) {
+            EXPECT_LT(seconds, 5.0);
+        }
         for (const LayoutBlock &b : layout.blocks)
             for (const LayoutLine &l : b.lines) EXPECT_TRUE(l.top >= 0 && l.bottom < page.height && l.top <= l.bottom);
     }
