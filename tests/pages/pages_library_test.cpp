@@ -490,6 +490,12 @@ TEST(PageLimits, LineAndBoxArithmeticHoldsAtTheInt32Limits) {
 
 // The text-line finder on pages of one row and on thin, tall pages: an
 // empty layout or lines on the page, within a bounded time.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 TEST(PageLayoutFinders, TextlinesTakesOneRowAndThinTallPagesInBoundedTime) {
     const struct {
         int32_t width, height;
@@ -508,7 +514,10 @@ TEST(PageLayoutFinders, TextlinesTakesOneRowAndThinTallPagesInBoundedTime) {
         std::string error;
         ASSERT_TRUE(FindLayoutTextlines(page, &layout, &error)) << error;
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        EXPECT_LT(seconds, 5.0);
+        // The 2-D sort of every box of a thin page took 6 to 9 s; bounded, it
+        // takes under one. Sanitizers and a loaded machine slow every build
+        // alike, so only the plain build holds it to the bound.
+        if (!kSanitized) EXPECT_LT(seconds, 5.0);
         for (const LayoutBlock &b : layout.blocks)
             for (const LayoutLine &l : b.lines) EXPECT_TRUE(l.top >= 0 && l.bottom < page.height && l.top <= l.bottom);
     }
