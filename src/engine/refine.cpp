@@ -8,11 +8,12 @@
  *     JoinNarrowGaps  narrow-gap: the blank beside a narrow letter counts from its advance
  *     JoinPitch       mono-pitch: letters of a monospaced face one advance apart join
  *     JoinMarks       marks: a mark between two Latin groups joins them
+ *     SplitParticles  particles: a number parts from the glyph-wide syllables after it
  *     DropWideCells   wide-cells: groups of glyph-wide cells or pieces go
  *     VerifyGroups    verify: words the recognizer reads poorly go
  *     GrowWords       narrow-full: words take the capitals and digits labelled Full beside them
  *     AttachMarks     attach-marks: words take the brackets, quotes and hyphens they hold
- *     RefineGroups    the eleven in order
+ *     RefineGroups    the twelve in order
  *     AcceptRefined   acceptance over the kept groups (accept-one)
  *     OutputsGroup    output selection of one group (narrow-words)
  *     BlockFinder::FindBlocksRefined    the refined mode's driver: the exact
@@ -999,6 +1000,54 @@ void AttachMarks(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCou
     }
 }
 
+/*
+ * SplitParticles: particles.
+ * Notes
+ *   1. Korean sets a particle or a counter right after a number (45도,
+ *      90개), with no space: the regrouping keeps the syllables, labelled
+ *      Latin by their height, in the number's group, and wide-cells then
+ *      drops the whole group for its glyph-wide cells. A Latin word has no
+ *      glyph-wide letter after narrower ones at its end.
+ *   2. A kept all-Latin group whose first cells are narrower than
+ *      kWideShare mean widths and whose last ones (one or more) are all at
+ *      least as wide parts before the wide ones when the group after it on
+ *      its line follows directly and is not all Latin: the wide cells
+ *      become Full and the first cells of that group (the rest of the
+ *      Korean word), and the boxes of both are made again. The part left
+ *      is then judged like any other group (wide-cells, verify, the output
+ *      width). One wide cell after a digit is a percent sign, as wide-cells
+ *      takes it (PercentAfterDigit), and stays.
+ *   3. One look at each group's cells: O(cells).
+ */
+void SplitParticles(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context) {
+    if ((context.refinements & kRefineParticles) == 0) return;
+    const double wide = kWideShare * context.stats->meanWidth;
+    for (int32_t g = 0; g + 1 < groupCount; ++g) {
+        Group &group = groups[g];
+        if (!Kept(context, g) || !ValidGroup(group, cellCount) || group.count < 2 || !AllLatin(group, cells)) continue;
+        int32_t cut = group.first;
+        while (cut <= LastCell(group) && static_cast<double>(cells[cut].width) < wide) ++cut;
+        if (cut == group.first || cut > LastCell(group)) continue;
+        bool tailWide = true;
+        for (int32_t c = cut; c <= LastCell(group); ++c) tailWide = tailWide && static_cast<double>(cells[c].width) >= wide;
+        const int32_t h = g + 1;
+        if (!tailWide || !Follows(groups, g, h, groupCount, cells, cellCount) || AllLatin(groups[h], cells)) continue;
+        const int32_t last = LastCell(group);
+        if (cut == last && PercentAfterDigit(group, last, cells, context)) continue;
+        for (int32_t c = cut; c <= last; ++c) {
+            cells[c].kind = Full;
+            MarkChange(context.trail.cells, c, kRefineParticles);
+        }
+        groups[h].count += groups[h].first - cut;
+        groups[h].first = cut;
+        group.count = cut - group.first;
+        BoxOfCells(&group, cells);
+        BoxOfCells(&groups[h], cells);
+        MarkChange(context.trail.groups, g, kRefineParticles);
+        MarkChange(context.trail.groups, h, kRefineParticles);
+    }
+}
+
 void RefineGroups(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context) {
     LatinLines(groups, groupCount, cells, cellCount, context);
     BetweenLetters(groups, groupCount, cells, cellCount, context);
@@ -1007,6 +1056,7 @@ void RefineGroups(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCo
     JoinNarrowGaps(groups, groupCount, cells, cellCount, context);
     JoinPitch(groups, groupCount, cells, cellCount, context);
     JoinMarks(groups, groupCount, cells, cellCount, context);
+    SplitParticles(groups, groupCount, cells, cellCount, context);
     DropWideCells(groups, groupCount, cells, cellCount, context);
     VerifyGroups(groups, groupCount, cells, cellCount, context);
     GrowWords(groups, groupCount, cells, cellCount, context);

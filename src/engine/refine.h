@@ -5,8 +5,8 @@
  *     RefineContext      what the passes read: switches, statistics, trail,
  *                        recognizer
  *     RefineGroups       latin-lines, between-letters, tall-letters, join-pieces, narrow-gap, mono-pitch, marks,
- *                        wide-cells, verify, narrow-full, attach-marks, in that order
- *       LatinLines, BetweenLetters, TallLetters, JoinPieces, JoinNarrowGaps, JoinPitch, JoinMarks, DropWideCells, VerifyGroups, GrowWords, AttachMarks
+ *                        particles, wide-cells, verify, narrow-full, attach-marks, in that order
+ *       LatinLines, BetweenLetters, TallLetters, JoinPieces, JoinNarrowGaps, JoinPitch, JoinMarks, SplitParticles, DropWideCells, VerifyGroups, GrowWords, AttachMarks
  *     AcceptRefined      acceptance over the groups kept (accept-one)
  *     OutputsGroup       whether the refined output selection returns a group
  *                        (narrow-words)
@@ -199,13 +199,14 @@ void JoinPieces(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCoun
 void JoinNarrowGaps(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
 void JoinPitch(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
 void JoinMarks(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
+void SplitParticles(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
 void DropWideCells(const Group *groups, int32_t groupCount, const Cell *cells, int32_t cellCount,
                    const RefineContext &context);
 void VerifyGroups(const Group *groups, int32_t groupCount, const Cell *cells, int32_t cellCount,
                   const RefineContext &context);
 void GrowWords(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
 void AttachMarks(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
-// All eleven, each when its switch is on.
+// All twelve, each when its switch is on.
 void RefineGroups(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
 
 // AcceptBlocks over the groups not dropped; accept-one takes one group

@@ -48,6 +48,10 @@
  *   marks             output (refine.cpp): a mark inside a word or number
  *                     (point, comma, hyphen, slash, bracket, %) joins the
  *                     Latin groups on either side of it
+ *   particles         output (refine.cpp): a group of narrow letters and
+ *                     glyph-wide cells after them (45 and the Hangul
+ *                     particle or counter set right after it) parts before
+ *                     the wide cells, which go with the glyphs after them
  *   wide-cells        output (refine.cpp): a group whose cells are mostly
  *                     glyph-wide (flat Hangul syllables, wide kana, heading
  *                     ideographs) is dropped
@@ -90,6 +94,7 @@ enum Refinement : uint32_t {
     kRefineBetweenLetters = 1u << 13,
     kRefineNarrowGap = 1u << 14,
     kRefineTallLetters = 1u << 15,
+    kRefineParticles = 1u << 16,
 };
 
 struct RefinementNameEntry {
@@ -109,6 +114,7 @@ constexpr RefinementNameEntry kRefinementNames[] = {
     {kRefineNarrowGap, "narrow-gap"},
     {kRefineMonoPitch, "mono-pitch"},
     {kRefineMarks, "marks"},
+    {kRefineParticles, "particles"},
     {kRefineWideCells, "wide-cells"},
     {kRefineVerify, "verify"},
     {kRefineAttachMarks, "attach-marks"},

@@ -118,8 +118,9 @@ TEST_F(ToolRun, RefineOptionsChooseTheRefinedMode) {
     WriteGoodInputs();
     const std::vector<std::string> all = {"height-tolerance", "narrow-full",  "letter-gap",    "latin-lines",
                                           "between-letters",  "tall-letters", "join-pieces",   "narrow-gap",
-                                          "mono-pitch",       "marks",        "wide-cells",    "verify",
-                                          "attach-marks",     "narrow-words", "narrow-single", "accept-one"};
+                                          "mono-pitch",       "marks",        "particles",     "wide-cells",
+                                          "verify",           "attach-marks", "narrow-words",  "narrow-single",
+                                          "accept-one"};
     auto without = [&](const std::set<std::string> &off) {
         std::vector<std::string> names;
         for (const std::string &n : all)

@@ -431,6 +431,35 @@ const PassCase kJoinMarksCases[] = {
 INSTANTIATE_TEST_SUITE_P(Refined, JoinMarksTest, ::testing::ValuesIn(kJoinMarksCases),
                          [](const ::testing::TestParamInfo<PassCase> &info) { return std::string(info.param.name); });
 
+// particles: glyph-wide from 27 columns; a percent sign is at least 21 wide
+// after a cell that reads as a digit.
+CellPlan Syllable(int gap = 3) { return CellPlan{28, 20, L, gap, 10}; }
+class ParticlesTest : public ::testing::TestWithParam<PassCase> {};
+TEST_P(ParticlesTest, Table) { RunPass(GetParam(), kRefineParticles, SplitParticles); }
+const PassCase kParticlesCases[] = {
+    // 45 and the two syllables after it: the number stays, the syllables go
+    // with the Korean word after them.
+    {"NumberPartsFromTheSyllablesAfterIt", {Letter('4'), Letter('5'), Syllable(), Syllable(), Ideograph()}, {4, 1}, true,
+     {{0, 2, ""}, {2, 3, ""}}, {L, L, F, F, F}, 0},
+    {"OneSyllableAfterLettersParts", {Letter('a'), Letter('b'), Syllable(), Ideograph()}, {3, 1}, false,
+     {{0, 2, ""}, {2, 2, ""}}, {L, L, F, F}, 0},
+    // Leave alone: a percent sign after a digit, a wide letter first, a
+    // narrow cell after the wide one, a Latin word after, the end of the
+    // table, a group on the next line.
+    {"PercentAfterADigitStays", {Letter('5'), Letter('9'), Syllable(), Ideograph()}, {3, 1}, true,
+     {{0, 3, ""}, {3, 1, ""}}, {}, 1},
+    {"WideFirstLetterStays", {Syllable(), Letter(), Letter(), Ideograph()}, {3, 1}, false, {{0, 3, ""}, {3, 1, ""}}, {}, 0},
+    {"NarrowCellAfterTheWideOneStays", {Letter(), Syllable(), Letter(), Ideograph()}, {3, 1}, false,
+     {{0, 3, ""}, {3, 1, ""}}, {}, 0},
+    {"LatinWordAfterStays", {Letter(), Letter(), Syllable(), Syllable(), Letter(), Letter()}, {4, 2}, false,
+     {{0, 4, ""}, {4, 2, ""}}, {}, 0},
+    {"EndOfTheTableStays", {Letter(), Letter(), Syllable(), Syllable()}, {4}, false, {{0, 4, ""}}, {}, 0},
+    {"GroupOnTheNextLineStays", {Letter(), Letter(), Syllable(), Syllable(), CellPlan{30, 30, F, 3, 2, 0, 0.0f, 1}},
+     {4, 1}, false, {{0, 4, ""}, {4, 1, ""}}, {}, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Refined, ParticlesTest, ::testing::ValuesIn(kParticlesCases),
+                         [](const ::testing::TestParamInfo<PassCase> &info) { return std::string(info.param.name); });
+
 // wide-cells: glyph-wide from 27 columns; in a short word from 26.4; a
 // piece is lower than 12 rows.
 void WideCellsPass(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context) {
@@ -895,7 +924,7 @@ TEST(RefinementNames, EveryBitHasOneNameAndBack) {
         EXPECT_EQ(FindRefinement(entry.name, strlen(entry.name)), entry.bit);
     }
     EXPECT_EQ(seen, kAllRefinements);
-    EXPECT_EQ(kRefinementCount, 16);
+    EXPECT_EQ(kRefinementCount, 17);
     EXPECT_EQ(FindRefinement("marks-", 6), 0u);
     EXPECT_EQ(FindRefinement("mark", 4), 0u);
     EXPECT_EQ(RefinementName(1u << 31), nullptr);
