@@ -729,7 +729,8 @@ bool CountImageBytes(const std::string &path, const ImageBytes &image, int *coun
 }
 
 bool ReadImagePageFrom(const std::string &path, const ImageBytes &image, int index, const Binarisation &how,
-                       PageImage *page, std::string *error, bool *viaLibrary) {
+                       PageImage *page, std::string *error, bool *viaLibrary,
+                       const std::function<void(int64_t)> &admit) {
     QuietLeptonica();
     if (viaLibrary != nullptr) *viaLibrary = false;
     const std::string &bytes = image.bytes;
@@ -797,6 +798,7 @@ bool ReadImagePageFrom(const std::string &path, const ImageBytes &image, int ind
         *error = path + ": " + why;
         return false;
     }
+    if (admit) admit(decoded);
     PixPtr pix;
     if (format == IFF_JFIF_JPEG) {
         pix = DecodeJpeg(data, bytes.size(), &why);

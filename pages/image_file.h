@@ -23,6 +23,7 @@
 #ifndef ENGBLOCK_PAGES_IMAGE_FILE_H
 #define ENGBLOCK_PAGES_IMAGE_FILE_H
 
+#include <functional>
 #include <string>
 
 #include "host/page_image.h"
@@ -105,8 +106,11 @@ bool LoadImageBytes(const std::string &path, uint64_t limit, ImageBytes *image, 
 bool CountImageBytes(const std::string &path, const ImageBytes &image, int *count, std::string *error);
 
 // ReadImagePage on the bytes of a file; path names it in *error.
+// admit (when given) is told the page's decoded size once every check has
+// passed, just before its pixels are decoded; it may wait.
 bool ReadImagePageFrom(const std::string &path, const ImageBytes &image, int index, const Binarisation &how,
-                       PageImage *page, std::string *error, bool *viaLibrary = nullptr);
+                       PageImage *page, std::string *error, bool *viaLibrary = nullptr,
+                       const std::function<void(int64_t)> &admit = nullptr);
 
 // pix (any depth, colour map or alpha) as 1 bpp, 1 = ink; null when
 // Leptonica cannot convert it.

@@ -1,6 +1,7 @@
 /*
  * page_run.cpp - one page from its file to its outputs.
  *
+ *     PageMemory       the decoded pages in flight, bounded together
  *     ReadTaskPage     the page source's reader; pages over kMaxPageSide refused
  *     StraightensGivenLayout  whether a given layout is straightened with its page
  *     ChooseLayout     the user's JSON or hOCR (with a skewed page straightened
@@ -20,6 +21,10 @@
 
 #include <algorithm>
 #include <new>
+#if !defined(_WIN32)
+#include <condition_variable>
+#include <mutex>
+#endif
 
 #include "engine/entry.h"
 
@@ -28,9 +33,76 @@ namespace pipeline {
 
 namespace {
 
+/*
+ * PageMemory: the decoded size of the pages being worked on, together.
+ * Notes
+ *   1. A page is admitted when nothing is held or when it fits beside what
+ *      is, within kPagesInFlightBytes; otherwise its worker waits for pages
+ *      to finish. One page over the bound alone is still worked on, alone.
+ *   2. A worker waits only before it holds anything, so no two wait on
+ *      each other; the batch's window (tool_system.h) keeps small pages
+ *      from passing a waiting large one without end.
+ */
+#if defined(_WIN32)
+// The Windows build works on one page after another (tools/engblock/
+// tool_system_win.cpp) and its runtime has no std::mutex: nothing to bound.
+class PageMemory {
+public:
+    void Take(int64_t) {}
+    void Give(int64_t) {}
+};
+#else
+class PageMemory {
+public:
+    void Take(int64_t bytes) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        freed_.wait(lock, [&] { return held_ == 0 || held_ + bytes <= kPagesInFlightBytes; });
+        held_ += bytes;
+    }
+    void Give(int64_t bytes) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            held_ -= bytes;
+        }
+        freed_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable freed_;
+    int64_t held_ = 0;
+};
+#endif
+
+PageMemory &Memory() {
+    static PageMemory memory;
+    return memory;
+}
+
+// A page's share of PageMemory, held until the page's run ends.
+class Reservation {
+public:
+    Reservation() = default;
+    Reservation(const Reservation &) = delete;
+    Reservation &operator=(const Reservation &) = delete;
+    ~Reservation() {
+        if (bytes_ > 0) Memory().Give(bytes_);
+    }
+    void Take(int64_t bytes) {
+        if (bytes <= 0 || bytes_ > 0) return;
+        Memory().Take(bytes);
+        bytes_ = bytes;
+    }
+
+private:
+    int64_t bytes_ = 0;
+};
+
 bool ReadTaskPage(const PageTask &task, const Settings &settings, PageImage *page, bool *decoded,
-                  std::string *error) {
-    if (!ReadPage(task.file, task.page, settings.threshold, page, error, decoded)) return false;
+                  Reservation *reservation, std::string *error) {
+    if (!ReadPage(task.file, task.page, settings.threshold, page, error, decoded,
+                  [reservation](int64_t bytes) { reservation->Take(bytes); }))
+        return false;
     if (page->width > kMaxPageSide || page->height > kMaxPageSide) {
         *error = task.file + ": " + kPageTooLarge;
         return false;
@@ -194,9 +266,10 @@ PageResult RunPage(const PageTask &task, const Settings &settings) {
             result.error = task.failure;
             return result;
         }
+        Reservation reservation;  // outlives the page and everything made from it
         PageImage page;
         bool decoded = false;
-        if (!ReadTaskPage(task, settings, &page, &decoded, &result.error)) return result;
+        if (!ReadTaskPage(task, settings, &page, &decoded, &reservation, &result.error)) return result;
         return RunPageSteps(task, settings, page, decoded);
     } catch (const std::bad_alloc &) {
         PageResult result;

@@ -21,6 +21,7 @@
 
 #include <stdint.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,8 +78,16 @@ bool CountPages(const std::string &file, int *count, std::string *error);
 // Page index of file, binarised at threshold (below 0: the automatic level).
 // *decoded (when given): the page came through the image library, not the
 // host's own reader of binary PBM.
+// admit (when given) is told the page's decoded size (bytes) before it is
+// decoded, and may wait (the page run's bound on the pages in flight).
 bool ReadPage(const std::string &file, int index, int threshold, PageImage *page, std::string *error,
-              bool *decoded = nullptr);
+              bool *decoded = nullptr, const std::function<void(int64_t)> &admit = nullptr);
+
+// The decoded size that the pages worked on at once may take together (a
+// page larger alone is still read, alone): the page library's budget of one
+// page (pages/image_file.h), so that -j cannot multiply it. No bound in a
+// build of PBM pages only.
+extern const int64_t kPagesInFlightBytes;
 
 // The most a layout file may hold: 128 MiB, far beyond the hOCR of a long
 // book, so that a device or an endless pipe is refused, not read to the end

@@ -173,8 +173,10 @@ bool CountPages(const std::string &file, int *count, std::string *error) {
     return pages::CountImageBytes(file, *image, count, error);
 }
 
+const int64_t kPagesInFlightBytes = pages::kMaxPageBytes;
+
 bool ReadPage(const std::string &file, int index, int threshold, PageImage *page, std::string *error,
-              bool *decoded) {
+              bool *decoded, const std::function<void(int64_t)> &admit) {
     pages::Binarisation how;
     how.threshold = threshold;
     if (decoded != nullptr) *decoded = false;
@@ -185,7 +187,7 @@ bool ReadPage(const std::string &file, int index, int threshold, PageImage *page
         if (loaded->tiffPages.size() > 1) Files().Keep(file, loaded, false);
         image = loaded;
     }
-    return pages::ReadImagePageFrom(file, *image, index, how, page, error, decoded);
+    return pages::ReadImagePageFrom(file, *image, index, how, page, error, decoded, admit);
 }
 
 bool ReadGivenLayout(const std::string &path, GivenLayout *layout, std::string *error) {

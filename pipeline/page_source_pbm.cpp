@@ -28,7 +28,10 @@ bool CountPages(const std::string &, int *count, std::string *) {
     return true;
 }
 
-bool ReadPage(const std::string &file, int, int, PageImage *page, std::string *error, bool *decoded) {
+const int64_t kPagesInFlightBytes = INT64_MAX;
+
+bool ReadPage(const std::string &file, int, int, PageImage *page, std::string *error, bool *decoded,
+              const std::function<void(int64_t)> &) {
     if (decoded != nullptr) *decoded = false;
     return ReadPbmFile(file, page, error);
 }

@@ -72,7 +72,11 @@ def run_page(file, page, layout_json, recognizer, refined=True):
                                        ctypes.byref(record), ctypes.byref(error))
     if status != 0:
         return {"file": file, "page": page, "error": _native.take_text(library, error)}
-    return json.loads(_native.take_text(library, record))
+    found = json.loads(_native.take_text(library, record))
+    # The record's "file" is the name as given: a name that is not UTF-8
+    # keeps its bytes (the page library's JSON escapes them as text).
+    found["file"] = file
+    return found
 
 
 def run_page_as_named(name, path, page, layout_json, recognizer, refined=True):

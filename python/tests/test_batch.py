@@ -90,6 +90,9 @@ def test_names_that_are_not_utf8_are_read_as_bytes(client, tmp_path):
     assert [bool(r.get("blocks")) for r in records] == [False, True, True], records
     assert names[0].endswith(b"bad.png")
     assert records[1]["page"] == 0 and records[2]["page"] == 0
+    odd = os.path.join(folder, b"caf\xe9.pbm")
+    assert os.fsencode(engblock.batch.run_page(odd, 0, None, "")["file"]) == odd
+    assert os.fsencode(engblock.batch.run_page(os.fsdecode(odd), 0, None, "")["file"]) == odd
 
 
 def test_modes_templates_of_json_and_hocr_and_progress(client, tmp_path):

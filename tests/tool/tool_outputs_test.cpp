@@ -393,6 +393,55 @@ TEST_F(ToolOutputs, AMultiPageTiffIsReadOnceInLinearTime) {
     EXPECT_EQ(piped.out, expected);
 }
 
+// A 1-bit G4 TIFF of width x height, blank: one code bit a row. Its
+// decoded size is the budget's ninth part and more, from a file of a few kB.
+std::string BlankG4Tiff(uint32_t width, uint32_t height) {
+    const std::string data((height + 7) / 8, '\xff');
+    auto u16 = [](std::string &s, uint16_t v) { s += static_cast<char>(v & 0xff), s += static_cast<char>(v >> 8); };
+    auto u32 = [&](std::string &s, uint32_t v) { u16(s, static_cast<uint16_t>(v & 0xffff)), u16(s, static_cast<uint16_t>(v >> 16)); };
+    std::string out = "II*";
+    out += '\0';
+    u32(out, 8);
+    const uint32_t dataAt = 8 + 2 + 12 * 9 + 4;
+    const uint32_t entries[][4] = {{256, 4, 1, width}, {257, 4, 1, height},  {258, 3, 1, 1},
+                                   {259, 3, 1, 4},     {262, 3, 1, 0},       {273, 4, 1, dataAt},
+                                   {277, 3, 1, 1},     {278, 4, 1, height},  {279, 4, 1, static_cast<uint32_t>(data.size())}};
+    u16(out, 9);
+    for (const auto &e : entries) {
+        u16(out, static_cast<uint16_t>(e[0])), u16(out, static_cast<uint16_t>(e[1]));
+        u32(out, e[2]), u32(out, e[3]);
+    }
+    u32(out, 0);
+    return out + data;
+}
+
+// Six pages of 40000 x 40000 (200 MB decoded each, the budget holds two)
+// among six good ones under -j 8 in 2.5 GiB: the pages in flight together
+// stay within the budget, so every page's record comes out. Unbounded, the
+// six are decoded at once and some fail for want of memory.
+TEST_F(ToolOutputs, PagesInFlightStayWithinTheBudgetUnderJobs) {
+    mkdir(Path("in").c_str(), 0755);
+    for (int i = 0; i < 6; ++i) {
+        Write("in/big" + std::to_string(i) + ".tif", BlankG4Tiff(40000, 40000));
+        Write("in/good" + std::to_string(i) + ".pbm", ReadFile(Path("page.pbm")));
+    }
+#if ENGBLOCK_TEST_SANITIZED
+    const std::vector<std::string> limit = {"env", "ASAN_OPTIONS=hard_rss_limit_mb=2560", ENGBLOCK_TOOL_PATH};
+#else
+    const std::vector<std::string> limit = {"prlimit", "--as=2684354560", ENGBLOCK_TOOL_PATH};
+#endif
+    std::vector<std::string> args = limit;
+    args.insert(args.end(), {"in", "--layout", "layout.json", "--no-recognizer", "--json", "-j", "8"});
+    const std::string tool = args[0];
+    args.erase(args.begin());
+    const ToolResult r = RunTool(tool, args);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.errLines.empty()) << r.errLines[0];
+    const std::vector<std::string> records = Lines(r.out);
+    ASSERT_EQ(records.size(), 12u);
+    for (const std::string &record : records) EXPECT_EQ(record.find("\"error\""), std::string::npos) << record;
+}
+
 // Layout values at the limits of their type: the line boxes of the overlay
 // and of the printed layout are made without overflow (UBSan checks it).
 TEST_F(ToolOutputs, LayoutValuesAtTheInt32LimitsMakeNoOverflow) {
