@@ -10,7 +10,7 @@ _engblock() {
         --layout|--print-layout|--trace|--overlay|--recognizer) COMPREPLY=($(compgen -f -- "$cur")); return ;;
     esac
     if [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W '--layout --layout-finder --no-deskew --threshold --print-layout --json --hocr --trace --overlay --show-cells --recognizer --no-recognizer --exact --refine --refine= --refine-off -j --jobs --help --version' -- "$cur"))
+        COMPREPLY=($(compgen -W '--layout --layout-finder --no-deskew --no-rotate --threshold --print-layout --json --hocr --trace --overlay --show-cells --recognizer --no-recognizer --exact --refine --refine= --refine-off -j --jobs --help --version' -- "$cur"))
         return
     fi
     COMPREPLY=($(compgen -f -- "$cur"))

@@ -5,7 +5,8 @@
  *     WorthStraightening       the angle and confidence thresholds
  *     TurnPage                 pad, turn by shear (sampling past 3°), unpack
  *     StraightenPage           measure, then turn when worth it
- *     PageTransform::ToInput   turn a box's corners back, take their bounds
+ *     PageTransform::ToInput   turn a box's corners back, take their bounds,
+ *                              then undo a quarter or half turn (Unturn)
  *     PageTransform::FromInput a point of the page as read, turned forward
  *     LooksVertical            row structure of the page against its turn by 90°
  *
@@ -102,7 +103,30 @@ bool StraightenPage(const PageImage &page, PageImage *out, PageTransform *transf
  *   2. The four corners of the box (right and bottom exclusive, so the
  *      corners are pixel edges) are mapped and bounded outwards.
  */
+namespace {
+
+// Notes
+//   1. A box of the page turned by q quarter turns clockwise, on the page
+//      before the turn (w x h): one turn took (x, y) to (h - y, x).
+Box Unturn(const Box &b, int32_t quarterTurns, int32_t w, int32_t h) {
+    switch (quarterTurns & 3) {
+        case 1: return Box{b.top, h - b.right, b.bottom, h - b.left};
+        case 2: return Box{w - b.right, h - b.bottom, w - b.left, h - b.top};
+        case 3: return Box{w - b.bottom, b.left, w - b.top, b.right};
+        default: return b;
+    }
+}
+
+}  // namespace
+
 Box PageTransform::ToInput(const Box &box) const {
+    if (quarterTurns == 0) return Straight(box);
+    const Box b = Straight(box);
+    if (b.right <= b.left || b.bottom <= b.top) return Box{};
+    return Unturn(b, quarterTurns, readWidth, readHeight);
+}
+
+Box PageTransform::Straight(const Box &box) const {
     if (!rotated) return box;
     if (box.right <= box.left || box.bottom <= box.top) return Box{};
     const double radians = degrees * kPi / 180.0;

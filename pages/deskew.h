@@ -50,6 +50,10 @@ struct Box {
  *      turned about its centre (width / 2, height / 2 in whole pixels), as
  *      Leptonica turns it.
  *   2. With no turn (rotated false) ToInput returns the box unchanged.
+ *   3. quarterTurns (0 to 3): the page as read (readWidth x readHeight) was
+ *      first turned by that many quarter turns clockwise, giving the
+ *      inputWidth x inputHeight page that was straightened; ToInput undoes
+ *      that turn last. FromInput starts from the turned page.
  */
 struct PageTransform {
     bool rotated = false;
@@ -57,10 +61,14 @@ struct PageTransform {
     int32_t inputWidth = 0, inputHeight = 0;
     int32_t padX = 0, padY = 0;
     int32_t width = 0, height = 0;  // the straightened page
+    int32_t quarterTurns = 0;
+    int32_t readWidth = 0, readHeight = 0;
 
     // The bounding box of the box's corners on the page as read, clipped to
     // it; empty boxes stay empty.
     Box ToInput(const Box &box) const;
+    // The box on the page before straightening (the turned page), clipped.
+    Box Straight(const Box &box) const;
     // Point (x, y) of the page as read on the straightened page (the way
     // ToInput takes back), unclipped.
     void FromInput(double x, double y, double *sx, double *sy) const;

@@ -8,12 +8,16 @@
  *                      with it), or the built-in finder on the straightened
  *                      page (page_source.h)
  *     MapLayout        the layout used, in the page's own coordinates
+ *     RunEngine        layout and engine over one page
+ *     ChecksHalfTurn, HalfTurnedLayout, TurnBackIfUpsideDown   an upside-down
+ *                      page found by its Latin letters and run again turned
  *     RunPage          the steps in order, outputs in memory
  *
- * Coordinates: the engine sees the straightened page when the page was
- * turned; every rectangle, the printed layout and the overlay are mapped
- * back to the page as read (the bounding box of each turned box). The trace
- * keeps the engine's own coordinates and gives the angle.
+ * Coordinates: the engine sees the page turned upright (when it lay upside
+ * down) and then straightened; every rectangle, the printed layout and the
+ * overlay are mapped back to the page as read (the bounding box of each
+ * turned box). The trace keeps the engine's own coordinates and gives the
+ * half turn and the angle.
  */
 #include "pipeline/page_run.h"
 
@@ -166,7 +170,7 @@ Box LineBox(const LayoutBlock &block, const LayoutLine &line) {
  *      it has none); each line is the rows of its mapped box.
  */
 PageLayout MapLayout(const PageLayout &layout, const PageMapping &t) {
-    if (!t.rotated) return layout;
+    if (!t.rotated && t.quarterTurns == 0) return layout;
     PageLayout mapped;
     for (const LayoutBlock &block : layout.blocks) {
         LayoutBlock b;
@@ -198,23 +202,143 @@ PageLayout MapLayout(const PageLayout &layout, const PageMapping &t) {
 }
 
 
-PageResult RunPageSteps(const PageTask &task, const Settings &settings, const PageImage &page, bool decoded) {
-    PageResult result;
+// One pass of the engine over a page: the page it saw, its layout, where it
+// lies on the page as read, the trace and the rectangles (engine coordinates).
+struct EngineRun {
     PageImage work;
     PageLayout layout;
     PageMapping mapping;
-    if (!ChooseLayout(task, settings, page, decoded, &work, &layout, &mapping, &result.warning, &result.error))
-        return result;
-
-    const bool record = settings.trace || settings.showCells;
     TraceRecorder recorder;
-    if (mapping.rotated) recorder.SetAngle(mapping.degrees);
     std::vector<FoundBlock> found;
+};
+
+bool RunEngine(const PageTask &task, const Settings &settings, const PageImage &page, bool decoded, EngineRun *run,
+               std::string *warning, std::string *error) {
+    if (!ChooseLayout(task, settings, page, decoded, &run->work, &run->layout, &run->mapping, warning, error))
+        return false;
+    const bool record = settings.trace || settings.showCells;
+    if (run->mapping.rotated) run->recorder.SetAngle(run->mapping.degrees);
     std::string why;
-    if (!CallEngine(work, layout, settings.engine, record ? &recorder : nullptr, &found, &why)) {
-        result.error = task.label + ": " + why;
-        return result;
+    if (!CallEngine(run->work, run->layout, settings.engine, record ? &run->recorder : nullptr, &run->found, &why)) {
+        *error = task.label + ": " + why;
+        return false;
     }
+    return true;
+}
+
+/*
+ * ChecksHalfTurn: whether the page is checked for lying upside down.
+ * Notes
+ *   1. As StraightensGivenLayout: with a layout given, only a page the
+ *      image library decoded and never in the exact mode.
+ */
+bool ChecksHalfTurn(const Settings &settings, bool decoded) {
+    return settings.rotate && (!settings.haveLayout || (decoded && settings.engine.refinements != 0));
+}
+
+// The layout of a width x height page as the layout of its half turn:
+// columns and rows mirrored, blocks and their lines in reverse order (so
+// still top to bottom).
+PageLayout HalfTurnedLayout(const PageLayout &layout, int32_t width, int32_t height) {
+    PageLayout out;
+    for (auto b = layout.blocks.rbegin(); b != layout.blocks.rend(); ++b) {
+        LayoutBlock block;
+        block.skip = b->skip;
+        block.left = width - b->right;
+        block.right = width - b->left;
+        for (auto l = b->lines.rbegin(); l != b->lines.rend(); ++l) {
+            LayoutLine line;
+            line.top = height - 1 - l->bottom;
+            line.bottom = height - 1 - l->top;
+            block.lines.push_back(line);
+        }
+        out.blocks.push_back(std::move(block));
+    }
+    return out;
+}
+
+std::vector<Box> ToBoxes(const std::vector<FoundBlock> &found) {
+    std::vector<Box> boxes;
+    for (const FoundBlock &f : found) boxes.push_back(Box{f.left, f.top, f.right, f.bottom});
+    return boxes;
+}
+
+/*
+ * TurnBackIfUpsideDown: the page judged by the Latin words of the engine's
+ * pass over it as it lies; an upside-down page is turned by 180° (with
+ * its given layout) and run again.
+ * Notes
+ *   1. The judging reuses the pass the page needs anyway, so an upright
+ *      page costs only the counting of its words' letters; a turned page
+ *      costs a second pass. The turn comes before the straightening in that
+ *      pass, as the mapping undoes them.
+ *   2. A page whose letters lean towards upside down is turned and run
+ *      again; the votes of both passes together must settle it (JudgeTurn)
+ *      and the half turn must lean upright in its own pass, else the page
+ *      is kept as it lies with one warning (unless it has one already).
+ *   3. False with result->error set when the second pass fails.
+ */
+bool TurnBackIfUpsideDown(const PageTask &task, const Settings &settings, const PageImage &page, bool decoded,
+                          EngineRun *run, PageResult *result) {
+    int32_t upright = 0, turned = 0;
+    CheckHalfTurn(run->work, ToBoxes(run->found), &upright, &turned);
+    if (turned <= upright) return true;
+    PageImage halfTurned;
+    if (!TurnPageHalf(page, &halfTurned)) {
+        result->error = task.label + ": out of memory while turning the page";
+        return false;
+    }
+    Settings again = settings;
+    if (settings.haveLayout) {
+        PageLayout asRead;
+        std::string why;
+        if (!TakeGivenLayout(settings.given, task.page, page, &asRead, &why)) {
+            result->error = task.label + ": " + why;
+            return false;
+        }
+        again.given = GivenLayout();
+        again.given.json = HalfTurnedLayout(asRead, page.width, page.height);
+    }
+    EngineRun second;
+    std::string warning;
+    if (!RunEngine(task, again, halfTurned, decoded, &second, &warning, &result->error)) return false;
+    // Both passes vote: the letters of the page as it lies for upside down,
+    // those of its half turn for upright. The half turn must lean upright
+    // itself: the engine's false finds among Hangul lean one way whichever
+    // way the page lies.
+    int32_t upright2 = 0, turned2 = 0;
+    CheckHalfTurn(second.work, ToBoxes(second.found), &upright2, &turned2);
+    if (upright2 <= turned2 || JudgeHalfTurn(upright + turned2, turned + upright2) != HalfTurn::Turned) {
+        if (result->warning.empty())
+            result->warning = task.label + ": the page may be upside down (" + std::to_string(turned + upright2) +
+                              " letter pairs of it and its half turn say so, " + std::to_string(upright + turned2) +
+                              " say upright); it is read as it lies";
+        return true;
+    }
+    second.mapping.quarterTurns = 2;
+    second.mapping.readWidth = page.width;
+    second.mapping.readHeight = page.height;
+    if (!second.mapping.rotated) {
+        second.mapping.inputWidth = second.mapping.width = page.width;
+        second.mapping.inputHeight = second.mapping.height = page.height;
+    }
+    second.recorder.SetTurn(180);
+    *run = std::move(second);
+    return true;
+}
+
+
+PageResult RunPageSteps(const PageTask &task, const Settings &settings, const PageImage &page, bool decoded) {
+    PageResult result;
+    EngineRun run;
+    if (!RunEngine(task, settings, page, decoded, &run, &result.warning, &result.error)) return result;
+    if (ChecksHalfTurn(settings, decoded) && !TurnBackIfUpsideDown(task, settings, page, decoded, &run, &result))
+        return result;
+    const PageLayout &layout = run.layout;
+    const PageMapping &mapping = run.mapping;
+    const TraceRecorder &recorder = run.recorder;
+    const std::vector<FoundBlock> &found = run.found;
+    std::string why;
     std::vector<Box> blocks;
     for (const FoundBlock &f : found) {
         Box b;

@@ -32,6 +32,7 @@ struct Settings {
     bool overlay = false;
     bool showCells = false;
     bool deskew = true;
+    bool rotate = true;  // check whether the page lies upside down
     int threshold = -1;
     // The layout given by the user, if any: our JSON, or an hOCR document.
     bool haveLayout = false;

@@ -13,7 +13,8 @@
  *     LayoutFinder, ParseLayoutFinder   the finder of a page with no layout
  *     GivenLayout         the user's layout: our JSON, or an hOCR document
  *     CountPages, ReadPage, ReadGivenLayout, ParseGivenLayout, TakeGivenLayout,
- *     StraightenWithLayout, FindPageLayout,
+ *     StraightenWithLayout, CheckHalfTurn, JudgeHalfTurn, TurnPageHalf,
+ *     FindPageLayout,
  *     DrawOverlay         the steps of a page run that depend on the build
  */
 #ifndef ENGBLOCK_PIPELINE_PAGE_SOURCE_H
@@ -54,6 +55,8 @@ struct PageMapping {
     int32_t inputWidth = 0, inputHeight = 0;
     int32_t padX = 0, padY = 0;
     int32_t width = 0, height = 0;  // the straightened page
+    int32_t quarterTurns = 0;        // the page as read turned first (clockwise)
+    int32_t readWidth = 0, readHeight = 0;  // the page as read
 
     // The bounding box of the box's corners on the page as read, clipped to
     // it; empty boxes stay empty.
@@ -123,6 +126,21 @@ bool TakeGivenLayout(const GivenLayout &given, int index, const PageImage &page,
 bool StraightenWithLayout(const std::string &file, const GivenLayout &given, int index, const PageImage &page,
                           PageImage *work, PageLayout *layout, PageMapping *mapping, std::string *warning,
                           std::string *why);
+
+/*
+ * CheckHalfTurn: whether page (as the engine saw it) lies upside down, by the
+ * letters of the Latin words found on it (pages/orientation.h); *upright
+ * and *turned are the votes. Unsure in a build without the page library.
+ */
+enum class HalfTurn { Upright, Turned, Unsure };
+HalfTurn CheckHalfTurn(const PageImage &page, const std::vector<Box> &words, int32_t *upright, int32_t *turned);
+
+// The verdict of votes counted by CheckHalfTurn (summed over passes).
+HalfTurn JudgeHalfTurn(int32_t upright, int32_t turned);
+
+// *out is the page turned by 180°; false when memory runs out or the build
+// has no page library.
+bool TurnPageHalf(const PageImage &page, PageImage *out);
 
 /*
  * FindPageLayout: a layout for a page that came without one.

@@ -8,6 +8,8 @@
  *     ParseGivenLayout       the same from the layout's text
  *     TakeGivenLayout        the JSON layout, or the hOCR page's
  *     StraightenWithLayout   a skewed page turned with its given layout
+ *     CheckHalfTurn, JudgeHalfTurn, TurnPageHalf   upside-down pages
+ *                            (pages/orientation.h)
  *     FindPageLayout         straighten, then the projection or textlines finder
  *     DrawOverlay            the overlay picture
  *     PageMapping::ToInput   the page library's turn back
@@ -25,6 +27,7 @@
 #include "pages/hocr.h"
 #include "pages/image_file.h"
 #include "pages/layout_finder.h"
+#include "pages/orientation.h"
 #include "pages/overlay.h"
 #include "pages/straight_layout.h"
 
@@ -67,6 +70,9 @@ pages::PageTransform ToPages(const PageMapping &m) {
     t.padY = m.padY;
     t.width = m.width;
     t.height = m.height;
+    t.quarterTurns = m.quarterTurns;
+    t.readWidth = m.readWidth;
+    t.readHeight = m.readHeight;
     return t;
 }
 
@@ -80,6 +86,9 @@ PageMapping FromPages(const pages::PageTransform &t) {
     m.padY = t.padY;
     m.width = t.width;
     m.height = t.height;
+    m.quarterTurns = t.quarterTurns;
+    m.readWidth = t.readWidth;
+    m.readHeight = t.readHeight;
     return m;
 }
 
@@ -272,6 +281,31 @@ bool StraightenWithLayout(const std::string &file, const GivenLayout &given, int
     pages::StraightenLayout(blocks, transform, *work, layout);
     *mapping = FromPages(transform);
     return true;
+}
+
+HalfTurn CheckHalfTurn(const PageImage &page, const std::vector<Box> &words, int32_t *upright, int32_t *turned) {
+    std::vector<pages::Box> boxes;
+    for (const Box &w : words) boxes.push_back(ToPages(w));
+    const pages::TurnVotes votes = pages::CountTurnVotes(page, boxes);
+    *upright = votes.upright;
+    *turned = votes.turned;
+    return JudgeHalfTurn(votes.upright, votes.turned);
+}
+
+HalfTurn JudgeHalfTurn(int32_t upright, int32_t turned) {
+    pages::TurnVotes votes;
+    votes.upright = upright;
+    votes.turned = turned;
+    switch (pages::JudgeTurn(votes)) {
+        case pages::TurnVerdict::Upright: return HalfTurn::Upright;
+        case pages::TurnVerdict::Turned: return HalfTurn::Turned;
+        default: return HalfTurn::Unsure;
+    }
+}
+
+bool TurnPageHalf(const PageImage &page, PageImage *out) {
+    *out = pages::TurnHalf(page);
+    return out->width == page.width && out->height == page.height;
 }
 
 bool FindPageLayout(const std::string &label, LayoutFinder finder, bool deskew, const PageImage &page,

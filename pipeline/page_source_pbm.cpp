@@ -5,6 +5,7 @@
  *     CountPages, ReadPage   one PBM page a file
  *     ReadGivenLayout, ParseGivenLayout   our JSON
  *     StraightenWithLayout   the layout as given: pages are never turned here
+ *     CheckHalfTurn, JudgeHalfTurn   unsure, TurnPageHalf refuses: never run here
  *     FindPageLayout         refuses: a layout must be given
  *     DrawOverlay            refuses: the tool refuses --overlay before
  *
@@ -54,6 +55,15 @@ bool StraightenWithLayout(const std::string &, const GivenLayout &given, int ind
     *work = page;
     return TakeGivenLayout(given, index, page, layout, why);
 }
+
+HalfTurn CheckHalfTurn(const PageImage &, const std::vector<Box> &, int32_t *upright, int32_t *turned) {
+    *upright = *turned = 0;
+    return HalfTurn::Unsure;
+}
+
+HalfTurn JudgeHalfTurn(int32_t, int32_t) { return HalfTurn::Unsure; }
+
+bool TurnPageHalf(const PageImage &, PageImage *) { return false; }
 
 bool FindPageLayout(const std::string &label, LayoutFinder, bool, const PageImage &, PageImage *, PageLayout *,
                     PageMapping *, std::string *, std::string *error) {

@@ -266,7 +266,8 @@ std::vector<TraceRecorder::FinalCell> TraceRecorder::FinalCells() const {
  *   2. One cell, group or rectangle per line keeps traces easy to compare.
  *   3. The angle, when the page was turned, is printed with three decimals
  *      (degrees, clockwise positive); a page that was not turned has no
- *      angle key at all, so its trace is the engine's alone.
+ *      angle key at all, so its trace is the engine's alone. A page found
+ *      upside down and turned back opens with "turn" (180) before it.
  *   4. The refined mode's keys (mode, refinements, refinedKind, changedBy,
  *      refinedGroups, droppedBy) are written only when the reports carried
  *      refinements: an exact-mode trace holds the exact stages' keys and
@@ -275,6 +276,12 @@ std::vector<TraceRecorder::FinalCell> TraceRecorder::FinalCells() const {
  */
 std::string TraceRecorder::ToJson() const {
     std::string out = "{\n";
+    if (turn_ != 0) {
+        AppendKey(out, "turn");
+        out += std::to_string(turn_);
+        if (!haveAngle_ && !extracted_) return out + "\n}\n";
+        out += ",\n";
+    }
     if (haveAngle_) {
         char text[48];
         snprintf(text, sizeof text, "%.3f", angle_);

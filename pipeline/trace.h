@@ -5,6 +5,7 @@
  *       Observe             take one stage report
  *       AfterStage          the same, as an EngineObserver callback
  *       SetAngle            the turn that straightened the page, for the trace
+ *       SetTurn             the half turn that set an upside-down page upright
  *       FinalCells          each cell's box and its last kind
  *       ToJson              the trace as one JSON object
  *     FormatTraceFloat      a single-precision value as the trace prints it
@@ -14,6 +15,8 @@
  *
  * The trace is one JSON object with these keys, in this order, each present
  * only when its stage was reached (a call that extracts no cell gives {}):
+ *     turn           180 when the page was found upside down and turned back
+ *                    before anything else
  *     angle          the turn (degrees, clockwise) that straightened the page,
  *                    only when it was turned; the trace's coordinates are
  *                    then those of the straightened page
@@ -74,6 +77,10 @@ public:
         angle_ = degrees;
     }
 
+    // The page as read was turned by degrees (a multiple of 90, clockwise)
+    // before anything else: the trace then opens with "turn".
+    void SetTurn(int degrees) { turn_ = degrees; }
+
     // Cells as extraction gave them, each with its kind after regrouping,
     // else the recognizer pass, else labelling, else 0.
     std::vector<FinalCell> FinalCells() const;
@@ -90,6 +97,7 @@ private:
 
     bool haveAngle_ = false;
     double angle_ = 0;
+    int turn_ = 0;
 
     bool extracted_ = false;
     int32_t width_ = 0;

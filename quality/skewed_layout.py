@@ -132,12 +132,12 @@ def main(argv=None):
             print("%+-6d %-10s %5d  %-14s %-14s" % (angle, source, tallies[(angle, source, "after")].pages, *cells))
         for way in ("before", "after"):
             t = score.Tally()
-            for angle in angles:
+            for angle in [a for a in angles if a != 0]:
                 for attr in ("pages", "blocks", "words", "tp"):
                     setattr(t, attr, getattr(t, attr) + getattr(tallies[(angle, source, way)], attr))
             figures[source]["all " + way] = t.strict()[2]
         print("%-6s %-10s %5s  %.3f (%.2f)   %.3f (%.2f)" % (
-            "all", source, "", figures[source]["all before"], figures[source]["all before"] / ref,
+            "turned", source, "", figures[source]["all before"], figures[source]["all before"] / ref,
             figures[source]["all after"], figures[source]["all after"] / ref))
     if args.json:
         with open(args.json, "w") as f:

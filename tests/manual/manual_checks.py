@@ -83,7 +83,7 @@ def check_complete(prefix):
             (["engblock", "--layout-f"], ["--layout-finder"]),
             (["engblock", "--layout-finder", "t"], ["textlines"]),
             (["engblock", "--refine-off", "nar"], ["narrow-full", "narrow-gap", "narrow-single", "narrow-words"]),
-            (["engblock", "--no-"], ["--no-deskew", "--no-recognizer"]),
+            (["engblock", "--no-"], ["--no-deskew", "--no-recognizer", "--no-rotate"]),
             (["engblock", "-j", ""], []),
             (["engblock", "page.png", "--layout", "page.l"], ["page.layout.json"]),
             (["engblock", "pa"], ["page.layout.json", "page.png"]),

@@ -16,6 +16,7 @@
 #include "pages/image_file.h"
 #include "pages/layout_finder.h"
 #include "pages/overlay.h"
+#include "pages/orientation.h"
 #include "pages/pix_page.h"
 #include "pages/straight_layout.h"
 
@@ -331,6 +332,43 @@ TEST(PageStraightLayout, ABoxNotAroundSlantedInkKeepsItsSize) {
     const pages::Box solved = StraightLineBox(turned, slanted);
     EXPECT_NEAR(solved.bottom - solved.top, 40, 2);
     EXPECT_NEAR(solved.right - solved.left, 800, 3);
+}
+
+// Letters of x-height and of ascender height standing on one baseline vote
+// upright; the same word turned by 180° votes turned as many times. A dot
+// above a letter is no letter.
+TEST(PageOrientation, LettersOnOneBaselineVoteUprightAndTurnedWhenTurned) {
+    DrawnPage page(200, 60);
+    const int32_t tops[] = {20, 10, 20, 20, 10, 20};  // x-height and ascender letters
+    for (int i = 0; i < 6; ++i) page.Fill(10 + i * 14, tops[i], 20 + i * 14, 40);
+    page.Fill(12, 14, 16, 17);  // a dot
+    const std::vector<pages::Box> word = {pages::Box{5, 5, 100, 45}};
+    const TurnVotes votes = CountTurnVotes(page, word);
+    EXPECT_EQ(votes.upright, 4);  // every pair but the two x-height ones side by side
+    EXPECT_EQ(votes.turned, 0);
+    const PageImage down = TurnHalf(page);
+    ASSERT_EQ(down.width, 200);
+    const TurnVotes turned = CountTurnVotes(down, {pages::Box{100, 15, 195, 55}});
+    EXPECT_EQ(turned.upright, 0);
+    EXPECT_EQ(turned.turned, 4);
+    // A half turn twice is the page.
+    EXPECT_EQ(TurnHalf(down).bits, page.bits);
+
+    struct Case {
+        int32_t upright, turned;
+        TurnVerdict verdict;
+    };
+    const Case cases[] = {{0, 0, TurnVerdict::Unsure},    {0, 5, TurnVerdict::Unsure},  // too few to tell
+                          {0, 6, TurnVerdict::Turned},    {30, 2, TurnVerdict::Upright},
+                          {13, 45, TurnVerdict::Turned},  {20, 30, TurnVerdict::Unsure},
+                          {40, 20, TurnVerdict::Upright}, {18, 11, TurnVerdict::Unsure}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.upright) + " " + std::to_string(c.turned));
+        TurnVotes v;
+        v.upright = c.upright;
+        v.turned = c.turned;
+        EXPECT_EQ(JudgeTurn(v), c.verdict);
+    }
 }
 
 TEST(PageHocr, BlocksAreTheInnermostHoldersOfLines) {

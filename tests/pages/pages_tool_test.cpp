@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <set>
@@ -592,6 +593,97 @@ TEST_F(PagesTool, ASkewedPageIsStraightenedWithItsGivenLayout) {
     EXPECT_EQ(unsure.errLines[0].rfind("engblock: warning: short.png: the page may be skewed (a turn of ", 0), 0u)
         << unsure.errLines[0];
     EXPECT_NE(unsure.errLines[0].find(" degrees would straighten it)"), std::string::npos);
+}
+
+// The rectangles of a width x height page, each turned by 180°, sorted.
+std::vector<std::string> HalfTurned(const std::string &out, int32_t width, int32_t height) {
+    std::vector<std::string> turned;
+    for (const std::string &line : Lines(out)) {
+        std::istringstream in(line);
+        int32_t l, t, r, b;
+        in >> l >> t >> r >> b;
+        turned.push_back(std::to_string(width - r) + " " + std::to_string(height - b) + " " +
+                         std::to_string(width - l) + " " + std::to_string(height - t));
+    }
+    std::sort(turned.begin(), turned.end());
+    return turned;
+}
+
+std::vector<std::string> Sorted(const std::string &out) {
+    std::vector<std::string> lines = Lines(out);
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+// A page upside down is found by its Latin letters and turned back, with its
+// given layout; the rectangles come back on the page as read (the upright
+// page's, turned). --no-rotate and the exact mode with a layout leave it; a
+// page whose letters only lean that way is read as it lies with a warning.
+TEST_F(PagesTool, AnUpsideDownPageIsTurnedBackWithItsLayout) {
+    PixPtr pix = ExamplePix("page-ja-2col");
+    const int32_t w = pixGetWidth(pix.get()), h = pixGetHeight(pix.get());
+    PixPtr down(pixRotate180(nullptr, pix.get()));
+    WritePix("upright.png", pix.get(), IFF_PNG);
+    WritePix("down.png", down.get(), IFF_PNG);
+    const Result up = Run({"upright.png", "--trace", "u.json"});
+    ASSERT_EQ(up.status, 0);
+    EXPECT_TRUE(up.errLines.empty());
+    EXPECT_EQ(ReadFile(Path("u.json")).find("turn"), std::string::npos);
+    ASSERT_GT(Lines(up.out).size(), 5u);
+    const Result back = Run({"down.png", "--trace", "d.json"});
+    ASSERT_EQ(back.status, 0);
+    EXPECT_TRUE(back.errLines.empty());
+    EXPECT_EQ(ReadFile(Path("d.json")).rfind("{\n\"turn\":180,\n", 0), 0u);
+    EXPECT_EQ(Sorted(back.out), HalfTurned(up.out, w, h));
+    const Result kept = Run({"down.png", "--no-rotate", "--trace", "k.json"});
+    ASSERT_EQ(kept.status, 0);
+    EXPECT_EQ(ReadFile(Path("k.json")).find("turn"), std::string::npos);
+    EXPECT_NE(Sorted(kept.out), Sorted(back.out));
+
+    // The example's layout, turned with the page.
+    PageLayout layout;
+    std::string why;
+    ASSERT_TRUE(ReadLayoutFile(kExamples + "page-ja-2col.layout.json", &layout, &why)) << why;
+    PageLayout turned;
+    for (auto b = layout.blocks.rbegin(); b != layout.blocks.rend(); ++b) {
+        LayoutBlock block;
+        block.left = w - b->right;
+        block.right = w - b->left;
+        for (auto l = b->lines.rbegin(); l != b->lines.rend(); ++l) {
+            LayoutLine line;
+            line.top = h - 1 - l->bottom;
+            line.bottom = h - 1 - l->top;
+            block.lines.push_back(line);
+        }
+        turned.blocks.push_back(block);
+    }
+    Write("down.json", LayoutToJson(turned));
+    const Result given = Run({"upright.png", "--layout", kExamples + "page-ja-2col.layout.json"});
+    const Result givenBack = Run({"down.png", "--layout", "down.json", "--trace", "g.json"});
+    ASSERT_EQ(givenBack.status, 0);
+    EXPECT_EQ(ReadFile(Path("g.json")).rfind("{\n\"turn\":180,\n", 0), 0u);
+    EXPECT_EQ(Sorted(givenBack.out), HalfTurned(given.out, w, h));
+    const Result exact = Run({"down.png", "--layout", "down.json", "--exact", "--trace", "e.json"});
+    ASSERT_EQ(exact.status, 0);
+    EXPECT_EQ(ReadFile(Path("e.json")).find("turn"), std::string::npos);
+
+    // Few letters that lean that way: a warning; no Latin at all: nothing.
+    PixPtr ja = ExamplePix("page-ja");
+    PixPtr jaDown(pixRotate180(nullptr, ja.get()));
+    WritePix("ja.png", jaDown.get(), IFF_PNG);
+    const Result unsure = Run({"ja.png", "--trace", "z.json"});
+    ASSERT_EQ(unsure.status, 0);
+    EXPECT_EQ(ReadFile(Path("z.json")).find("turn"), std::string::npos);
+    ASSERT_EQ(unsure.errLines.size(), 1u);
+    EXPECT_EQ(unsure.errLines[0].rfind("engblock: warning: ja.png: the page may be upside down (", 0), 0u)
+        << unsure.errLines[0];
+    PixPtr none = ExamplePix("page-zh-nolatin");
+    PixPtr noneDown(pixRotate180(nullptr, none.get()));
+    WritePix("none.png", noneDown.get(), IFF_PNG);
+    const Result silent = Run({"none.png", "--trace", "s.json"});
+    ASSERT_EQ(silent.status, 0);
+    EXPECT_TRUE(silent.errLines.empty());
+    EXPECT_EQ(ReadFile(Path("s.json")).find("turn"), std::string::npos);
 }
 
 }  // namespace

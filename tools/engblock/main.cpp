@@ -63,7 +63,7 @@ struct Arguments {
     bool haveRefine = false, haveRefineOff = false;
     bool haveLayout = false, haveTrace = false, haveRecognizer = false, haveFinder = false;
     bool havePrintLayout = false, haveOverlay = false, haveThreshold = false, haveJobs = false;
-    bool noRecognizer = false, noDeskew = false, json = false, hocr = false, showCells = false, exact = false;
+    bool noRecognizer = false, noDeskew = false, noRotate = false, json = false, hocr = false, showCells = false, exact = false;
     bool help = false, version = false;
 };
 
@@ -137,6 +137,7 @@ bool ParseArguments(int argc, char **argv, Arguments *args, std::string *error) 
     };
     const FlagOption flags[] = {
         {"--no-recognizer", &args->noRecognizer, false}, {"--no-deskew", &args->noDeskew, true},
+        {"--no-rotate", &args->noRotate, true},
         {"--json", &args->json, false},                  {"--hocr", &args->hocr, false},
         {"--show-cells", &args->showCells, true},        {"--exact", &args->exact, false},
     };
@@ -437,6 +438,7 @@ int Run(int argc, char **argv) {
     settings.overlay = args.haveOverlay;
     settings.showCells = args.showCells;
     settings.deskew = !args.noDeskew;
+    settings.rotate = !args.noRotate;
 
     std::vector<std::string> files, skipped;
     if (!ListInputs(args.inputs, &files, &error, &skipped)) {
