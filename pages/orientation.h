@@ -63,10 +63,11 @@ enum class TurnVerdict { Upright, Turned, Unsure };
  * Notes
  *   1. Chosen on generated Chinese pages of seed 3 (quality/turned_pages.py):
  *      the upright pages' letters lead upright by 4 to 10 deviations when
- *      they hold a few Latin words; two deviations turned 7 of the 9
- *      upside-down pages with Latin words back and no upright page of any
- *      language. The engine's false finds among Hangul and kana vote either
- *      way, which is why a plain ratio of the votes does not do.
+ *      they hold a few Latin words; two deviations, on the votes of a page
+ *      and of its half turn together (pipeline/page_run.cpp), turned 8 of
+ *      the 9 upside-down pages with Latin words back and no upright page of
+ *      any language. The engine's false finds among Hangul and kana vote
+ *      either way, which is why a plain ratio of the votes does not do.
  */
 constexpr int32_t kMinTurnVotes = 6;
 constexpr double kTurnMargin = 2.0;

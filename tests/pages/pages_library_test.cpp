@@ -371,6 +371,39 @@ TEST(PageOrientation, LettersOnOneBaselineVoteUprightAndTurnedWhenTurned) {
     }
 }
 
+// A box of the page turned by quarter turns comes back on the page as read:
+// the pixel it names is the pixel the turn took there.
+TEST(PageDeskew, QuarterTurnsAreUndoneLast) {
+    const int32_t w = 40, h = 30;
+    DrawnPage page(w, h);
+    page.Set(5, 7);
+    PixPtr pix = PixFromPage(page);
+    for (int q = 1; q <= 3; ++q) {
+        SCOPED_TRACE(q);
+        PixPtr turned(q == 2 ? pixRotate180(nullptr, pix.get()) : pixRotate90(pix.get(), q == 1 ? 1 : -1));
+        PageImage t;
+        std::string error;
+        ASSERT_TRUE(PageFromPix(turned.get(), &t, &error));
+        // Where the ink went on the turned page.
+        int32_t x = -1, y = -1;
+        for (int32_t yy = 0; yy < t.height; ++yy)
+            for (int32_t xx = 0; xx < t.width; ++xx)
+                if (t.bits[yy * PageStride(t.width) + xx / 8] & (0x80 >> (xx % 8))) x = xx, y = yy;
+        ASSERT_GE(x, 0);
+        PageTransform back;
+        back.inputWidth = back.width = t.width;
+        back.inputHeight = back.height = t.height;
+        back.quarterTurns = q;
+        back.readWidth = w;
+        back.readHeight = h;
+        const pages::Box b = back.ToInput(pages::Box{x, y, x + 1, y + 1});
+        EXPECT_EQ(b.left, 5);
+        EXPECT_EQ(b.top, 7);
+        EXPECT_EQ(b.right, 6);
+        EXPECT_EQ(b.bottom, 8);
+    }
+}
+
 TEST(PageHocr, BlocksAreTheInnermostHoldersOfLines) {
     const std::string text = R"(<?xml version="1.0"?>
 <!DOCTYPE html PUBLIC "-//W3C//DTD XHTML 1.0 Transitional//EN" "http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd">
@@ -555,7 +588,9 @@ TEST(PageLayoutFinders, TextlinesTakesOneRowAndThinTallPagesInBoundedTime) {
         // The 2-D sort of every box of a thin page took 6 to 9 s; bounded, it
         // takes under one. Sanitizers and a loaded machine slow every build
         // alike, so only the plain build holds it to the bound.
-        if (!kSanitized) EXPECT_LT(seconds, 5.0);
+        if (!kSanitized) {
+            EXPECT_LT(seconds, 5.0);
+        }
         for (const LayoutBlock &b : layout.blocks)
             for (const LayoutLine &l : b.lines) EXPECT_TRUE(l.top >= 0 && l.bottom < page.height && l.top <= l.bottom);
     }

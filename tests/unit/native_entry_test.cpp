@@ -51,6 +51,17 @@ std::vector<Example> Examples() {
             << error;
         examples.push_back(std::move(e));
     }
+    // page-ko three columns narrower, its blocks reaching past the right
+    // edge: its rows end inside a byte, whose spare bits Strided fills with
+    // ink, inside the line boxes (the pages above are 1240 wide).
+    Example narrow = examples[3];
+    narrow.name = "page-ko narrowed to end inside a byte";
+    narrow.page.width -= 3;
+    for (LayoutBlock &block : narrow.layout.blocks) block.right = narrow.page.width + 40;
+    const int64_t rowBytes = PageStride(narrow.page.width);
+    for (int32_t y = 0; y < narrow.page.height; ++y)
+        narrow.page.bits[static_cast<size_t>(rowBytes * y + rowBytes - 1)] &= 0xF8;
+    examples.push_back(std::move(narrow));
     return examples;
 }
 
