@@ -14,7 +14,10 @@
               native tool must find the same rectangles on the host's page
     traces    the native tool and the Windows tool under Wine on every example
               page, in the exact (--exact) and in the refined mode (--refine): standard
-              output, exit status and trace must be byte-identical
+              output, exit status and trace must be byte-identical; then the
+              default mode, -H, --no-filename, --list, @LIST, standard input,
+              a failed page's --json record and -v: exit status and standard
+              output the same
 
 Exit status: 0 pass, 1 fail (a part that is not built counts as a failure).
 """
@@ -210,12 +213,13 @@ def wait_for_wineserver(wine, env):
                        timeout=WINE_TIMEOUT)
 
 
-def run_wine(args, program_args, cwd):
+def run_wine(args, program_args, cwd, stdin=None):
     code = ensure_prefix(args.wine, args.prefix)
     if code != 0:
         raise RuntimeError("no Wine prefix at %s" % args.prefix)
     return subprocess.run([args.wine, *program_args], cwd=cwd, env=wine_environment(args.prefix),
-                          stdin=subprocess.DEVNULL, capture_output=True, timeout=WINE_TIMEOUT)
+                          input=stdin, stdin=None if stdin is not None else subprocess.DEVNULL,
+                          capture_output=True, timeout=WINE_TIMEOUT)
 
 
 def show(result):
@@ -350,6 +354,42 @@ def check_traces(args):
             lines = native.stdout.count(b"\n")
             print("%s%s: identical (exit status %d, %d output line(s), %d trace bytes)"
                   % (stem, mode, native.returncode, lines, len(traces[0])))
+    # The options both builds have, beyond the mode: the default mode, file
+    # names in plain lines, lists of inputs, standard input, the failed-page
+    # record of --json, -v. Exit status and standard output must be the same.
+    first, second = pages[0], pages[-1]
+    for side in ("native", "windows"):
+        with open(os.path.join(folders[side], "list.txt"), "w") as out:
+            out.write("examples/%s.pbm\nexamples/%s.pbm\n" % (first, second))
+    layout = ["--layout", "examples/%s.layout.json" % first]
+    with open(os.path.join(args.examples, first + ".pbm"), "rb") as f:
+        page_bytes = f.read()
+    runs = [
+        (["examples/%s.pbm" % first] + layout, None),
+        (["examples/%s.pbm" % first, "-H"] + layout, None),
+        (["examples/%s.pbm" % first, "examples/%s.pbm" % second, "--no-filename"] + layout, None),
+        (["--list", "list.txt", "--json"] + layout, None),
+        (["@list.txt"] + layout, None),
+        (["-", "--json"] + layout, page_bytes),
+        (["examples/%s.pbm" % first, "missing.pbm", "--json"] + layout, None),
+        (["-v"], None),
+    ]
+    for tool_args, stdin in runs:
+        native = subprocess.run([args.native_tool, *tool_args], cwd=folders["native"], input=stdin,
+                                stdin=None if stdin is not None else subprocess.DEVNULL,
+                                capture_output=True, timeout=WINE_TIMEOUT)
+        windows = run_wine(args, [args.windows_tool, *tool_args], folders["windows"], stdin)
+        found = []
+        if native.returncode != windows.returncode:
+            found.append("exit status: native %d, Windows %d" % (native.returncode, windows.returncode))
+        difference = compare("standard output", native.stdout, windows.stdout)
+        if difference:
+            found.append(difference)
+        if found:
+            errors.append("%s: %s" % (" ".join(tool_args), "; ".join(found)))
+        else:
+            print("%s: identical (exit status %d, %d output line(s))"
+                  % (" ".join(tool_args), native.returncode, native.stdout.count(b"\n")))
     for error in errors:
         print("FAILED: " + error)
     return 1 if errors else 0

@@ -12,7 +12,7 @@
  *     ProcessId          for the names of temporary files
  *     ReplaceFile        a rename that replaces the target
  *     ShowsProgress      whether standard error is a terminal that shows a bar
- *     BinaryStandardStreams   no line-end translation of stdout and stderr
+ *     BinaryStandardStreams   no line-end translation of stdin, stdout and stderr
  *     FileFacts, StatFile, StatDescriptor   what a name or descriptor is
  *     CreateTemporary    a new file beside a target, made exclusively
  *     OpenExisting       an existing file opened for writing into it

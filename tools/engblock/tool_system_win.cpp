@@ -90,6 +90,8 @@ int OpenExisting(const std::string &path, bool truncate) {
 void RemoveNow(const char *path) { _unlink(path); }
 
 void BinaryStandardStreams() {
+    // Standard input too: an image read from it ("-") is bytes.
+    _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
 }
