@@ -2,7 +2,8 @@
  * hocr_fuzzer.cpp - any text through the hOCR reader, and every page it
  * accepts as a layout on a fixed page.
  *
- *     LLVMFuzzerTestOneInput   ParseHocr, then HocrPageLayout of each page
+ *     LLVMFuzzerTestOneInput   ParseHocr, then HocrPageLayout and
+ *                              CheckHocrSource of each page
  *
  * A refused text has a one-line reason; an accepted one has at least one
  * page, and every page's layout has blocks with lines whose top is at most
@@ -37,7 +38,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     for (int32_t y = 0; y < 48; y += 3) page.bits[static_cast<size_t>(y) * 8 + 2] = 0x3C;
     for (size_t p = 0; p < document.pages.size() && p < 64; ++p) {
         PageLayout layout;
-        FUZZ_CHECK(pages::HocrPageLayout(document, static_cast<int>(p), page, &layout, &error));
+        const pages::HocrPage &source = document.pages[p];
+        const bool sameSize = !source.haveBox || (static_cast<int64_t>(source.box.right) - source.box.left == 64 &&
+                                                  static_cast<int64_t>(source.box.bottom) - source.box.top == 48);
+        // Only a page of another size may be refused, with one line.
+        if (!pages::HocrPageLayout(document, static_cast<int>(p), page, &layout, &error)) {
+            FUZZ_CHECK(!sameSize);
+            FUZZ_CHECK(error.find('\n') == std::string::npos);
+            continue;
+        }
         for (const LayoutBlock &block : layout.blocks) {
             FUZZ_CHECK(!block.lines.empty());
             for (const LayoutLine &line : block.lines) FUZZ_CHECK(line.top <= line.bottom);
@@ -46,5 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     PageLayout none;
     FUZZ_CHECK(!pages::HocrPageLayout(document, static_cast<int>(document.pages.size()) + 1, page, &none, &error) ||
                document.pages.size() == 1);
+    // The page's source check answers for every page, with one line.
+    for (size_t p = 0; p < document.pages.size() && p < 64; ++p)
+        if (!pages::CheckHocrSource(document, static_cast<int>(p), "page.png", static_cast<int>(p), &error))
+            FUZZ_CHECK(!error.empty() && error.find('\n') == std::string::npos);
     return 0;
 }

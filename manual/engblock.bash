@@ -6,11 +6,11 @@ _engblock() {
     case $prev in
         --layout-finder) COMPREPLY=($(compgen -W 'projection textlines' -- "$cur")); return ;;
         --refine-off) COMPREPLY=($(compgen -W 'height-tolerance narrow-full letter-gap latin-lines between-letters tall-letters join-pieces narrow-gap mono-pitch marks particles wide-cells verify attach-marks narrow-words narrow-single accept-one' -- "$cur")); return ;;
-        --threshold|-j|--jobs) COMPREPLY=(); return ;;
-        --layout|--print-layout|--trace|--overlay|--recognizer) COMPREPLY=($(compgen -f -- "$cur")); return ;;
+        --pages|--dpi|--threshold|-j|--jobs) COMPREPLY=(); return ;;
+        --list|--layout|--print-layout|--trace|--overlay|--crops|--recognizer) COMPREPLY=($(compgen -f -- "$cur")); return ;;
     esac
     if [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W '--layout --layout-finder --no-deskew --no-rotate --threshold --print-layout --json --hocr --trace --overlay --show-cells --recognizer --no-recognizer --exact --refine --refine= --refine-off -j --jobs --help --version' -- "$cur"))
+        COMPREPLY=($(compgen -W '- --list --pages --dpi --layout --layout-finder --no-deskew --no-rotate --threshold --print-layout --json --hocr --tsv -H --with-filename --no-filename --trace --overlay --crops --read --show-cells --recognizer --no-recognizer --exact --refine --refine= --refine-off -j --jobs --help -v --version' -- "$cur"))
         return
     fi
     COMPREPLY=($(compgen -f -- "$cur"))

@@ -51,7 +51,7 @@ README = os.path.join(REPO, "README.md")
 README_BEGIN = "<!-- From here to the end mark the text is made from manual/engblock.txt (manual/make_manual.py --write). -->"
 README_END = "<!-- End of the text made from manual/engblock.txt. -->"
 # The build the README, the manual page and the completion describe.
-LINUX = {"pages"}
+LINUX = {"pages", "read"}
 HELP_WIDTH = 80
 HELP_COLUMN = 24
 
@@ -444,7 +444,7 @@ def completion(m):
                     value = parts[1]
                     if it.choices:
                         choices[name] = " ".join(it.choices)
-                    elif value == "N":
+                    elif value in ("N", "PAGES"):
                         numbers.append(name)
                     elif name not in files:
                         files.append(name)

@@ -4,21 +4,26 @@
  *     ClassesOf        the class tokens of an element
  *     IsLine           the classes that make an element a text line
  *     ReadBbox         the bbox property of an element's title
+ *     ReadSource       the image and page a page's title names
  *     Walker           pages, blocks and lines in document order; a page
  *                      inside a page, text area or paragraph refused
+ *     PageScale, Scaled  an hOCR page of another size than its image
  *     RefuseDeclaration  the parser stopped at a DTD's first declaration
  *     ParseHocr        parse (no declarations, 256 levels at most), walk,
  *                      keep the blocks that have lines
  *     HocrPageOf       the page an image's page index takes
  *     HocrPageLayout   one page as our layout
+ *     CheckHocrSource  the page names the image file and page it is given with
  *     LooksLikeHocr    by name or by first character
  */
 #include "pages/hocr.h"
 
+#include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include <libxml/parser.h>
@@ -83,6 +88,37 @@ bool ReadBbox(xmlNode *node, Box *box) {
 }
 
 /*
+ * ReadSource: the page title's `image "NAME"` (quoted, or one word) and
+ * `ppageno N`.
+ */
+void ReadSource(xmlNode *node, HocrPage *page) {
+    xmlChar *value = xmlGetProp(node, reinterpret_cast<const xmlChar *>("title"));
+    if (value == nullptr) return;
+    const std::string title(reinterpret_cast<const char *>(value));
+    xmlFree(value);
+    std::istringstream properties(title);
+    for (std::string property; std::getline(properties, property, ';');) {
+        const size_t start = property.find_first_not_of(" \t\r\n");
+        if (start == std::string::npos) continue;
+        property.erase(0, start);
+        if (property.compare(0, 6, "image ") == 0) {
+            std::string name = property.substr(6);
+            name.erase(0, name.find_first_not_of(' '));
+            while (!name.empty() && (name.back() == ' ' || name.back() == '\r' || name.back() == '\n')) name.pop_back();
+            if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
+            // Kept to one line: it is named in a refusal.
+            for (char &c : name)
+                if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+            page->image = name;
+        } else if (property.compare(0, 8, "ppageno ") == 0) {
+            std::istringstream words(property.substr(8));
+            long long n = -1;
+            if (words >> n && n >= 0 && n <= INT32_MAX) page->ppageno = static_cast<int>(n);
+        }
+    }
+}
+
+/*
  * Walker: one pass over the tree.
  * Notes
  *   1. `block` is the innermost paragraph, else text area, else page block
@@ -120,6 +156,9 @@ struct Walker {
                 if (sawPage || !document->pages.empty()) document->pages.emplace_back();
                 sawPage = true;
                 loose = area = par = -1;
+                HocrPage &p = Page();
+                p.haveBox = ReadBbox(n, &p.box);
+                ReadSource(n, &p);
             }
             if (IsLine(classes)) {
                 Box box;
@@ -161,6 +200,50 @@ std::string OneLine(const char *message) {
     for (char &c : text)
         if (c == '\n' || c == '\r') c = ' ';
     return text;
+}
+
+/*
+ * PageScale: the factors that take the page's boxes to the image's pixels.
+ * Notes
+ *   1. A page with no bbox, or one of the image's size, is taken as it is.
+ *   2. Otherwise each side's factor is the image's side over the page's;
+ *      they must agree to within kHocrScaleTolerance of each other (the
+ *      same page drawn at another resolution), or the hOCR was made for
+ *      another page and is refused.
+ */
+bool PageScale(const HocrPage &page, const PageImage &image, double *scaleX, double *scaleY, std::string *error) {
+    *scaleX = *scaleY = 1;
+    if (!page.haveBox) return true;
+    const int64_t width = static_cast<int64_t>(page.box.right) - page.box.left;
+    const int64_t height = static_cast<int64_t>(page.box.bottom) - page.box.top;
+    if (width == image.width && height == image.height) return true;
+    const double sx = static_cast<double>(image.width) / static_cast<double>(width);
+    const double sy = static_cast<double>(image.height) / static_cast<double>(height);
+    if (std::fabs(sx - sy) > kHocrScaleTolerance * std::max(sx, sy)) {
+        *error = "the hOCR's page is " + std::to_string(width) + "x" + std::to_string(height) + ", the image " +
+                 std::to_string(image.width) + "x" + std::to_string(image.height) + " (not the same page)";
+        return false;
+    }
+    *scaleX = sx;
+    *scaleY = sy;
+    return true;
+}
+
+// A scaled coordinate, held within half the int32 range so that a box
+// scaled far off the page still has a right past its left.
+int32_t ScaledCoordinate(double value) {
+    const double limit = INT32_MAX / 2;
+    return static_cast<int32_t>(std::max(-limit, std::min(limit, value)));
+}
+
+// box on a page scaled by sx, sy (kept at least one pixel each way).
+Box Scaled(const Box &box, double sx, double sy) {
+    Box out;
+    out.left = ScaledCoordinate(std::floor(box.left * sx));
+    out.top = ScaledCoordinate(std::floor(box.top * sy));
+    out.right = std::max(out.left + 1, ScaledCoordinate(std::ceil(box.right * sx)));
+    out.bottom = std::max(out.top + 1, ScaledCoordinate(std::ceil(box.bottom * sy)));
+    return out;
 }
 
 /*
@@ -271,12 +354,29 @@ const HocrPage *HocrPageOf(const HocrDocument &document, int index, std::string 
     return &document.pages[pageIndex];
 }
 
-bool HocrPageLayout(const HocrDocument &document, int index, const PageImage &image, PageLayout *layout,
-                    std::string *error) {
+bool HocrPageFor(const HocrDocument &document, int index, const PageImage &image, HocrPage *scaled,
+                 std::string *error) {
     const HocrPage *page = HocrPageOf(document, index, error);
     if (page == nullptr) return false;
+    double scaleX = 1, scaleY = 1;
+    if (!PageScale(*page, image, &scaleX, &scaleY, error)) return false;
+    *scaled = *page;
+    if (scaleX != 1 || scaleY != 1) {
+        for (HocrBlock &b : scaled->blocks) {
+            if (b.haveBox) b.box = Scaled(b.box, scaleX, scaleY);
+            for (Box &l : b.lines) l = Scaled(l, scaleX, scaleY);
+        }
+        scaled->box = Box{0, 0, image.width, image.height};
+    }
+    return true;
+}
+
+bool HocrPageLayout(const HocrDocument &document, int index, const PageImage &image, PageLayout *layout,
+                    std::string *error) {
+    HocrPage page;
+    if (!HocrPageFor(document, index, image, &page, error)) return false;
     PageLayout result;
-    for (const HocrBlock &b : page->blocks) {
+    for (const HocrBlock &b : page.blocks) {
         LayoutBlock block;
         Box span = b.lines.front();
         for (const Box &l : b.lines) {
@@ -295,6 +395,28 @@ bool HocrPageLayout(const HocrDocument &document, int index, const PageImage &im
         result.blocks.push_back(std::move(block));
     }
     *layout = std::move(result);
+    return true;
+}
+
+bool CheckHocrSource(const HocrDocument &document, int index, const std::string &file, int page,
+                     std::string *error) {
+    const size_t pageIndex = document.pages.size() == 1 ? 0 : static_cast<size_t>(index);
+    if (index < 0 || pageIndex >= document.pages.size()) {
+        *error = "the hOCR has no page " + std::to_string(index);
+        return false;
+    }
+    const HocrPage &p = document.pages[pageIndex];
+    const auto baseName = [](const std::string &path) {
+        const size_t slash = path.find_last_of("/\\");
+        return slash == std::string::npos ? path : path.substr(slash + 1);
+    };
+    const bool otherImage = !p.image.empty() && baseName(p.image) != baseName(file);
+    const bool otherPage = p.ppageno >= 0 && p.ppageno != page;
+    if (otherImage || otherPage) {
+        *error = "the hOCR was made for " + (p.image.empty() ? std::string("another image") : p.image) +
+                 (p.ppageno >= 0 ? " page " + std::to_string(p.ppageno) : std::string());
+        return false;
+    }
     return true;
 }
 

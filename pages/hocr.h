@@ -5,6 +5,7 @@
  *     ParseHocr        hOCR text (XHTML) to an HocrDocument
  *     ReadHocrFile     the same, from a file
  *     HocrPageOf       the page of the document that page `index` of an image takes
+ *     HocrPageFor      the same in the image's coordinates: scaled, or refused
  *     HocrPageLayout   one page of it as our layout, lines tightened to ink
  *     LooksLikeHocr    whether a layout file is hOCR rather than our JSON
  *
@@ -37,6 +38,10 @@ struct HocrBlock {
 
 struct HocrPage {
     std::vector<HocrBlock> blocks;
+    bool haveBox = false;
+    Box box;            // the page's bbox: the size of the image it was made for
+    std::string image;  // the image named by the page's title, when it names one
+    int ppageno = -1;   // the page's index in that image, when given
 };
 
 struct HocrDocument {
@@ -66,6 +71,21 @@ bool ReadHocrFile(const std::string &path, HocrDocument *document, std::string *
 // *error set when it has no such page.
 const HocrPage *HocrPageOf(const HocrDocument &document, int index, std::string *error);
 
+// How far the two sides' scales of an hOCR page and its image may differ.
+constexpr double kHocrScaleTolerance = 0.01;
+
+/*
+ * HocrPageFor: page `index` of the document in the coordinates of `image`.
+ * Notes
+ *   1. A page whose bbox is not the image's size was made for another
+ *      picture of the page: when both sides scale by the same factor to
+ *      within kHocrScaleTolerance (the same page at another resolution) its
+ *      boxes are scaled to the image; otherwise it is refused, *error
+ *      naming both sizes. A page with no bbox is taken as it is.
+ */
+bool HocrPageFor(const HocrDocument &document, int index, const PageImage &image, HocrPage *page,
+                 std::string *error);
+
 /*
  * HocrPageLayout: page `index` of the document (its only page when it has
  * one) as our layout.
@@ -74,9 +94,25 @@ const HocrPage *HocrPageOf(const HocrDocument &document, int index, std::string 
  *      each line is tightened to the rows of `image` that hold ink between
  *      the line's left and right (a line with no ink keeps its bbox).
  *   2. False with *error set when the document has no page `index`.
+ *   3. The page is taken in the image's coordinates, or refused when it
+ *      was made for a page of another size (HocrPageFor).
  */
 bool HocrPageLayout(const HocrDocument &document, int index, const PageImage &image, PageLayout *layout,
                     std::string *error);
+
+/*
+ * CheckHocrSource: page `index` of the document names the image file and
+ * page it was made for, when it names them (its title's `image` and
+ * `ppageno`).
+ * Notes
+ *   1. Images are compared by file name without folders, so an hOCR made
+ *      in another folder still matches; ppageno counts from 0, as the
+ *      tool's page labels do. A document of one page with no ppageno is
+ *      the page of any index.
+ *   2. False with *error ("the hOCR was made for NAME page N") otherwise.
+ */
+bool CheckHocrSource(const HocrDocument &document, int index, const std::string &file, int page,
+                     std::string *error);
 
 // True for a layout file named .hocr, .html, .htm, .xhtml or .xml, or whose
 // text starts (after blanks) with '<'.

@@ -684,6 +684,29 @@ bool CountImagePages(const std::string &path, int *count, std::string *error) {
     return true;
 }
 
+bool CountImagePagesInMemory(const std::string &bytes, const std::string &name, int *count, std::string *error) {
+    QuietLeptonica();
+    CatchTiffMessages();
+    ImageBytes image;
+    image.bytes = bytes;
+    int format = IFF_UNKNOWN;
+    const uint8_t *data = reinterpret_cast<const uint8_t *>(image.bytes.data());
+    if (SniffFormat(data, image.bytes.size(), &format) == Kind::Tiff)
+        TiffDirectories(data, image.bytes.size(), &image.tiffPages);
+    return CountImageBytes(name, image, count, error);
+}
+
+bool ReadImagePageInMemory(const std::string &bytes, const std::string &name, int index, const Binarisation &how,
+                           PageImage *page, std::string *error, bool *viaLibrary) {
+    ImageBytes image;
+    image.bytes = bytes;
+    int format = IFF_UNKNOWN;
+    const uint8_t *data = reinterpret_cast<const uint8_t *>(image.bytes.data());
+    if (SniffFormat(data, image.bytes.size(), &format) == Kind::Tiff)
+        TiffDirectories(data, image.bytes.size(), &image.tiffPages);
+    return ReadImagePageFrom(name, image, index, how, page, error, viaLibrary);
+}
+
 /*
  * ReadImagePage: one page of a file.
  * Notes
@@ -829,6 +852,17 @@ bool ReadImagePageFrom(const std::string &path, const ImageBytes &image, int ind
         return false;
     }
     return true;
+}
+
+PixPtr ReadPictureInMemory(const std::string &bytes, int index) {
+    QuietLeptonica();
+    CatchTiffMessages();
+    const uint8_t *data = reinterpret_cast<const uint8_t *>(bytes.data());
+    int format = IFF_UNKNOWN;
+    const Kind kind = SniffFormat(data, bytes.size(), &format);
+    if (kind == Kind::Tiff) return PixPtr(pixReadMemTiff(data, bytes.size(), index));
+    if (kind == Kind::Leptonica && index == 0) return PixPtr(pixReadMem(data, bytes.size()));
+    return PixPtr();
 }
 
 /*

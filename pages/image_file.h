@@ -9,6 +9,8 @@
  *     ImageBytes, LoadImageBytes, CountImageBytes, ReadImagePageFrom
  *                       the same from a file read once, every TIFF page
  *                       found by where its directory lies
+ *     ...InMemory       the same from a file's bytes (standard input)
+ *     ReadPictureInMemory  a page as decoded, not binarised (crops, reading)
  *     BinarisePix       any Leptonica image as a 1 bpp image, ink = 1
  *
  * Formats: binary PBM through the host's own reader (host/page_image.h), and
@@ -82,6 +84,16 @@ bool CountImagePages(const std::string &path, int *count, std::string *error);
  */
 bool ReadImagePage(const std::string &path, int index, const Binarisation &how, PageImage *page,
                    std::string *error, bool *viaLibrary = nullptr);
+// The same for a file's bytes held in memory (standard input), *error
+// starting with name.
+bool CountImagePagesInMemory(const std::string &bytes, const std::string &name, int *count, std::string *error);
+bool ReadImagePageInMemory(const std::string &bytes, const std::string &name, int index, const Binarisation &how,
+                           PageImage *page, std::string *error, bool *viaLibrary = nullptr);
+
+// Page index of a file's bytes as Leptonica decodes it, not binarised
+// (grey stays grey); null for a PBM read by the host's reader, or when it
+// cannot be decoded.
+PixPtr ReadPictureInMemory(const std::string &bytes, int index);
 
 /*
  * ImageBytes: a file read once, for all of its pages.

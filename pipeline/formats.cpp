@@ -2,6 +2,7 @@
  * formats.cpp - plain lines, JSON Lines and hOCR.
  *
  *     FormatBlocks             one page's text in the chosen format
+ *     FailedJson               the JSON record of a page that failed
  *     EscapeText               the escape of names in plain and TSV lines
  *     EscapeJson, EscapeXml    quoting for the two structured formats
  *     Utf8Length               well-formed UTF-8, character by character
@@ -32,11 +33,21 @@ std::string Angle(double degrees) {
     return text;
 }
 
+std::string Fixed(double value, int decimals) {
+    char text[48];
+    snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
 }  // namespace
 
-std::string FormatBlocks(OutputFormat format, bool batch, const PageOutline &outline, const std::vector<Box> &blocks) {
+std::string FormatBlocks(OutputFormat format, bool batch, const PageOutline &outline, const std::vector<Box> &blocks,
+                         const std::vector<BlockText> *texts) {
     std::string out;
+    const bool withText = texts != nullptr && texts->size() == blocks.size();
     switch (format) {
+        case OutputFormat::Tsv:
+            break;
         case OutputFormat::Plain:
             for (const Box &b : blocks) {
                 if (batch) out += EscapeText(outline.label) + "\t";
@@ -46,12 +57,16 @@ std::string FormatBlocks(OutputFormat format, bool batch, const PageOutline &out
         case OutputFormat::Json:
             out = "{\"file\":\"" + EscapeJson(outline.file) + "\",\"page\":" + Number(outline.page) +
                   ",\"width\":" + Number(outline.width) + ",\"height\":" + Number(outline.height) +
-                  ",\"angle\":" + Angle(outline.angle) + ",\"blocks\":[";
+                  ",\"angle\":" + Angle(outline.angle) +
+                  (outline.dpi > 0 ? ",\"dpi\":" + Fixed(outline.dpi, 2) : std::string()) + ",\"blocks\":[";
             for (size_t i = 0; i < blocks.size(); ++i) {
                 const Box &b = blocks[i];
                 if (i != 0) out += ",";
                 out += "{\"left\":" + Number(b.left) + ",\"top\":" + Number(b.top) + ",\"right\":" + Number(b.right) +
-                       ",\"bottom\":" + Number(b.bottom) + "}";
+                       ",\"bottom\":" + Number(b.bottom);
+                if (withText)
+                    out += ",\"text\":\"" + EscapeJson((*texts)[i].text) + "\",\"conf\":" + Fixed((*texts)[i].conf, 2);
+                out += "}";
             }
             out += "]}\n";
             break;
@@ -59,7 +74,11 @@ std::string FormatBlocks(OutputFormat format, bool batch, const PageOutline &out
             const std::string id = Number(outline.sequence + 1);
             out += "  <div class=\"ocr_page\" id=\"page_" + id + "\" title=\"image &quot;" + EscapeXml(outline.file) +
                    "&quot;; bbox 0 0 " + Number(outline.width) + " " + Number(outline.height) + "; ppageno " +
-                   Number(outline.page) + "\">\n";
+                   Number(outline.page) +
+                   (outline.dpi > 0 ? "; scan_res " + Number(static_cast<long long>(outline.dpi + 0.5)) + " " +
+                                          Number(static_cast<long long>(outline.dpi + 0.5))
+                                    : std::string()) +
+                   "\">\n";
             for (size_t i = 0; i < blocks.size(); ++i) {
                 const Box &b = blocks[i];
                 const std::string n = id + "_" + Number(static_cast<long long>(i) + 1);
@@ -67,7 +86,13 @@ std::string FormatBlocks(OutputFormat format, bool batch, const PageOutline &out
                     "bbox " + Number(b.left) + " " + Number(b.top) + " " + Number(b.right) + " " + Number(b.bottom);
                 out += "   <div class=\"ocr_carea\" id=\"block_" + n + "\" title=\"" + bbox + "\">\n";
                 out += "    <span class=\"ocr_line\" id=\"line_" + n + "\" title=\"" + bbox + "\">";
-                out += "<span class=\"ocrx_word\" id=\"word_" + n + "\" lang=\"en\" title=\"" + bbox + "\"></span></span>\n";
+                if (withText)
+                    out += "<span class=\"ocrx_word\" id=\"word_" + n + "\" lang=\"en\" title=\"" + bbox + "; x_wconf " +
+                           Number(static_cast<long long>((*texts)[i].conf + 0.5f)) + "\">" + EscapeXml((*texts)[i].text) +
+                           "</span></span>\n";
+                else
+                    out += "<span class=\"ocrx_word\" id=\"word_" + n + "\" lang=\"en\" title=\"" + bbox +
+                           "\"></span></span>\n";
                 out += "   </div>\n";
             }
             out += "  </div>\n";
@@ -75,6 +100,11 @@ std::string FormatBlocks(OutputFormat format, bool batch, const PageOutline &out
         }
     }
     return out;
+}
+
+std::string FailedJson(const std::string &file, int page, const std::string &error) {
+    return "{\"file\":\"" + EscapeJson(file) + "\",\"page\":" + Number(page) + ",\"error\":\"" + EscapeJson(error) +
+           "\"}\n";
 }
 
 size_t Utf8Length(const std::string &text, size_t i) {

@@ -71,12 +71,14 @@ bool ListInputs(const std::vector<std::string> &inputs, std::vector<std::string>
     return true;
 }
 
-std::vector<PageTask> PlanTasks(const std::vector<std::string> &files) {
+std::vector<PageTask> PlanTasks(const std::vector<std::string> &files,
+                                const std::shared_ptr<const std::string> &standardInput) {
     std::vector<PageTask> tasks;
     for (const std::string &file : files) {
         int count = 1;
         std::string failure;
-        if (!CountPages(file, &count, &failure)) count = 1;
+        const std::shared_ptr<const std::string> bytes = file == "-" ? standardInput : nullptr;
+        if (!CountPages(file, bytes.get(), &count, &failure)) count = 1;
         for (int p = 0; p < count; ++p) {
             PageTask t;
             t.sequence = static_cast<int>(tasks.size());
@@ -85,6 +87,7 @@ std::vector<PageTask> PlanTasks(const std::vector<std::string> &files) {
             t.pageCount = count;
             t.label = count > 1 ? file + ":" + std::to_string(p) : file;
             t.failure = failure;
+            t.bytes = bytes;
             tasks.push_back(t);
         }
     }

@@ -14,6 +14,7 @@
 #ifndef ENGBLOCK_PIPELINE_INPUTS_H
 #define ENGBLOCK_PIPELINE_INPUTS_H
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,10 @@ struct PageTask {
     int pageCount = 1;   // pages of the file
     std::string label;   // file, or file:page when the file holds several
     std::string failure; // set when the file could not even be counted
+    // The file's bytes when they are held in memory (standard input, "-").
+    std::shared_ptr<const std::string> bytes;
+    // The page's own layout file (a --layout template), empty for none.
+    std::string layout;
 };
 
 /*
@@ -59,8 +64,10 @@ struct PageTask {
  *   1. A file whose pages cannot be counted (unreadable, not an image, a
  *      PDF) is one task that fails with the reason.
  *   2. A build that reads PBM pages only counts one page a file.
+ *   3. A file named "-" is standardInput's bytes, read once by the caller.
  */
-std::vector<PageTask> PlanTasks(const std::vector<std::string> &files);
+std::vector<PageTask> PlanTasks(const std::vector<std::string> &files,
+                                const std::shared_ptr<const std::string> &standardInput = nullptr);
 
 }  // namespace pipeline
 }  // namespace engblock

@@ -8,10 +8,13 @@
  *                      with it), or the built-in finder on the straightened
  *                      page (page_source.h)
  *     MapLayout        the layout used, in the page's own coordinates
+ *     ReadTexts        --read: the text of every rectangle
+ *     TsvRows          --tsv: the layout's rows and the rectangles'
  *     RunEngine        layout and engine over one page
  *     ChecksHalfTurn, HalfTurnedLayout, TurnBackIfUpsideDown   an upside-down
  *                      page found by its Latin letters and run again turned
  *     RunPage          the steps in order, outputs in memory
+ *     FailedPageRecord the JSON record of a page that failed
  *
  * Coordinates: the engine sees the page turned upright (when it lay upside
  * down) and then straightened; every rectangle, the printed layout and the
@@ -31,6 +34,7 @@
 #endif
 
 #include "engine/entry.h"
+#include "pipeline/tsv.h"
 
 namespace engblock {
 namespace pipeline {
@@ -102,9 +106,13 @@ private:
     int64_t bytes_ = 0;
 };
 
-bool ReadTaskPage(const PageTask &task, const Settings &settings, PageImage *page, bool *decoded,
+bool ReadTaskPage(const PageTask &task, const Settings &settings, PageImage *page, PageRead *read,
                   Reservation *reservation, std::string *error) {
-    if (!ReadPage(task.file, task.page, settings.threshold, page, error, decoded,
+    PageReading how;
+    how.threshold = settings.threshold;
+    how.dpi = settings.dpi;
+    how.keepPicture = settings.crops || settings.read;
+    if (!ReadPage(task.file, task.bytes.get(), task.page, how, page, read, error,
                   [reservation](int64_t bytes) { reservation->Take(bytes); }))
         return false;
     if (page->width > kMaxPageSide || page->height > kMaxPageSide) {
@@ -131,17 +139,22 @@ bool StraightensGivenLayout(const Settings &settings, bool decoded) {
 bool ChooseLayout(const PageTask &task, const Settings &settings, const PageImage &page, bool decoded,
                   PageImage *work, PageLayout *layout, PageMapping *mapping, std::string *warning,
                   std::string *error) {
-    if (settings.haveLayout) {
+    GivenLayout own;
+    if (!task.layout.empty() && !ReadGivenLayout(task.layout, &own, error)) return false;
+    if (settings.haveLayout || !task.layout.empty()) {
+        // The page's own layout file (a template's), or the one of every page.
+        const GivenLayout &given = task.layout.empty() ? settings.given : own;
+        const std::string where = task.label + ": " + (task.layout.empty() ? std::string() : task.layout + ": ");
         std::string why;
         bool taken;
         if (StraightensGivenLayout(settings, decoded)) {
-            taken = StraightenWithLayout(task.label, settings.given, task.page, page, work, layout, mapping, warning,
-                                         &why);
+            taken = StraightenWithLayout(task.label, task.file, given, task.page, page, work, layout, mapping,
+                                         warning, &why);
         } else {
-            taken = TakeGivenLayout(settings.given, task.page, page, layout, &why);
+            taken = TakeGivenLayout(given, task.file, task.page, page, layout, &why);
             *work = page;
         }
-        if (!taken) *error = task.label + ": " + why;
+        if (!taken) *error = where + why;
         return taken;
     }
     return FindPageLayout(task.label, settings.finder, settings.deskew, page, work, layout, mapping, warning, error);
@@ -202,6 +215,40 @@ PageLayout MapLayout(const PageLayout &layout, const PageMapping &t) {
 }
 
 
+// The text of every rectangle, read on the page's picture as read.
+bool ReadTexts(const PageTask &task, const PageRead &read, const std::vector<Box> &blocks, std::vector<BlockText> *texts,
+               std::string *error) {
+    std::vector<TextRead> reads;
+    std::string why;
+    if (!read.picture || !ReadRectanglesText(*read.picture, blocks, read.dpi, &reads, &why)) {
+        *error = task.label + ": " + (why.empty() ? std::string("the page's picture was not kept") : why);
+        return false;
+    }
+    for (const TextRead &r : reads) texts->push_back(BlockText{r.text, r.conf});
+    return true;
+}
+
+// The page's TSV rows: its layout (as shown) and its rectangles.
+std::string TsvRows(const PageTask &task, const PageImage &page, const PageLayout &layout, const std::vector<Box> &blocks,
+                    const std::vector<BlockText> *texts) {
+    TsvPage tsv;
+    tsv.pageNum = task.sequence + 1;
+    tsv.width = page.width;
+    tsv.height = page.height;
+    tsv.layout = layout;
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        TsvWord word;
+        word.box = blocks[i];
+        if (texts != nullptr && i < texts->size()) {
+            word.read = true;
+            word.text = (*texts)[i].text;
+            word.conf = (*texts)[i].conf;
+        }
+        tsv.words.push_back(word);
+    }
+    return FormatTsv(tsv);
+}
+
 // One pass of the engine over a page: the page it saw, its layout, where it
 // lies on the page as read, the trace and the rectangles (engine coordinates).
 struct EngineRun {
@@ -232,8 +279,9 @@ bool RunEngine(const PageTask &task, const Settings &settings, const PageImage &
  *   1. As StraightensGivenLayout: with a layout given, only a page the
  *      image library decoded and never in the exact mode.
  */
-bool ChecksHalfTurn(const Settings &settings, bool decoded) {
-    return settings.rotate && (!settings.haveLayout || (decoded && settings.engine.refinements != 0));
+bool ChecksHalfTurn(const PageTask &task, const Settings &settings, bool decoded) {
+    const bool given = settings.haveLayout || !task.layout.empty();
+    return settings.rotate && (!given || (decoded && settings.engine.refinements != 0));
 }
 
 // The layout of a width x height page as the layout of its half turn:
@@ -289,19 +337,26 @@ bool TurnBackIfUpsideDown(const PageTask &task, const Settings &settings, const 
         return false;
     }
     Settings again = settings;
-    if (settings.haveLayout) {
+    PageTask turnedTask = task;
+    if (settings.haveLayout || !task.layout.empty()) {
+        // The layout the page came with (its own file, or every page's),
+        // turned with it.
+        GivenLayout own;
+        if (!task.layout.empty() && !ReadGivenLayout(task.layout, &own, &result->error)) return false;
         PageLayout asRead;
         std::string why;
-        if (!TakeGivenLayout(settings.given, task.page, page, &asRead, &why)) {
+        if (!TakeGivenLayout(task.layout.empty() ? settings.given : own, task.file, task.page, page, &asRead, &why)) {
             result->error = task.label + ": " + why;
             return false;
         }
+        again.haveLayout = true;
         again.given = GivenLayout();
         again.given.json = HalfTurnedLayout(asRead, page.width, page.height);
+        turnedTask.layout.clear();
     }
     EngineRun second;
     std::string warning;
-    if (!RunEngine(task, again, halfTurned, decoded, &second, &warning, &result->error)) return false;
+    if (!RunEngine(turnedTask, again, halfTurned, decoded, &second, &warning, &result->error)) return false;
     // Both passes vote: the letters of the page as it lies for upside down,
     // those of its half turn for upright. The half turn must lean upright
     // itself: the engine's false finds among Hangul lean one way whichever
@@ -328,11 +383,12 @@ bool TurnBackIfUpsideDown(const PageTask &task, const Settings &settings, const 
 }
 
 
-PageResult RunPageSteps(const PageTask &task, const Settings &settings, const PageImage &page, bool decoded) {
+PageResult RunPageSteps(const PageTask &task, const Settings &settings, const PageImage &page, const PageRead &read) {
     PageResult result;
+    const bool decoded = read.decoded;
     EngineRun run;
     if (!RunEngine(task, settings, page, decoded, &run, &result.warning, &result.error)) return result;
-    if (ChecksHalfTurn(settings, decoded) && !TurnBackIfUpsideDown(task, settings, page, decoded, &run, &result))
+    if (ChecksHalfTurn(task, settings, decoded) && !TurnBackIfUpsideDown(task, settings, page, decoded, &run, &result))
         return result;
     const PageLayout &layout = run.layout;
     const PageMapping &mapping = run.mapping;
@@ -356,10 +412,20 @@ PageResult RunPageSteps(const PageTask &task, const Settings &settings, const Pa
     outline.width = page.width;
     outline.height = page.height;
     outline.angle = mapping.rotated ? mapping.degrees : 0.0;
-    result.out = FormatBlocks(settings.format, settings.batch, outline, blocks);
-    if (settings.trace) result.trace = recorder.ToJson();
-    const bool needLayout = settings.printLayout || settings.overlay;
+    outline.dpi = read.dpi;
+    std::vector<BlockText> texts;
+    if (settings.read && !ReadTexts(task, read, blocks, &texts, &result.error)) return result;
+    const bool needLayout = settings.printLayout || settings.overlay || settings.format == OutputFormat::Tsv;
     const PageLayout shown = needLayout ? MapLayout(layout, mapping) : PageLayout();
+    if (settings.format == OutputFormat::Tsv)
+        result.out = TsvRows(task, page, shown, blocks, settings.read ? &texts : nullptr);
+    else
+        result.out = FormatBlocks(settings.format, settings.batch, outline, blocks, settings.read ? &texts : nullptr);
+    if (settings.crops && (!read.picture || !CropRectangles(*read.picture, blocks, &result.crops, &why))) {
+        result.error = task.label + ": " + why;
+        return result;
+    }
+    if (settings.trace) result.trace = recorder.ToJson();
     if (settings.printLayout) result.layout = LayoutToJson(shown);
     if (settings.overlay) {
         std::vector<Box> lines;
@@ -372,7 +438,7 @@ PageResult RunPageSteps(const PageTask &task, const Settings &settings, const Pa
             cell.kind = c.kind;
             cells.push_back(cell);
         }
-        if (!DrawOverlay(page, lines, blocks, cells, settings.showCells, &result.overlay, &why)) {
+        if (!DrawOverlay(page, lines, blocks, cells, settings.showCells, settings.overlayFormat, &result.overlay, &why)) {
             result.error = task.label + ": " + why;
             return result;
         }
@@ -383,6 +449,18 @@ PageResult RunPageSteps(const PageTask &task, const Settings &settings, const Pa
 
 }  // namespace
 
+std::string FailedPageRecord(OutputFormat format, const PageTask &task, const std::string &error) {
+    if (format != OutputFormat::Json) return std::string();
+    // The reason alone: the record names the file and the page.
+    std::string reason = error;
+    for (const std::string &prefix : {task.label + ": ", task.file + ": "})
+        if (reason.compare(0, prefix.size(), prefix) == 0) {
+            reason.erase(0, prefix.size());
+            break;
+        }
+    return FailedJson(task.file, task.page, reason);
+}
+
 PageResult RunPage(const PageTask &task, const Settings &settings) {
     try {
         PageResult result;
@@ -392,9 +470,9 @@ PageResult RunPage(const PageTask &task, const Settings &settings) {
         }
         Reservation reservation;  // outlives the page and everything made from it
         PageImage page;
-        bool decoded = false;
-        if (!ReadTaskPage(task, settings, &page, &decoded, &reservation, &result.error)) return result;
-        return RunPageSteps(task, settings, page, decoded);
+        PageRead read;
+        if (!ReadTaskPage(task, settings, &page, &read, &reservation, &result.error)) return result;
+        return RunPageSteps(task, settings, page, read);
     } catch (const std::bad_alloc &) {
         PageResult result;
         result.error = task.label + ": out of memory";
@@ -406,7 +484,8 @@ PageResult RunPageImage(const PageTask &task, const Settings &settings, const Pa
     try {
         // A page in memory goes to the engine as it is with a given layout,
         // as a binary PBM does.
-        return RunPageSteps(task, settings, page, false);
+        // No picture is kept: crops and reading are the tool's, from files.
+        return RunPageSteps(task, settings, page, PageRead());
     } catch (const std::bad_alloc &) {
         PageResult result;
         result.error = task.label + ": out of memory";

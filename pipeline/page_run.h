@@ -6,6 +6,7 @@
  *     PageResult       everything a page writes, or why it failed
  *     RunPage          read, straighten, find or take the layout, engine, outputs
  *     RunPageImage     the same on a page already in memory
+ *     FailedPageRecord what a page that failed leaves in a structured output
  *
  * Nothing here writes a file or standard output: the caller (the tool's
  * batch, the Python page library) puts each page's outputs in place.
@@ -14,6 +15,7 @@
 #define ENGBLOCK_PIPELINE_PAGE_RUN_H
 
 #include <string>
+#include <vector>
 
 #include "pipeline/engine_call.h"
 #include "pipeline/formats.h"
@@ -30,10 +32,14 @@ struct Settings {
     bool trace = false;
     bool printLayout = false;
     bool overlay = false;
+    PictureFormat overlayFormat = PictureFormat::Png;
     bool showCells = false;
+    bool crops = false;  // each rectangle as a PNG of its own
+    bool read = false;   // the text of each rectangle, into the outputs
     bool deskew = true;
     bool rotate = true;  // check whether the page lies upside down
     int threshold = -1;
+    int dpi = 300;       // a PDF page's resolution when it is drawn
     // The layout given by the user, if any: our JSON, or an hOCR document.
     bool haveLayout = false;
     GivenLayout given;
@@ -47,8 +53,13 @@ struct PageResult {
     std::string out;      // this page's part of standard output
     std::string trace;
     std::string layout;   // the layout used, as our JSON
-    std::string overlay;  // PNG bytes
+    std::string overlay;  // the overlay file's bytes
+    std::vector<std::string> crops;  // PNG bytes, one a rectangle
 };
+
+// The record of a page that failed, in the format's own form (JSON: one
+// object with file, page and error; nothing in the other formats).
+std::string FailedPageRecord(OutputFormat format, const PageTask &task, const std::string &error);
 
 /*
  * RunPage: the whole work of one page.

@@ -8,14 +8,20 @@
  *     page_source_pbm.cpp     (Windows) binary PBM pages and JSON layouts only
  *
  *     kReadsImages        whether this build has the page library behind it
+ *     kReadsText          whether it can read the rectangles' text (--read)
  *     Box, PageMapping    a rectangle, and where the engine's page lies on the
  *                         page as read
  *     LayoutFinder, ParseLayoutFinder   the finder of a page with no layout
  *     GivenLayout         the user's layout: our JSON, or an hOCR document
+ *     PageReading, PageRead   how a page is read, and what comes with its pixels
  *     CountPages, ReadPage, ReadGivenLayout, ParseGivenLayout, TakeGivenLayout,
  *     StraightenWithLayout, CheckHalfTurn, JudgeHalfTurn, TurnPageHalf,
  *     FindPageLayout,
  *     DrawOverlay         the steps of a page run that depend on the build
+ *     PictureFormat, PictureFormatFor   the overlay's file format, by name
+ *     CropRectangles, ReadRectanglesText, CheckTextReader   --crops and --read
+ *     PageRange, ParsePageList, PickedPages   --pages (pages/page_ranges.h)
+ *     kMinPdfDpi, kMaxPdfDpi   the resolutions --dpi may ask for
  */
 #ifndef ENGBLOCK_PIPELINE_PAGE_SOURCE_H
 #define ENGBLOCK_PIPELINE_PAGE_SOURCE_H
@@ -34,6 +40,8 @@ namespace engblock {
 namespace pipeline {
 
 extern const bool kReadsImages;
+extern const bool kReadsText;
+extern const int kMinPdfDpi, kMaxPdfDpi;
 
 // A box with exclusive right and bottom.
 struct Box {
@@ -75,16 +83,34 @@ struct GivenLayout {
     std::shared_ptr<const HocrLayout> hocr;   // set: one layout per page
 };
 
-// How many pages the file holds (one for a PBM-only build).
-bool CountPages(const std::string &file, int *count, std::string *error);
+// A page's picture as read, before binarising, kept for --crops and --read
+// (images body only).
+struct PagePicture;
 
-// Page index of file, binarised at threshold (below 0: the automatic level).
-// *decoded (when given): the page came through the image library, not the
-// host's own reader of binary PBM.
-// admit (when given) is told the page's decoded size (bytes) before it is
-// decoded, and may wait (the page run's bound on the pages in flight).
-bool ReadPage(const std::string &file, int index, int threshold, PageImage *page, std::string *error,
-              bool *decoded = nullptr, const std::function<void(int64_t)> &admit = nullptr);
+struct PageReading {
+    int threshold = -1;  // below 0: the automatic level
+    int dpi = 300;       // the resolution a PDF page is drawn at
+    bool keepPicture = false;
+};
+
+struct PageRead {
+    double dpi = 0;  // the page's resolution when it is a PDF's (0: not known)
+    std::shared_ptr<const PagePicture> picture;  // with keepPicture
+    bool decoded = false;  // read through the image library, not as binary PBM
+};
+
+// How many pages the file holds (one for a PBM-only build). bytes, when
+// set, are the file's contents held in memory (standard input).
+bool CountPages(const std::string &file, const std::string *bytes, int *count, std::string *error);
+
+// Page index of file (or of bytes), binarised; PDF pages drawn at
+// how.dpi or taken as their scan (pages/pdf.h).
+// *read->decoded: the page came through the image library, not the host's
+// own reader of binary PBM. admit (when given) is told the page's decoded
+// size (bytes) before it is decoded, and may wait (the page run's bound on
+// the pages in flight).
+bool ReadPage(const std::string &file, const std::string *bytes, int index, const PageReading &how, PageImage *page,
+              PageRead *read, std::string *error, const std::function<void(int64_t)> &admit = nullptr);
 
 // The decoded size that the pages worked on at once may take together (a
 // page larger alone is still read, alone): the page library's budget of one
@@ -104,10 +130,11 @@ bool ReadGivenLayout(const std::string &path, GivenLayout *layout, std::string *
 // The same from the layout's text: hOCR when it reads as hOCR (images body).
 bool ParseGivenLayout(const std::string &text, GivenLayout *layout, std::string *error);
 
-// The given layout of page index; false with *why when the hOCR document
-// has no usable layout for it.
-bool TakeGivenLayout(const GivenLayout &given, int index, const PageImage &page, PageLayout *layout,
-                     std::string *why);
+// The given layout of page index of file; false with *why when the hOCR
+// document has no usable layout for it: no such page, a page of another
+// size, or one made for another image or page (pages/hocr.h).
+bool TakeGivenLayout(const GivenLayout &given, const std::string &file, int index, const PageImage &page,
+                     PageLayout *layout, std::string *why);
 
 /*
  * StraightenWithLayout: the given layout of page index, the page straightened
@@ -120,10 +147,11 @@ bool TakeGivenLayout(const GivenLayout &given, int index, const PageImage &page,
  *      (pages/straight_layout.h). Otherwise *work is the page and *layout
  *      the given one, as TakeGivenLayout gives them.
  *   2. A slope of at least 0.1° measured with too little confidence to
- *      straighten sets *warning (one line naming file and the angle).
+ *      straighten sets *warning (one line naming label and the angle).
  *   3. False with *why as TakeGivenLayout, or when memory runs out.
  */
-bool StraightenWithLayout(const std::string &file, const GivenLayout &given, int index, const PageImage &page,
+bool StraightenWithLayout(const std::string &label, const std::string &file, const GivenLayout &given, int index,
+                          const PageImage &page,
                           PageImage *work, PageLayout *layout, PageMapping *mapping, std::string *warning,
                           std::string *why);
 
@@ -160,10 +188,46 @@ struct OverlayCell {
     uint8_t kind;
 };
 
+enum class PictureFormat { Png, Jpeg, Tiff };
+
+// The format a file name's extension names (.png, .jpg/.jpeg, .tif/.tiff);
+// false with *error for any other.
+bool PictureFormatFor(const std::string &path, PictureFormat *format, std::string *error);
+
 // The page with blocks outlined and lines shaded (cells tinted with
-// showCells), as PNG bytes; false with *error when it cannot be made.
+// showCells), as the bytes of a file of that format; false with *error when
+// it cannot be made.
 bool DrawOverlay(const PageImage &page, const std::vector<Box> &lines, const std::vector<Box> &blocks,
-                 const std::vector<OverlayCell> &cells, bool showCells, std::string *png, std::string *error);
+                 const std::vector<OverlayCell> &cells, bool showCells, PictureFormat format, std::string *bytes,
+                 std::string *error);
+
+// Each box of the picture as PNG bytes (pages/crop.h).
+bool CropRectangles(const PagePicture &picture, const std::vector<Box> &boxes, std::vector<std::string> *pngs,
+                    std::string *error);
+
+struct TextRead {
+    std::string text;
+    float conf = 0;  // 0 to 100
+};
+
+// Whether a reader can be had (false with *error: no Tesseract in this
+// build, or its model missing).
+bool CheckTextReader(std::string *error);
+
+// The text of each box (pages/read_text.h), read by this thread's reader.
+bool ReadRectanglesText(const PagePicture &picture, const std::vector<Box> &boxes, double dpi,
+                        std::vector<TextRead> *texts, std::string *error);
+
+// One stretch of --pages, counted from 1; last -1: to the file's end.
+struct PageRange {
+    int first = 1, last = 1;
+};
+
+// "2-5,9", "3-" as stretches; false with *error naming the bad item.
+bool ParsePageList(const std::string &text, std::vector<PageRange> *ranges, std::string *error);
+
+// The indexes (from 0) of a file of pageCount pages that ranges pick, in order.
+std::vector<int> PickedPages(const std::vector<PageRange> &ranges, int pageCount);
 
 }  // namespace pipeline
 }  // namespace engblock

@@ -2,16 +2,20 @@
  * page_source_images.cpp - the page source of the Linux build: the page
  * library (pages/) behind page_source.h.
  *
- *     CountPages, ReadPage   every image format, grey and colour binarised;
- *                            each file read once (FileCache)
+ *     CountPages, ReadPage   every image format and PDF, from a file or from
+ *                            memory, grey and colour binarised; each file
+ *                            read once (FileCache)
  *     ReadGivenLayout        hOCR or our JSON, told apart by the file
  *     ParseGivenLayout       the same from the layout's text
- *     TakeGivenLayout        the JSON layout, or the hOCR page's
+ *     TakeGivenLayout        the JSON layout, or the hOCR page's, checked
  *     StraightenWithLayout   a skewed page turned with its given layout
  *     CheckHalfTurn, JudgeHalfTurn, TurnPageHalf   upside-down pages
  *                            (pages/orientation.h)
  *     FindPageLayout         straighten, then the projection or textlines finder
- *     DrawOverlay            the overlay picture
+ *     DrawOverlay            the overlay picture, in the format asked for
+ *     CropRectangles         --crops
+ *     ReadRectanglesText     --read: one Tesseract reader per thread
+ *     ParsePageList, PickedPages   --pages
  *     PageMapping::ToInput   the page library's turn back
  */
 #include "pipeline/page_source.h"
@@ -23,21 +27,33 @@
 #include <list>
 #include <mutex>
 
+#include <leptonica/allheaders.h>
+
+#include "pages/crop.h"
 #include "pages/deskew.h"
 #include "pages/hocr.h"
 #include "pages/image_file.h"
 #include "pages/layout_finder.h"
 #include "pages/orientation.h"
 #include "pages/overlay.h"
+#include "pages/page_ranges.h"
+#include "pages/pdf.h"
+#include "pages/read_text.h"
 #include "pages/straight_layout.h"
 
 namespace engblock {
 namespace pipeline {
 
 const bool kReadsImages = true;
+const bool kReadsText = pages::kReadTextBuilt;
+const int kMinPdfDpi = pages::kMinPdfDpi, kMaxPdfDpi = pages::kMaxPdfDpi;
 
 struct HocrLayout {
     pages::HocrDocument document;
+};
+
+struct PagePicture {
+    pages::PixPtr pix;
 };
 
 namespace {
@@ -94,6 +110,20 @@ PageMapping FromPages(const pages::PageTransform &t) {
 
 pages::LayoutFinder ToPages(LayoutFinder finder) {
     return finder == LayoutFinder::Textlines ? pages::LayoutFinder::Textlines : pages::LayoutFinder::Projection;
+}
+
+
+
+// The first bytes of file (fewer when it is shorter); false when it cannot
+// be read, whose reason the page reader then gives.
+bool ReadHead(const std::string &file, std::string *head) {
+    FILE *f = fopen(file.c_str(), "rb");
+    if (f == nullptr) return false;
+    char buffer[8];
+    const size_t n = fread(buffer, 1, sizeof buffer, f);
+    fclose(f);
+    head->assign(buffer, n);
+    return true;
 }
 
 }  // namespace
@@ -174,29 +204,97 @@ bool IsRegularFile(const std::string &file) {
 
 }  // namespace
 
-bool CountPages(const std::string &file, int *count, std::string *error) {
-    if (IsRegularFile(file)) return pages::CountImagePages(file, count, error);
+bool CountPages(const std::string &file, const std::string *bytes, int *count, std::string *error) {
+    if (bytes != nullptr) {
+        if (pages::LooksLikePdf(bytes->data(), bytes->size()))
+            return pages::CountPdfPagesInMemory(*bytes, file, count, error);
+        return pages::CountImagePagesInMemory(*bytes, file, count, error);
+    }
+    if (IsRegularFile(file)) {
+        std::string head;
+        if (ReadHead(file, &head) && pages::LooksLikePdf(head.data(), head.size()))
+            return pages::CountPdfPages(file, count, error);
+        return pages::CountImagePages(file, count, error);
+    }
     auto image = std::make_shared<pages::ImageBytes>();
     if (!pages::LoadImageBytes(file, kMaxFileBytes, image.get(), error)) return false;
     Files().Keep(file, image, true);
+    if (pages::LooksLikePdf(image->bytes.data(), image->bytes.size()))
+        return pages::CountPdfPagesInMemory(image->bytes, file, count, error);
     return pages::CountImageBytes(file, *image, count, error);
 }
 
 const int64_t kPagesInFlightBytes = pages::kMaxPageBytes;
 
-bool ReadPage(const std::string &file, int index, int threshold, PageImage *page, std::string *error,
-              bool *decoded, const std::function<void(int64_t)> &admit) {
-    pages::Binarisation how;
-    how.threshold = threshold;
-    if (decoded != nullptr) *decoded = false;
-    std::shared_ptr<const pages::ImageBytes> image = Files().Find(file);
-    if (image == nullptr) {
-        auto loaded = std::make_shared<pages::ImageBytes>();
-        if (!pages::LoadImageBytes(file, kMaxFileBytes, loaded.get(), error)) return false;
-        if (loaded->tiffPages.size() > 1) Files().Keep(file, loaded, false);
-        image = loaded;
+/*
+ * ReadPage: a page of an image file or a PDF.
+ * Notes
+ *   1. A PDF is told by its first bytes, whatever its name; its page is
+ *      binarised as every other page is, and *read gets its resolution.
+ *   2. An image file's bytes come from the file cache when they are kept
+ *      there (a pipe, a multi-page TIFF), else from the file, read once.
+ *   3. With keepPicture the picture as read (before binarising) is kept for
+ *      crops and reading, decoded again from the same bytes.
+ */
+bool ReadPage(const std::string &file, const std::string *bytes, int index, const PageReading &how, PageImage *page,
+              PageRead *read, std::string *error, const std::function<void(int64_t)> &admit) {
+    pages::Binarisation binarise;
+    binarise.threshold = how.threshold;
+    std::shared_ptr<const pages::ImageBytes> image;
+    if (bytes == nullptr) {
+        image = Files().Find(file);
+        if (image != nullptr) bytes = &image->bytes;
     }
-    return pages::ReadImagePageFrom(file, *image, index, how, page, error, decoded, admit);
+    bool pdf = false;
+    if (bytes != nullptr) {
+        pdf = pages::LooksLikePdf(bytes->data(), bytes->size());
+    } else {
+        std::string head;
+        pdf = ReadHead(file, &head) && pages::LooksLikePdf(head.data(), head.size());
+    }
+    if (!pdf) {
+        bool ok;
+        if (image != nullptr) {
+            ok = pages::ReadImagePageFrom(file, *image, index, binarise, page, error, &read->decoded, admit);
+        } else if (bytes != nullptr) {
+            ok = pages::ReadImagePageInMemory(*bytes, file, index, binarise, page, error, &read->decoded);
+        } else {
+            auto loaded = std::make_shared<pages::ImageBytes>();
+            if (!pages::LoadImageBytes(file, kMaxFileBytes, loaded.get(), error)) return false;
+            if (loaded->tiffPages.size() > 1) Files().Keep(file, loaded, false);
+            image = loaded;
+            bytes = &image->bytes;
+            ok = pages::ReadImagePageFrom(file, *image, index, binarise, page, error, &read->decoded, admit);
+        }
+        if (!ok) return false;
+        if (how.keepPicture) {
+            auto picture = std::make_shared<PagePicture>();
+            picture->pix = pages::ReadPictureInMemory(*bytes, index);
+            if (!picture->pix) picture->pix = pages::PixFromPage(*page);
+            read->picture = picture;
+        }
+        return true;
+    }
+    pages::PdfOptions options;
+    options.dpi = how.dpi;
+    pages::PdfPage pdfPage;
+    const bool ok = bytes != nullptr ? pages::ReadPdfPageInMemory(*bytes, file, index, options, &pdfPage, error)
+                                     : pages::ReadPdfPage(file, index, options, &pdfPage, error);
+    if (!ok) return false;
+    pages::PixPtr binary = pages::BinarisePix(pdfPage.pix.get(), binarise);
+    std::string why;
+    if (!binary || !pages::PageFromPix(binary.get(), page, &why)) {
+        *error = file + ":" + std::to_string(index) + ": cannot binarise the page";
+        return false;
+    }
+    read->dpi = pdfPage.dpiX;
+    read->decoded = true;
+    if (how.keepPicture) {
+        auto picture = std::make_shared<PagePicture>();
+        picture->pix = std::move(pdfPage.pix);
+        read->picture = picture;
+    }
+    return true;
 }
 
 bool ReadGivenLayout(const std::string &path, GivenLayout *layout, std::string *error) {
@@ -229,9 +327,11 @@ bool ParseGivenLayout(const std::string &text, GivenLayout *layout, std::string 
     return ParseLayout(text, &layout->json, error);
 }
 
-bool TakeGivenLayout(const GivenLayout &given, int index, const PageImage &page, PageLayout *layout,
-                     std::string *why) {
-    if (given.hocr) return pages::HocrPageLayout(given.hocr->document, index, page, layout, why);
+bool TakeGivenLayout(const GivenLayout &given, const std::string &file, int index, const PageImage &page,
+                     PageLayout *layout, std::string *why) {
+    if (given.hocr)
+        return pages::CheckHocrSource(given.hocr->document, index, file, index, why) &&
+               pages::HocrPageLayout(given.hocr->document, index, page, layout, why);
     *layout = given.json;
     return true;
 }
@@ -245,7 +345,8 @@ bool TakeGivenLayout(const GivenLayout &given, int index, const PageImage &page,
  *      across its block.
  *   2. The warning's angle is the measured one, to two places.
  */
-bool StraightenWithLayout(const std::string &file, const GivenLayout &given, int index, const PageImage &page,
+bool StraightenWithLayout(const std::string &label, const std::string &file, const GivenLayout &given, int index,
+                          const PageImage &page,
                           PageImage *work, PageLayout *layout, PageMapping *mapping, std::string *warning,
                           std::string *why) {
     const pages::Skew skew = pages::MeasureSkew(page);
@@ -253,18 +354,20 @@ bool StraightenWithLayout(const std::string &file, const GivenLayout &given, int
         if (fabs(skew.degrees) >= pages::kMinDeskewAngle) {
             char angle[32];
             snprintf(angle, sizeof angle, "%.2f", skew.degrees);
-            *warning = file + ": the page may be skewed (a turn of " + angle +
+            *warning = label + ": the page may be skewed (a turn of " + angle +
                        " degrees would straighten it) but the measure is too unsure; the page and its layout are"
                        " taken as they are";
         }
         *work = page;
-        return TakeGivenLayout(given, index, page, layout, why);
+        return TakeGivenLayout(given, file, index, page, layout, why);
     }
     std::vector<pages::BoxedBlock> blocks;
     if (given.hocr) {
-        const pages::HocrPage *hocrPage = pages::HocrPageOf(given.hocr->document, index, why);
-        if (hocrPage == nullptr) return false;
-        for (const pages::HocrBlock &b : hocrPage->blocks) {
+        pages::HocrPage hocrPage;
+        if (!pages::CheckHocrSource(given.hocr->document, index, file, index, why) ||
+            !pages::HocrPageFor(given.hocr->document, index, page, &hocrPage, why))
+            return false;
+        for (const pages::HocrBlock &b : hocrPage.blocks) {
             pages::BoxedBlock block;
             block.box = b.haveBox || b.lines.empty() ? b.box : b.lines.front();
             block.lines = b.lines;
@@ -335,8 +438,18 @@ bool FindPageLayout(const std::string &label, LayoutFinder finder, bool deskew, 
     return true;
 }
 
+bool PictureFormatFor(const std::string &path, PictureFormat *format, std::string *error) {
+    pages::OverlayFormat f;
+    if (!pages::OverlayFormatFor(path, &f, error)) return false;
+    *format = f == pages::OverlayFormat::Jpeg ? PictureFormat::Jpeg
+              : f == pages::OverlayFormat::Tiff ? PictureFormat::Tiff
+                                                : PictureFormat::Png;
+    return true;
+}
+
 bool DrawOverlay(const PageImage &page, const std::vector<Box> &lines, const std::vector<Box> &blocks,
-                 const std::vector<OverlayCell> &cells, bool showCells, std::string *png, std::string *error) {
+                 const std::vector<OverlayCell> &cells, bool showCells, PictureFormat format, std::string *bytes,
+                 std::string *error) {
     pages::OverlayContent content;
     for (const Box &line : lines) content.lines.push_back(ToPages(line));
     for (const Box &block : blocks) content.blocks.push_back(ToPages(block));
@@ -347,7 +460,76 @@ bool DrawOverlay(const PageImage &page, const std::vector<Box> &lines, const std
         cell.kind = c.kind;
         content.cells.push_back(cell);
     }
-    return pages::RenderOverlay(page, content, png, error);
+    const pages::OverlayFormat f = format == PictureFormat::Jpeg ? pages::OverlayFormat::Jpeg
+                                   : format == PictureFormat::Tiff ? pages::OverlayFormat::Tiff
+                                                                   : pages::OverlayFormat::Png;
+    return pages::RenderOverlay(page, content, f, bytes, error);
+}
+
+bool CropRectangles(const PagePicture &picture, const std::vector<Box> &boxes, std::vector<std::string> *pngs,
+                    std::string *error) {
+    pngs->clear();
+    for (const Box &box : boxes) {
+        pngs->emplace_back();
+        if (!pages::CropPng(picture.pix.get(), ToPages(box), &pngs->back(), error)) return false;
+    }
+    return true;
+}
+
+namespace {
+
+// This thread's reader, opened at its first use; null with *error when it
+// cannot be had.
+pages::LineReader *ThreadReader(std::string *error) {
+    thread_local std::unique_ptr<pages::LineReader> reader;
+    thread_local std::string failure;
+    if (!reader && failure.empty()) {
+        reader = pages::LineReader::Open(&failure);
+        if (!reader && failure.empty()) failure = "the text reader cannot be opened";
+    }
+    if (!reader) *error = failure;
+    return reader.get();
+}
+
+}  // namespace
+
+bool CheckTextReader(std::string *error) { return ThreadReader(error) != nullptr; }
+
+bool ReadRectanglesText(const PagePicture &picture, const std::vector<Box> &boxes, double dpi,
+                        std::vector<TextRead> *texts, std::string *error) {
+    pages::LineReader *reader = ThreadReader(error);
+    if (reader == nullptr) return false;
+    std::vector<pages::Box> pageBoxes;
+    for (const Box &b : boxes) pageBoxes.push_back(ToPages(b));
+    std::vector<pages::ReadLine> lines;
+    if (!pages::ReadRectangles(reader, picture.pix.get(), pageBoxes, static_cast<int>(dpi + 0.5), &lines, error))
+        return false;
+    texts->clear();
+    for (const pages::ReadLine &line : lines) {
+        TextRead t;
+        t.text = line.text;
+        t.conf = line.conf;
+        texts->push_back(t);
+    }
+    return true;
+}
+
+bool ParsePageList(const std::string &text, std::vector<PageRange> *ranges, std::string *error) {
+    std::vector<pages::PageRange> parsed;
+    if (!pages::ParsePageRanges(text, &parsed, error)) return false;
+    for (const pages::PageRange &r : parsed) ranges->push_back(PageRange{r.first, r.last});
+    return true;
+}
+
+std::vector<int> PickedPages(const std::vector<PageRange> &ranges, int pageCount) {
+    std::vector<pages::PageRange> stretches;
+    for (const PageRange &r : ranges) {
+        pages::PageRange p;
+        p.first = r.first;
+        p.last = r.last;
+        stretches.push_back(p);
+    }
+    return pages::SelectPages(stretches, pageCount);
 }
 
 }  // namespace pipeline

@@ -2,12 +2,13 @@
  * page_source_pbm.cpp - the page source of the Windows build: binary PBM
  * pages and JSON layouts, nothing found or drawn (page_source.h).
  *
- *     CountPages, ReadPage   one PBM page a file
+ *     CountPages, ReadPage   one PBM page a file (or standard input's bytes)
  *     ReadGivenLayout, ParseGivenLayout   our JSON
  *     StraightenWithLayout   the layout as given: pages are never turned here
  *     CheckHalfTurn, JudgeHalfTurn   unsure, TurnPageHalf refuses: never run here
  *     FindPageLayout         refuses: a layout must be given
- *     DrawOverlay            refuses: the tool refuses --overlay before
+ *     DrawOverlay, CropRectangles, ReadRectanglesText   refuse: the tool
+ *                            refuses --overlay, --crops and --read before
  *
  * Pages are never turned here, so every mapping is the identity.
  */
@@ -17,24 +18,32 @@ namespace engblock {
 namespace pipeline {
 
 const bool kReadsImages = false;
+const bool kReadsText = false;
+const int kMinPdfDpi = 0, kMaxPdfDpi = 0;
 
 struct HocrLayout {};
+struct PagePicture {};
 
 Box PageMapping::ToInput(const Box &box) const { return box; }
 
 bool ParseLayoutFinder(const std::string &, LayoutFinder *) { return false; }
 
-bool CountPages(const std::string &, int *count, std::string *) {
+bool CountPages(const std::string &, const std::string *, int *count, std::string *) {
     *count = 1;
     return true;
 }
 
 const int64_t kPagesInFlightBytes = INT64_MAX;
 
-bool ReadPage(const std::string &file, int, int, PageImage *page, std::string *error, bool *decoded,
-              const std::function<void(int64_t)> &) {
-    if (decoded != nullptr) *decoded = false;
-    return ReadPbmFile(file, page, error);
+bool ReadPage(const std::string &file, const std::string *bytes, int, const PageReading &, PageImage *page,
+              PageRead *, std::string *error, const std::function<void(int64_t)> &) {
+    if (bytes == nullptr) return ReadPbmFile(file, page, error);
+    std::string why;
+    if (!ParsePbm(reinterpret_cast<const uint8_t *>(bytes->data()), bytes->size(), page, &why)) {
+        *error = file + ": " + why;
+        return false;
+    }
+    return true;
 }
 
 bool ReadGivenLayout(const std::string &path, GivenLayout *layout, std::string *error) {
@@ -45,15 +54,17 @@ bool ParseGivenLayout(const std::string &text, GivenLayout *layout, std::string 
     return ParseLayout(text, &layout->json, error);
 }
 
-bool TakeGivenLayout(const GivenLayout &given, int, const PageImage &, PageLayout *layout, std::string *) {
+bool TakeGivenLayout(const GivenLayout &given, const std::string &, int, const PageImage &, PageLayout *layout,
+                     std::string *) {
     *layout = given.json;
     return true;
 }
 
-bool StraightenWithLayout(const std::string &, const GivenLayout &given, int index, const PageImage &page,
-                          PageImage *work, PageLayout *layout, PageMapping *, std::string *, std::string *why) {
+bool StraightenWithLayout(const std::string &, const std::string &file, const GivenLayout &given, int index,
+                          const PageImage &page, PageImage *work, PageLayout *layout, PageMapping *, std::string *,
+                          std::string *why) {
     *work = page;
-    return TakeGivenLayout(given, index, page, layout, why);
+    return TakeGivenLayout(given, file, index, page, layout, why);
 }
 
 HalfTurn CheckHalfTurn(const PageImage &, const std::vector<Box> &, int32_t *upright, int32_t *turned) {
@@ -71,11 +82,39 @@ bool FindPageLayout(const std::string &label, LayoutFinder, bool, const PageImag
     return false;
 }
 
-bool DrawOverlay(const PageImage &, const std::vector<Box> &, const std::vector<Box> &,
-                 const std::vector<OverlayCell> &, bool, std::string *, std::string *error) {
+bool PictureFormatFor(const std::string &, PictureFormat *, std::string *error) {
     *error = "no overlay in this build";
     return false;
 }
+
+bool DrawOverlay(const PageImage &, const std::vector<Box> &, const std::vector<Box> &,
+                 const std::vector<OverlayCell> &, bool, PictureFormat, std::string *, std::string *error) {
+    *error = "no overlay in this build";
+    return false;
+}
+
+bool CropRectangles(const PagePicture &, const std::vector<Box> &, std::vector<std::string> *, std::string *error) {
+    *error = "no crops in this build";
+    return false;
+}
+
+bool CheckTextReader(std::string *error) {
+    *error = "no text reader in this build";
+    return false;
+}
+
+bool ReadRectanglesText(const PagePicture &, const std::vector<Box> &, double, std::vector<TextRead> *,
+                        std::string *error) {
+    *error = "no text reader in this build";
+    return false;
+}
+
+bool ParsePageList(const std::string &, std::vector<PageRange> *, std::string *error) {
+    *error = "no pages to pick in this build";
+    return false;
+}
+
+std::vector<int> PickedPages(const std::vector<PageRange> &, int) { return std::vector<int>(1, 0); }
 
 }  // namespace pipeline
 }  // namespace engblock

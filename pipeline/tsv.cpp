@@ -20,7 +20,7 @@ const char kTsvHeader[] = "level\tpage_num\tblock_num\tpar_num\tline_num\tword_n
 
 namespace {
 
-using pages::Box;
+
 
 Box LineBox(const LayoutBlock &block, const LayoutLine &line) {
     return Box{block.left, line.top, block.right, line.bottom + 1};

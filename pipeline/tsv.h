@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "host/page_layout.h"
-#include "pages/deskew.h"
+#include "pipeline/page_source.h"
 
 namespace engblock {
 namespace pipeline {
@@ -28,7 +28,7 @@ namespace pipeline {
 extern const char kTsvHeader[];  // with its newline
 
 struct TsvWord {
-    pages::Box box;     // right and bottom exclusive, in the image's coordinates
+    Box box;            // right and bottom exclusive, in the image's coordinates
     bool read = false;  // text and conf hold what a recognizer read
     float conf = 0;     // 0 to 100
     std::string text;

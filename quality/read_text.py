@@ -6,6 +6,7 @@ run alone on the whole page.
     main          command line: generate pages, run both, print the table
     run_ours      the tool's rectangles (refined mode, the true layout), then
                   read_rects on them: the words read, with boxes, and seconds
+    run_tool_read the same through the tool's own --read --json (the default)
     run_alone     `tesseract PAGE - -l LANG+eng tsv`: its words and seconds
     read_right    the truth words that some word read matches: IoU >= 0.5 and
                   the same text, each word read used once
@@ -15,7 +16,8 @@ run alone on the whole page.
 
 The truth is pagegen's (pagegen/README.md); every truth word is Latin. The
 reading itself is pages/read_text (Tesseract's eng model, one line a
-rectangle), through the driver read_rects until the tool reads by itself.
+rectangle), through the tool's --read, or with --reader through the driver
+read_rects on the tool's rectangles (the words then keep Tesseract's boxes).
 Both programs run with OMP_THREAD_LIMIT=1, one page at a time, so the times
 are those of one core.
 """
@@ -60,6 +62,28 @@ def run_ours(tool, reader, pbm, layout):
     return rects, words, tool_seconds + read_seconds
 
 
+def run_tool_read(tool, pbm, layout):
+    """The same through the tool itself (--read --json, its default refined
+    mode): each rectangle's text, its words given the rectangle's box when it
+    holds one word, else spread over it by their share of its letters."""
+    out, seconds = timed([tool, pbm, "--layout", layout, "--read", "--json"])
+    record = json.loads(out.decode("utf-8").splitlines()[0])
+    rects, words = [], []
+    for b in record["blocks"]:
+        box = (b["left"], b["top"], b["right"], b["bottom"])
+        rects.append(box)
+        pieces = b["text"].split()
+        letters = sum(len(p) for p in pieces) + max(0, len(pieces) - 1)
+        at = 0
+        for p in pieces:
+            left = box[0] + (box[2] - box[0]) * at // max(1, letters)
+            at += len(p)
+            right = box[0] + (box[2] - box[0]) * at // max(1, letters)
+            at += 1
+            words.append(((left, box[1], right, box[3]) if len(pieces) > 1 else box, p))
+    return rects, words, seconds
+
+
 def run_alone(tesseract, pbm, lang):
     """(words read [(box, text)], seconds) of the general OCR engine on the page."""
     out, seconds = timed([tesseract, pbm, "-", "-l", TESSERACT_LANG[lang] + "+eng", "tsv"])
@@ -96,7 +120,7 @@ def main(argv=None):
     ap = argparse.ArgumentParser(description="Latin words read: the tool's rectangles read by line, "
                                              "against Tesseract alone on the page.")
     ap.add_argument("--tool", required=True, help="the engblock program")
-    ap.add_argument("--reader", required=True, help="the read_rects program of the same build")
+    ap.add_argument("--reader", help="the read_rects program of the same build (default: the tool's own --read)")
     ap.add_argument("--tesseract", default="tesseract")
     # Seed read-1 is where the reading's rules were looked at; the report is
     # made on seed 2, the report set of docs/quality.md.
@@ -113,7 +137,10 @@ def main(argv=None):
         for _, pbm, layout, truth in corpus:
             lang = truth["language"]
             words = truth["words"]
-            rects, ours, our_seconds = run_ours(args.tool, args.reader, pbm, layout)
+            if args.reader:
+                rects, ours, our_seconds = run_ours(args.tool, args.reader, pbm, layout)
+            else:
+                rects, ours, our_seconds = run_tool_read(args.tool, pbm, layout)
             alone, alone_seconds = run_alone(args.tesseract, pbm, lang)
             found = set()
             for _, members in score.match_merged(rects, words):

@@ -8,7 +8,9 @@
 #                       Wine (with the i386 architecture), Python with the
 #                       imaging library, numpy, pytest, Dask and a venv with
 #                       pip (the Python module's tests) and the fonts of
-#                       the page generators, and man (the manual page's test)
+#                       the page generators, man (the manual page's test),
+#                       and poppler-utils, img2pdf and Tesseract (the tool's
+#                       pipeline test)
 #     deps.sh quality   the test set and Tesseract's models of Chinese,
 #                       Japanese and Korean (quality/read_text.py)
 #
@@ -31,11 +33,11 @@ test=(
   wine wine32:i386
   fonts-noto-cjk fonts-wqy-zenhei fonts-arphic-uming fonts-ipafont-gothic fonts-ipafont-mincho
   fonts-nanum fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-freefont-ttf
-  man-db
+  man-db poppler-utils img2pdf tesseract-ocr
 )
 quality=(
   "${test[@]}"
-  tesseract-ocr tesseract-ocr-chi-sim tesseract-ocr-jpn tesseract-ocr-kor
+  tesseract-ocr-chi-sim tesseract-ocr-jpn tesseract-ocr-kor
 )
 
 case "${1:-}" in

@@ -3,8 +3,8 @@
 
     made       every file made from manual/engblock.txt is what the text makes
                (help_text.h, engblock.1, engblock.bash, README's section)
-    help       a program printing help_text.h's strings (print_help) prints the
-               Linux help the text makes: the header compiles to its text
+    help       a program printing help_text.h's strings (print_help), or the
+               tool's --help, prints the help the text makes: the header compiles to its text
     page       a manual page (the source tree's, or the installed one under
                --prefix) renders with `man -l` without a warning, with every
                option of the Linux help in it
@@ -12,9 +12,10 @@
                the values of an option with choices, and file names after an
                option that takes a file
 
-Usage: manual_checks.py made | help PROGRAM | page [--prefix P] | complete [--prefix P]
+Usage: manual_checks.py made | help PROGRAM [--help] [--conditions A,B] | page [--prefix P] | complete [--prefix P]
 """
 
+import difflib
 import os
 import subprocess
 import sys
@@ -83,7 +84,8 @@ def check_complete(prefix):
             (["engblock", "--layout-f"], ["--layout-finder"]),
             (["engblock", "--layout-finder", "t"], ["textlines"]),
             (["engblock", "--refine-off", "nar"], ["narrow-full", "narrow-gap", "narrow-single", "narrow-words"]),
-            (["engblock", "--no-"], ["--no-deskew", "--no-recognizer", "--no-rotate"]),
+            (["engblock", "--no-"], ["--no-deskew", "--no-filename", "--no-recognizer", "--no-rotate"]),
+            (["engblock", "--re"], ["--read", "--recognizer", "--refine", "--refine-off", "--refine="]),
             (["engblock", "-j", ""], []),
             (["engblock", "page.png", "--layout", "page.l"], ["page.layout.json"]),
             (["engblock", "pa"], ["page.layout.json", "page.png"]),
@@ -95,20 +97,31 @@ def check_complete(prefix):
     print("manual_checks: %s completes %d cases" % (script, len(cases)))
 
 
-def check_help(program):
+def check_help(program, arguments=(), conditions=None):
     with open(make_manual.SOURCE, encoding="utf-8") as f:
-        expected = make_manual.help_text(make_manual.parse(f.read()), make_manual.LINUX)
-    got = subprocess.run([program], stdout=subprocess.PIPE, check=True).stdout.decode("utf-8")
+        expected = make_manual.help_text(make_manual.parse(f.read()),
+                                         make_manual.LINUX if conditions is None else conditions)
+    got = subprocess.run([program, *arguments], stdout=subprocess.PIPE, check=True).stdout.decode("utf-8")
     if got != expected:
-        fail("%s prints another help than the text makes" % program)
-    print("manual_checks: help_text.h holds the help the text makes (%d lines)" % got.count("\n"))
+        diff = difflib.unified_diff(expected.splitlines(), got.splitlines(), "the text's help", program, lineterm="")
+        fail("%s prints another help than the text makes:\n%s" % (program, "\n".join(list(diff)[:40])))
+    print("manual_checks: %s prints the help the text makes (%d lines)" % (program, got.count("\n")))
 
 
 def main(argv):
     if not argv or argv[0] not in ("made", "help", "page", "complete"):
         fail("usage: manual_checks.py made | help PROGRAM | page [--prefix P] | complete [--prefix P]")
     if argv[0] == "help":
-        check_help(argv[1])
+        # help PROGRAM [--help] [--conditions A,B]: the program's output, or
+        # with --help the tool's own --help, against the text's for a build
+        # with those conditions (default: the Linux build's).
+        rest = argv[2:]
+        conditions = None
+        if "--conditions" in rest:
+            at = rest.index("--conditions")
+            conditions = set(rest[at + 1].split(","))
+            rest = rest[:at] + rest[at + 2:]
+        check_help(argv[1], rest, conditions)
         return
     prefix = argv[2] if len(argv) == 3 and argv[1] == "--prefix" else None
     if argv[0] == "made":

@@ -184,7 +184,7 @@ TEST_F(PagesTool, BadFilesFailWithOneLineWhileTheOthersGoOn) {
     } expected[] = {
         {"in/b.png", "truncated PNG"},
         {"in/c.png", "empty file"},
-        {"in/d.pdf", "rasterise it first"},
+        {"in/d.pdf", "damaged PDF"},
         {"in/e.tif", "TIFF"},
         {"missing.png", "cannot open"},
     };
@@ -420,9 +420,12 @@ TEST_F(PagesTool, PagesOverTheBudgetOrShortOfDataAreRefusedBeforeDecoding) {
     ASSERT_EQ(book.errLines.size(), 1u);
     EXPECT_NE(book.errLines[0].find("would take 2048 MiB decoded"), std::string::npos) << book.errLines[0];
     const std::vector<std::string> records = Lines(book.out);
-    ASSERT_EQ(records.size(), 2u);
+    // The page that failed is a record of its own in --json.
+    ASSERT_EQ(records.size(), 3u);
     EXPECT_EQ(records[0].rfind("{\"file\":\"book.tif\",\"page\":0,", 0), 0u) << records[0];
-    EXPECT_EQ(records[1].rfind("{\"file\":\"book.tif\",\"page\":2,", 0), 0u) << records[1];
+    EXPECT_EQ(records[1].rfind("{\"file\":\"book.tif\",\"page\":1,\"error\":\"", 0), 0u) << records[1];
+    EXPECT_NE(records[1].find("would take 2048 MiB decoded"), std::string::npos) << records[1];
+    EXPECT_EQ(records[2].rfind("{\"file\":\"book.tif\",\"page\":2,", 0), 0u) << records[2];
     // The whole uncompressed strip is read, and a whole PNG of our making.
     Write("whole.tif", MakeTiff({good}));
     EXPECT_EQ(run({"whole.tif"}).status, 0);

@@ -15,7 +15,7 @@ namespace {
 
 using namespace engblock;
 using namespace engblock::pipeline;
-using engblock::pages::Box;
+using engblock::pipeline::Box;
 
 struct TsvRow {
     int level, page, block, par, line, word, left, top, width, height;

@@ -29,7 +29,9 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <algorithm>
 #include <map>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -40,6 +42,7 @@
 #include "engine/refinements.h"
 #include "pipeline/page_run.h"
 #include "outputs.h"
+#include "pipeline/tsv.h"
 #include "tool_system.h"
 
 namespace {
@@ -60,6 +63,9 @@ constexpr int kExitBadInput = 2;
 struct Arguments {
     std::vector<std::string> inputs;
     std::string layout, trace, recognizer, finder, printLayout, overlay, threshold, jobs, refine, refineOff;
+    std::string dpi, pages, list, crops;
+    bool haveDpi = false, havePages = false, haveList = false, haveCrops = false;
+    bool tsv = false, read = false, withFilename = false, noFilename = false;
     bool haveRefine = false, haveRefineOff = false;
     bool haveLayout = false, haveTrace = false, haveRecognizer = false, haveFinder = false;
     bool havePrintLayout = false, haveOverlay = false, haveThreshold = false, haveJobs = false;
@@ -128,6 +134,10 @@ bool ParseArguments(int argc, char **argv, Arguments *args, std::string *error) 
         {"--threshold", &args->threshold, &args->haveThreshold, true},
         {"--jobs", &args->jobs, &args->haveJobs, false},
         {"--refine-off", &args->refineOff, &args->haveRefineOff, false},
+        {"--dpi", &args->dpi, &args->haveDpi, true},
+        {"--pages", &args->pages, &args->havePages, true},
+        {"--list", &args->list, &args->haveList, false},
+        {"--crops", &args->crops, &args->haveCrops, true},
         {"-j", &args->jobs, &args->haveJobs, false},
     };
     struct FlagOption {
@@ -140,6 +150,9 @@ bool ParseArguments(int argc, char **argv, Arguments *args, std::string *error) 
         {"--no-rotate", &args->noRotate, true},
         {"--json", &args->json, false},                  {"--hocr", &args->hocr, false},
         {"--show-cells", &args->showCells, true},        {"--exact", &args->exact, false},
+        {"--tsv", &args->tsv, true},                     {"--read", &args->read, true},
+        {"-H", &args->withFilename, false},              {"--with-filename", &args->withFilename, false},
+        {"--no-filename", &args->noFilename, false},
     };
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -147,7 +160,8 @@ bool ParseArguments(int argc, char **argv, Arguments *args, std::string *error) 
             for (++i; i < argc; ++i) args->inputs.push_back(argv[i]);
             break;
         }
-        if (arg.empty() || arg[0] != '-') {
+        if (arg.empty() || arg[0] != '-' || arg == "-") {
+            // "-" is standard input; "@FILE" a list, read with --list's.
             args->inputs.push_back(arg);
             continue;
         }
@@ -219,7 +233,7 @@ bool ParseArguments(int argc, char **argv, Arguments *args, std::string *error) 
         *option->target = value;
         *option->seen = true;
     }
-    if (args->inputs.empty()) {
+    if (args->inputs.empty() && !args->haveList) {
         *error = "no page given";
         return false;
     }
@@ -231,10 +245,17 @@ bool ParseArguments(int argc, char **argv, Arguments *args, std::string *error) 
         *error = "--recognizer and --no-recognizer exclude each other";
         return false;
     }
-    if (args->json && args->hocr) {
-        *error = "--json and --hocr exclude each other";
+    if (static_cast<int>(args->json) + static_cast<int>(args->hocr) + static_cast<int>(args->tsv) > 1) {
+        *error = args->json && args->hocr ? "--json and --hocr exclude each other"
+                 : args->json             ? "--json and --tsv exclude each other"
+                                          : "--hocr and --tsv exclude each other";
         return false;
     }
+    if (args->withFilename && args->noFilename) {
+        *error = "--with-filename and --no-filename exclude each other";
+        return false;
+    }
+
     if (args->haveLayout && args->haveFinder) {
         *error = "--layout and --layout-finder exclude each other";
         return false;
@@ -274,10 +295,14 @@ std::string Extension(const std::string &path) {
     return dot != std::string::npos && dot > 0 ? name.substr(dot + 1) : "";
 }
 
-std::string ExpandName(const std::string &pattern, const PageTask &task) {
+// pattern with {name}, {ext}, {page} and (number >= 0) {n} put in.
+std::string ExpandName(const std::string &pattern, const PageTask &task, int number = -1) {
     std::string out;
     for (size_t i = 0; i < pattern.size();) {
-        if (pattern.compare(i, 6, "{name}") == 0) {
+        if (number >= 0 && pattern.compare(i, 3, "{n}") == 0) {
+            out += std::to_string(number);
+            i += 3;
+        } else if (pattern.compare(i, 6, "{name}") == 0) {
             out += BaseName(task.file);
             i += 6;
         } else if (pattern.compare(i, 5, "{ext}") == 0) {
@@ -299,6 +324,7 @@ struct Batch {
     std::vector<PageTask> tasks;
     std::vector<std::string> traceNames, layoutNames, overlayNames;
     bool hocrOpen = false;
+    bool tsvOpen = false;
     bool stdoutFailed = false;
     bool progress = false;
     int failed = 0;
@@ -321,6 +347,23 @@ void ShowProgress(const Batch &batch) {
     fflush(stderr);
 }
 
+// The page's crops as files to stage: the --crops template with {n} the
+// rectangle's number (from 1).
+void CropFiles(const Batch &batch, size_t index, const PageResult &result, std::vector<OutputFile> *files) {
+    for (size_t n = 0; n < result.crops.size(); ++n)
+        files->push_back(OutputFile{ExpandName(batch.args->crops, batch.tasks[index], static_cast<int>(n) + 1),
+                                    "a crop", &result.crops[n]});
+}
+
+// In --json a page that failed is a record too (file, page, error), so a
+// reader of standard output alone sees every page.
+void WriteFailedRecord(const Batch &batch, size_t index, const std::string &error) {
+    if (batch.stdoutFailed) return;
+    const std::string record = FailedPageRecord(batch.settings->format, batch.tasks[index], error);
+    if (record.empty()) return;
+    if (fwrite(record.data(), 1, record.size(), stdout) != record.size() || fflush(stdout) != 0) clearerr(stdout);
+}
+
 /*
  * CommitPage: a page's outputs, all or nothing; false stops the batch.
  * Notes
@@ -331,7 +374,9 @@ void ShowProgress(const Batch &batch) {
  *      were.
  *   2. A failed write of standard output stops the batch: every later page
  *      would fail the same way.
- *   3. The hOCR document's head goes out with the first page that succeeds.
+ *   3. The hOCR document's head (the TSV's header row) goes out with the
+ *      first page that succeeds.
+ *   4. In --json a page that fails leaves its failed-page record.
  */
 bool CommitPage(Batch &batch, size_t index, PageResult &result) {
     const Settings &settings = *batch.settings;
@@ -344,11 +389,13 @@ bool CommitPage(Batch &batch, size_t index, PageResult &result) {
     if (settings.trace) files.push_back(OutputFile{batch.traceNames[index], "the trace", &result.trace});
     if (settings.printLayout) files.push_back(OutputFile{batch.layoutNames[index], "the layout", &result.layout});
     if (settings.overlay) files.push_back(OutputFile{batch.overlayNames[index], "the overlay", &result.overlay});
+    if (settings.crops && ok) CropFiles(batch, index, result, &files);
     PageFiles placed;
     if (ok) ok = placed.Stage(files, &error);
     if (ok) {
         std::string out;
         if (settings.format == OutputFormat::Hocr && !batch.hocrOpen) out = HocrHeader();
+        if (settings.format == OutputFormat::Tsv && !batch.tsvOpen) out = kTsvHeader;
         out += result.out;
         if (fwrite(out.data(), 1, out.size(), stdout) != out.size() || fflush(stdout) != 0) {
             clearerr(stdout);
@@ -356,14 +403,16 @@ bool CommitPage(Batch &batch, size_t index, PageResult &result) {
             placed.Discard();
             batch.stdoutFailed = true;
             ok = false;
-        } else if (settings.format == OutputFormat::Hocr) {
-            batch.hocrOpen = true;
+        } else {
+            batch.hocrOpen = batch.hocrOpen || settings.format == OutputFormat::Hocr;
+            batch.tsvOpen = batch.tsvOpen || settings.format == OutputFormat::Tsv;
         }
     }
     if (ok) ok = placed.Place(&error);
     if (!ok) {
         ++batch.failed;
         Fail(error);
+        WriteFailedRecord(batch, index, error);
     }
     ++batch.done;
     ShowProgress(batch);
@@ -388,6 +437,160 @@ OutputOption NameOutputs(const std::string &pattern, const char *option, bool ta
     for (const PageTask &task : tasks) o.names.push_back(ExpandName(pattern, task));
     *names = o.names;
     return o;
+}
+
+// Whether a --layout names a template ({name} or {page} in it) rather than
+// one file for every page.
+bool IsTemplate(const std::string &pattern) {
+    return pattern.find("{name}") != std::string::npos || pattern.find("{page}") != std::string::npos;
+}
+
+// The --crops template with {n} made a fixed word, so that two pages whose
+// crops would share names are found before any is written.
+std::string ExpandCropNumber(const std::string &pattern) {
+    std::string out = pattern;
+    for (size_t at = out.find("{n}"); at != std::string::npos; at = out.find("{n}", at)) out.replace(at, 3, "N");
+    return out;
+}
+
+/*
+ * CheckPageOptions: the values of the page options, into settings.
+ * Notes
+ *   1. --overlay's format is its extension's; --crops must number its
+ *      files ({n}); --dpi lies in the range a PDF page is drawn at.
+ */
+bool CheckPageOptions(const Arguments &args, Settings *settings, std::string *error) {
+    if (args.haveOverlay && !PictureFormatFor(args.overlay, &settings->overlayFormat, error)) return false;
+    if (args.haveCrops && args.crops.find("{n}") == std::string::npos) {
+        *error = "--crops " + args.crops + ": the name needs {n}, the rectangle's number";
+        return false;
+    }
+    if (args.haveDpi && !ParseCount(args.dpi, kMinPdfDpi, kMaxPdfDpi, &settings->dpi)) {
+        *error = "--dpi needs a resolution from " + std::to_string(kMinPdfDpi) + " to " + std::to_string(kMaxPdfDpi) +
+                 ", not " + args.dpi;
+        return false;
+    }
+    return true;
+}
+
+// The lines of a list of input names: one a line, blank lines left out.
+bool ReadNameList(const std::string &path, const std::string &text, std::vector<std::string> *names,
+                  std::string *error) {
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string name = text.substr(start, end - start);
+        start = end + 1;
+        if (!name.empty() && name.back() == '\r') name.pop_back();
+        if (name.empty()) continue;
+        if (name.find('\0') != std::string::npos) {
+            *error = path + ": not a list of file names (a NUL byte)";
+            return false;
+        }
+        names->push_back(name);
+    }
+    return true;
+}
+
+// All of standard input.
+bool ReadStandardInput(std::string *bytes, std::string *error) {
+    char buffer[65536];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, stdin)) > 0) bytes->append(buffer, n);
+    if (ferror(stdin) != 0) {
+        *error = std::string("-: cannot read standard input: ") + strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+/*
+ * GatherInputs: the names to list, in order: the arguments with each @FILE
+ * replaced by its names, then --list's.
+ * Notes
+ *   1. A list named "-" is read from standard input; an input "-" is one
+ *      image read from it. Standard input serves one of them, once.
+ *   2. Names in a list are taken as they are (folders too), never as
+ *      further lists or options.
+ */
+bool GatherInputs(const Arguments &args, std::vector<std::string> *names,
+                  std::shared_ptr<const std::string> *standardInput, std::string *error) {
+    bool stdinTaken = false;
+    const auto takeStdin = [&](const std::string &what) {
+        if (stdinTaken) {
+            *error = "standard input is read once: " + what + " cannot read it again";
+            return false;
+        }
+        stdinTaken = true;
+        return true;
+    };
+    const auto readList = [&](const std::string &path) {
+        std::string text;
+        if (path == "-") {
+            if (!takeStdin("the list -") || !ReadStandardInput(&text, error)) return false;
+        } else if (!ReadWholeFile(path, &text, error)) {
+            return false;
+        }
+        return ReadNameList(path, text, names, error);
+    };
+    for (const std::string &input : args.inputs) {
+        if (input.size() > 1 && input[0] == '@') {
+            if (!readList(input.substr(1))) return false;
+        } else {
+            names->push_back(input);
+        }
+    }
+    if (args.haveList && !readList(args.list)) return false;
+    size_t dashes = 0;
+    for (const std::string &name : *names) dashes += name == "-" ? 1 : 0;
+    if (dashes > 1) {
+        *error = "- is given twice: standard input holds one image";
+        return false;
+    }
+    if (dashes == 1) {
+        auto bytes = std::make_shared<std::string>();
+        if (!takeStdin("the image -") || !ReadStandardInput(bytes.get(), error)) return false;
+        *standardInput = bytes;
+    }
+    return true;
+}
+
+/*
+ * PickPages: the tasks of the pages --pages picks (counted from 1 in each
+ * file), numbered anew in batch order.
+ * Notes
+ *   1. A file that could not be counted keeps its one failing task; a file
+ *      none of whose pages is picked becomes one task that fails, naming
+ *      its page count, so nothing is skipped silently.
+ */
+bool PickPages(const std::string &text, std::vector<PageTask> *tasks, std::string *error) {
+    std::vector<PageRange> ranges;
+    if (!ParsePageList(text, &ranges, error)) {
+        *error = "--pages " + text + ": " + *error;
+        return false;
+    }
+    std::vector<PageTask> picked;
+    for (size_t i = 0; i < tasks->size();) {
+        const PageTask &first = (*tasks)[i];
+        const size_t end = i + static_cast<size_t>(std::max(1, first.pageCount));
+        if (!first.failure.empty()) {
+            picked.push_back(first);
+        } else {
+            const std::vector<int> pages = PickedPages(ranges, first.pageCount);
+            for (int p : pages) picked.push_back((*tasks)[i + static_cast<size_t>(p)]);
+            if (pages.empty()) {
+                PageTask none = first;
+                none.failure = first.file + ": --pages " + text + " picks none of its " +
+                               std::to_string(first.pageCount) + (first.pageCount == 1 ? " page" : " pages");
+                picked.push_back(none);
+            }
+        }
+        i = std::min(end, tasks->size());
+    }
+    for (size_t i = 0; i < picked.size(); ++i) picked[i].sequence = static_cast<int>(i);
+    *tasks = std::move(picked);
+    return true;
 }
 
 int Run(int argc, char **argv) {
@@ -432,30 +635,71 @@ int Run(int argc, char **argv) {
     settings.engine.noRecognizer = args.noRecognizer;
     settings.engine.haveRecognizer = args.haveRecognizer;
     settings.engine.recognizer = args.recognizer;
-    settings.format = args.json ? OutputFormat::Json : args.hocr ? OutputFormat::Hocr : OutputFormat::Plain;
+    settings.format = args.json   ? OutputFormat::Json
+                      : args.hocr ? OutputFormat::Hocr
+                      : args.tsv  ? OutputFormat::Tsv
+                                  : OutputFormat::Plain;
     settings.trace = args.haveTrace;
     settings.printLayout = args.havePrintLayout;
     settings.overlay = args.haveOverlay;
     settings.showCells = args.showCells;
     settings.deskew = !args.noDeskew;
     settings.rotate = !args.noRotate;
+    settings.crops = args.haveCrops;
+    settings.read = args.read;
+    if (!CheckPageOptions(args, &settings, &error)) {
+        FailUsage(error);
+        return kExitBadInput;
+    }
+    if (args.read && !CheckTextReader(&error)) {
+        Fail(error);
+        return kExitBadInput;
+    }
 
+    std::vector<std::string> named;
+    std::shared_ptr<const std::string> standardInput;
+    if (!GatherInputs(args, &named, &standardInput, &error)) {
+        Fail(error);
+        return kExitBadInput;
+    }
     std::vector<std::string> files, skipped;
-    if (!ListInputs(args.inputs, &files, &error, &skipped)) {
+    if (!ListInputs(named, &files, &error, &skipped)) {
         Fail(error);
         return kExitBadInput;
     }
     for (const std::string &entry : skipped) Fail("warning: " + entry);
     if (files.empty()) {
-        FailUsage("no image file in " + args.inputs[0]);
+        FailUsage(named.empty() ? std::string("no page given") : "no image file in " + named[0]);
         return kExitBadInput;
     }
 
     Batch batch;
     batch.args = &args;
     batch.settings = &settings;
-    batch.tasks = PlanTasks(files);
-    settings.batch = batch.tasks.size() > 1;
+    batch.tasks = PlanTasks(files, standardInput);
+    if (args.havePages && !PickPages(args.pages, &batch.tasks, &error)) {
+        FailUsage(error);
+        return kExitBadInput;
+    }
+    settings.batch = args.withFilename || (!args.noFilename && batch.tasks.size() > 1);
+    const bool layoutTemplate = IsTemplate(args.layout);
+    if (args.haveLayout && layoutTemplate)
+        for (PageTask &task : batch.tasks) task.layout = ExpandName(args.layout, task);
+    if (args.haveCrops) {
+        // Checked with {n} as a fixed word: pages whose crops would share names.
+        std::vector<std::string> cropNames;
+        OutputOption crops = NameOutputs(ExpandCropNumber(args.crops), "--crops", false, batch.tasks, &cropNames);
+        std::map<std::string, size_t> seen;
+        for (size_t i = 0; i < cropNames.size(); ++i) {
+            const auto it = seen.find(cropNames[i]);
+            if (it != seen.end()) {
+                FailUsage("--crops " + args.crops + ": " + batch.tasks[it->second].label + " and " +
+                          batch.tasks[i].label + " would both be written to " + cropNames[i] + " (use {name} and {page})");
+                return kExitBadInput;
+            }
+            seen[cropNames[i]] = i;
+        }
+    }
     std::vector<OutputOption> outputs;
     if (args.haveTrace) outputs.push_back(NameOutputs(args.trace, "--trace", true, batch.tasks, &batch.traceNames));
     if (args.havePrintLayout)
@@ -464,7 +708,9 @@ int Run(int argc, char **argv) {
         outputs.push_back(NameOutputs(args.overlay, "--overlay", false, batch.tasks, &batch.overlayNames));
     std::vector<std::string> labels, inputs = files;
     for (const PageTask &task : batch.tasks) labels.push_back(task.label);
-    if (args.haveLayout) inputs.push_back(args.layout);
+    if (args.haveLayout && !layoutTemplate) inputs.push_back(args.layout);
+    for (const PageTask &task : batch.tasks)
+        if (!task.layout.empty()) inputs.push_back(task.layout);
     if (args.haveRecognizer) inputs.push_back(args.recognizer);
     if (!CheckOutputs(outputs, labels, inputs, &error)) {
         FailUsage(error);
@@ -477,7 +723,7 @@ int Run(int argc, char **argv) {
         Fail(batch.tasks[0].failure);
         return kExitBadInput;
     }
-    if (args.haveLayout) {
+    if (args.haveLayout && !layoutTemplate) {
         settings.haveLayout = true;
         if (!ReadGivenLayout(args.layout, &settings.given, &error)) {
             Fail(error);
