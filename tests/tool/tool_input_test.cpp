@@ -2,6 +2,7 @@
 // form and each refusal with the reason it gives.
 #include <gtest/gtest.h>
 #include <stdio.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -210,7 +211,8 @@ TEST(ToolLayout, ReadsAFileInChunks) {
     for (int32_t b = 0; b < 4000; ++b) big.blocks.push_back({0, -b, 1000000 + b, {{b, 2 * b}, {-b, b + 7}}});
     const std::string text = LayoutToJson(big);
     ASSERT_GT(text.size(), 3u * 65536);
-    const std::string path = testing::TempDir() + "/chunked.layout.json";
+    // Named for this process: test trees of other builds may run at the same time.
+    const std::string path = testing::TempDir() + "/chunked." + std::to_string(getpid()) + ".layout.json";
     const auto readBack = [&](const std::string &contents, PageLayout *layout, std::string *error) {
         FILE *file = fopen(path.c_str(), "wb");
         if (file == nullptr || fwrite(contents.data(), 1, contents.size(), file) != contents.size()) return false;
