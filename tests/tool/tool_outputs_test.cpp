@@ -204,6 +204,10 @@ TEST_F(ToolOutputs, BadOutputPlansAreRefusedBeforeAnyWork) {
         EXPECT_TRUE(AllFiles("o").empty());
     }
     EXPECT_EQ(ReadFile(Path("in/a.pnm")), ReadFile(Path("page.pbm")));
+    // A device takes every page's files of every option.
+    const ToolResult sink = Run({"in", "--layout", "layout.json", "--trace", "/dev/null", "--print-layout", "/dev/null"});
+    EXPECT_EQ(sink.status, 0);
+    EXPECT_TRUE(sink.errLines.empty());
     // {ext} tells apart the inputs that differ only in their extension.
     const ToolResult r = Run({"in", "--layout", "layout.json", "--trace", "o/{name}.{ext}.json"});
     EXPECT_EQ(r.status, 0);

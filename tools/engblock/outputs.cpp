@@ -97,6 +97,8 @@ bool CheckOutputs(const std::vector<OutputOption> &options, const std::vector<st
             }
             const FileFacts f = name == kStandardOutput ? StatDescriptor(1) : StatFile(name);
             const std::string id = f.identity && f.kind != FileKind::Absent ? Identity(f) : "";
+            // A device or a pipe (/dev/null) may take every page's file.
+            if (f.kind == FileKind::Other && name != kStandardOutput) continue;
             const Use *clash = nullptr;
             const auto sameName = byName.find(name);
             if (sameName != byName.end()) clash = &sameName->second;

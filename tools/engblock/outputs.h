@@ -39,7 +39,7 @@ struct OutputOption {
  * Notes
  *   1. No two pages and no two options may name one file (by name, or by
  *      being the same existing file); "-" is allowed once, by an option that
- *      takes it.
+ *      takes it. An existing device or pipe (/dev/null) may be named by all.
  *   2. Every output's folder must exist; an existing output may not be a
  *      folder.
  *   3. No output may be one of the inputs (the same device and inode as a
