@@ -4,6 +4,7 @@
  *     SniffFormat       what a file holds, from its first bytes
  *     CheckPngChunks    a PNG's chunks whole, their checksums right
  *     CheckPngData      its image data inflating to exactly its rows
+ *     PngForDecoding    only the chunks that make its pixels, for the decoder
  *     DecodedBytes      a page's pixels in Leptonica's rows, from its header
  *     CheckTiffData     a TIFF page's strips or tiles inside the file, enough
  *                       of them to fill the page; libtiff's messages caught
@@ -268,6 +269,34 @@ bool CheckPngData(const uint8_t *data, size_t size, std::string *why) {
         return false;
     }
     return true;
+}
+
+/*
+ * PngForDecoding: the PNG with only the chunks that make its pixels (IHDR,
+ * PLTE, tRNS, IDAT, IEND) and its resolution (pHYs).
+ * Notes
+ *   1. libpng prints its own "libpng warning: ..." lines for ancillary chunks
+ *      it dislikes (a colour profile that is too short, a gamma out of range,
+ *      a bad text chunk) while Leptonica's reader goes on, and Leptonica
+ *      offers no hook for them. The pixels read are the same without these
+ *      chunks, since Leptonica applies no colour profile or gamma; so the
+ *      decoder never sees them and the tool's lines stay the only ones.
+ *   2. The chunks are whole (CheckPngChunks ran first, or the file is taken
+ *      as it is when a chunk runs past its end).
+ */
+std::string PngForDecoding(const uint8_t *data, size_t size) {
+    static const char *const kKept[] = {"IHDR", "PLTE", "tRNS", "IDAT", "IEND", "pHYs"};
+    std::string out(reinterpret_cast<const char *>(data), size < 8 ? size : 8);
+    for (size_t at = 8; size >= 12 && at <= size - 12;) {
+        const size_t length = BigEndian32(data + at);
+        if (length > size - at - 12) return std::string(reinterpret_cast<const char *>(data), size);
+        const uint8_t *type = data + at + 4;
+        for (const char *kept : kKept)
+            if (memcmp(type, kept, 4) == 0) out.append(reinterpret_cast<const char *>(data + at), 12 + length);
+        if (memcmp(type, "IEND", 4) == 0) break;
+        at += 12 + length;
+    }
+    return out;
 }
 
 bool TooLarge(int64_t width, int64_t height) { return width > kMaxPageSide || height > kMaxPageSide; }
@@ -831,6 +860,9 @@ bool ReadImagePageFrom(const std::string &path, const ImageBytes &image, int ind
                                  : pixReadMemTiff(data, bytes.size(), index));
         why = tiffError.empty() ? std::string() : "cannot decode the TIFF page " + std::to_string(index) + ": " + tiffError;
         if (!why.empty()) pix.reset();
+    } else if (format == IFF_PNG) {
+        const std::string png = PngForDecoding(data, bytes.size());
+        pix.reset(pixReadMem(reinterpret_cast<const l_uint8 *>(png.data()), png.size()));
     } else {
         pix.reset(pixReadMem(data, bytes.size()));
     }
@@ -861,6 +893,10 @@ PixPtr ReadPictureInMemory(const std::string &bytes, int index) {
     int format = IFF_UNKNOWN;
     const Kind kind = SniffFormat(data, bytes.size(), &format);
     if (kind == Kind::Tiff) return PixPtr(pixReadMemTiff(data, bytes.size(), index));
+    if (kind == Kind::Leptonica && index == 0 && format == IFF_PNG) {
+        const std::string png = PngForDecoding(data, bytes.size());
+        return PixPtr(pixReadMem(reinterpret_cast<const l_uint8 *>(png.data()), png.size()));
+    }
     if (kind == Kind::Leptonica && index == 0) return PixPtr(pixReadMem(data, bytes.size()));
     return PixPtr();
 }

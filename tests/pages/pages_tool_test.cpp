@@ -433,6 +433,31 @@ TEST_F(PagesTool, PagesOverTheBudgetOrShortOfDataAreRefusedBeforeDecoding) {
     EXPECT_EQ(run({"whole.png"}).status, 0);
 }
 
+// Ancillary chunks that libpng complains about while it decodes (a colour
+// profile too short to be one, a gamma of zero) leave the page as it is
+// read without them, and nothing but the tool's own lines on standard error.
+TEST_F(PagesTool, PngChunksTheDecoderWarnsAboutAreLeftOut) {
+    PixPtr pix = ExamplePix("page-ko");
+    PixPtr grey(pixConvert1To8(nullptr, pix.get(), 255, 0));
+    WritePix("plain.png", grey.get(), IFF_PNG);
+    const std::string png = ReadFile(Path("plain.png"));
+    const size_t afterHeader = 8 + 12 + 13;
+    const std::string extras[] = {Chunk("iCCP", std::string("bogus\0\0", 7) + "\x78\x9c\x03\x00\x00\x00\x00\x01"),
+                                  Chunk("gAMA", Be32(0))};
+    const Result plain = Run({"plain.png", "--json"});
+    ASSERT_EQ(plain.status, 0);
+    for (const std::string &extra : extras) {
+        SCOPED_TRACE(extra.substr(4, 4));
+        Write("extra.png", png.substr(0, afterHeader) + extra + png.substr(afterHeader));
+        const Result r = Run({"extra.png", "--json"});
+        EXPECT_EQ(r.status, 0);
+        EXPECT_TRUE(r.errLines.empty()) << r.errLines[0];
+        std::string expected = plain.out;
+        expected.replace(expected.find("plain.png"), 9, "extra.png");
+        EXPECT_EQ(r.out, expected);
+    }
+}
+
 TEST_F(PagesTool, HocrLayoutsAndOutputs) {
     CopyExample("page-zh", "page.pbm");
     const Result withJson = Run({"page.pbm", "--layout", kExamples + "page-zh.layout.json"});
