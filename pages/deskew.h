@@ -21,6 +21,7 @@
 
 #include <stdint.h>
 
+#include "host/page_geometry.h"
 #include "host/page_image.h"
 
 namespace engblock {
@@ -37,10 +38,7 @@ constexpr double kMinDeskewAngle = 0.1;
 // angle under kMinDeskewAngle.
 constexpr double kMinSkewConfidence = 1.5;
 
-// A box with exclusive right and bottom.
-struct Box {
-    int32_t left = 0, top = 0, right = 0, bottom = 0;
-};
+using engblock::Box;
 
 /*
  * PageTransform: where the straightened page lies on the page as read.
@@ -55,15 +53,7 @@ struct Box {
  *      inputWidth x inputHeight page that was straightened; ToInput undoes
  *      that turn last. FromInput starts from the turned page.
  */
-struct PageTransform {
-    bool rotated = false;
-    double degrees = 0;
-    int32_t inputWidth = 0, inputHeight = 0;
-    int32_t padX = 0, padY = 0;
-    int32_t width = 0, height = 0;  // the straightened page
-    int32_t quarterTurns = 0;
-    int32_t readWidth = 0, readHeight = 0;
-
+struct PageTransform : PageGeometry {
     // The bounding box of the box's corners on the page as read, clipped to
     // it; empty boxes stay empty.
     Box ToInput(const Box &box) const;

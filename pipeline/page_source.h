@@ -33,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "host/page_geometry.h"
 #include "host/page_image.h"
 #include "host/page_layout.h"
 
@@ -43,29 +44,17 @@ extern const bool kReadsImages;
 extern const bool kReadsText;
 extern const int kMinPdfDpi, kMaxPdfDpi;
 
-// A box with exclusive right and bottom.
-struct Box {
-    int32_t left = 0, top = 0, right = 0, bottom = 0;
-};
+using engblock::Box;
 
 /*
  * PageMapping: where the page the engine sees (straightened) lies on the
  * page as read.
  * Notes
- *   1. The fields are those of the page library's transform (pages/deskew.h):
- *      the page as read centred on a canvas padX, padY larger on each side,
- *      turned by degrees about the canvas's centre.
+ *   1. The fields are those of the page library's transform (pages/deskew.h),
+ *      in host/page_geometry.h.
  *   2. With no turn (rotated false) ToInput returns the box unchanged.
  */
-struct PageMapping {
-    bool rotated = false;
-    double degrees = 0;
-    int32_t inputWidth = 0, inputHeight = 0;
-    int32_t padX = 0, padY = 0;
-    int32_t width = 0, height = 0;  // the straightened page
-    int32_t quarterTurns = 0;        // the page as read turned first (clockwise)
-    int32_t readWidth = 0, readHeight = 0;  // the page as read
-
+struct PageMapping : PageGeometry {
     // The bounding box of the box's corners on the page as read, clipped to
     // it; empty boxes stay empty.
     Box ToInput(const Box &box) const;

@@ -58,53 +58,17 @@ struct PagePicture {
 
 namespace {
 
-pages::Box ToPages(const Box &b) {
-    pages::Box out;
-    out.left = b.left;
-    out.top = b.top;
-    out.right = b.right;
-    out.bottom = b.bottom;
-    return out;
-}
-
-Box FromPages(const pages::Box &b) {
-    Box out;
-    out.left = b.left;
-    out.top = b.top;
-    out.right = b.right;
-    out.bottom = b.bottom;
-    return out;
-}
-
+// The page library's transform and the pipeline's mapping share their fields
+// (host/page_geometry.h): each is the other's fields with its own calls.
 pages::PageTransform ToPages(const PageMapping &m) {
     pages::PageTransform t;
-    t.rotated = m.rotated;
-    t.degrees = m.degrees;
-    t.inputWidth = m.inputWidth;
-    t.inputHeight = m.inputHeight;
-    t.padX = m.padX;
-    t.padY = m.padY;
-    t.width = m.width;
-    t.height = m.height;
-    t.quarterTurns = m.quarterTurns;
-    t.readWidth = m.readWidth;
-    t.readHeight = m.readHeight;
+    static_cast<PageGeometry &>(t) = m;
     return t;
 }
 
 PageMapping FromPages(const pages::PageTransform &t) {
     PageMapping m;
-    m.rotated = t.rotated;
-    m.degrees = t.degrees;
-    m.inputWidth = t.inputWidth;
-    m.inputHeight = t.inputHeight;
-    m.padX = t.padX;
-    m.padY = t.padY;
-    m.width = t.width;
-    m.height = t.height;
-    m.quarterTurns = t.quarterTurns;
-    m.readWidth = t.readWidth;
-    m.readHeight = t.readHeight;
+    static_cast<PageGeometry &>(m) = t;
     return m;
 }
 
@@ -128,7 +92,7 @@ bool ReadHead(const std::string &file, std::string *head) {
 
 }  // namespace
 
-Box PageMapping::ToInput(const Box &box) const { return FromPages(ToPages(*this).ToInput(ToPages(box))); }
+Box PageMapping::ToInput(const Box &box) const { return ToPages(*this).ToInput(box); }
 
 bool ParseLayoutFinder(const std::string &name, LayoutFinder *finder) {
     pages::LayoutFinder found;
@@ -387,9 +351,7 @@ bool StraightenWithLayout(const std::string &label, const std::string &file, con
 }
 
 HalfTurn CheckHalfTurn(const PageImage &page, const std::vector<Box> &words, int32_t *upright, int32_t *turned) {
-    std::vector<pages::Box> boxes;
-    for (const Box &w : words) boxes.push_back(ToPages(w));
-    const pages::TurnVotes votes = pages::CountTurnVotes(page, boxes);
+    const pages::TurnVotes votes = pages::CountTurnVotes(page, words);
     *upright = votes.upright;
     *turned = votes.turned;
     return JudgeHalfTurn(votes.upright, votes.turned);
@@ -451,12 +413,12 @@ bool DrawOverlay(const PageImage &page, const std::vector<Box> &lines, const std
                  const std::vector<OverlayCell> &cells, bool showCells, PictureFormat format, std::string *bytes,
                  std::string *error) {
     pages::OverlayContent content;
-    for (const Box &line : lines) content.lines.push_back(ToPages(line));
-    for (const Box &block : blocks) content.blocks.push_back(ToPages(block));
+    content.lines = lines;
+    content.blocks = blocks;
     content.showCells = showCells;
     for (const OverlayCell &c : cells) {
         pages::OverlayCell cell;
-        cell.box = ToPages(c.box);
+        cell.box = c.box;
         cell.kind = c.kind;
         content.cells.push_back(cell);
     }
@@ -471,7 +433,7 @@ bool CropRectangles(const PagePicture &picture, const std::vector<Box> &boxes, s
     pngs->clear();
     for (const Box &box : boxes) {
         pngs->emplace_back();
-        if (!pages::CropPng(picture.pix.get(), ToPages(box), &pngs->back(), error)) return false;
+        if (!pages::CropPng(picture.pix.get(), box, &pngs->back(), error)) return false;
     }
     return true;
 }
@@ -499,10 +461,8 @@ bool ReadRectanglesText(const PagePicture &picture, const std::vector<Box> &boxe
                         std::vector<TextRead> *texts, std::string *error) {
     pages::LineReader *reader = ThreadReader(error);
     if (reader == nullptr) return false;
-    std::vector<pages::Box> pageBoxes;
-    for (const Box &b : boxes) pageBoxes.push_back(ToPages(b));
     std::vector<pages::ReadLine> lines;
-    if (!pages::ReadRectangles(reader, picture.pix.get(), pageBoxes, static_cast<int>(dpi + 0.5), &lines, error))
+    if (!pages::ReadRectangles(reader, picture.pix.get(), boxes, static_cast<int>(dpi + 0.5), &lines, error))
         return false;
     texts->clear();
     for (const pages::ReadLine &line : lines) {
