@@ -32,6 +32,7 @@
 #include "engine/block_finder.h"
 #include "engine/global_block.h"
 #include "engine/numeric.h"
+#include "engine/reading_memo.h"
 #include "engine/stages.h"
 
 namespace engblock {
@@ -1343,6 +1344,8 @@ EngBlock *BlockFinder::FindBlocksRefined(Cell *cells, int32_t cellCount, uint8_t
     } recognizer = {RecognizerSession()};
     RecognizerSession &session = recognizer.session;
     OpenRecognizer(&session, cellCount, true);
+    ReadingMemo memo;
+    session.memo = &memo;
     if ((refinements_ & kRefineVerify) == 0)
         RelabelWithRecognizer(groupCount, groups, cellCount, cells, &stats, store, &session);
     Report(EngineStage::Relabelled, cells, cellCount, &stats, groups, groupCount, 0);
