@@ -11,16 +11,17 @@
  *     ReadTexts        --read: the text of every rectangle
  *     TsvRows          --tsv: the layout's rows and the rectangles'
  *     RunEngine        layout and engine over one page
- *     ChecksHalfTurn, HalfTurnedLayout, TurnBackIfUpsideDown   an upside-down
- *                      page found by its Latin letters and run again turned
+ *     ChecksHalfTurn, HalfTurnedLayout, RunTurned, TurnBackIfUpsideDown,
+ *     TurnBackIfSideways   a page found upside down or on its side (its
+ *                      marks, its Latin letters, its strokes) and run turned
  *     RunPage          the steps in order, outputs in memory
  *     FailedPageRecord the JSON record of a page that failed
  *
  * Coordinates: the engine sees the page turned upright (when it lay upside
- * down) and then straightened; every rectangle, the printed layout and the
- * overlay are mapped back to the page as read (the bounding box of each
+ * down or on its side) and then straightened; every rectangle, the printed
+ * layout and the overlay are mapped back to the page as read (the bounding box of each
  * turned box). The trace keeps the engine's own coordinates and gives the
- * half turn and the angle.
+ * quarter turns and the angle.
  */
 #include "pipeline/page_run.h"
 
@@ -274,7 +275,8 @@ bool RunEngine(const PageTask &task, const Settings &settings, const PageImage &
 }
 
 /*
- * ChecksHalfTurn: whether the page is checked for lying upside down.
+ * ChecksHalfTurn: whether the page is checked for lying upside down (and,
+ * with no layout given, on its side).
  * Notes
  *   1. As StraightensGivenLayout: with a layout given, only a page the
  *      image library decoded and never in the exact mode.
@@ -311,16 +313,67 @@ std::vector<Box> ToBoxes(const std::vector<FoundBlock> &found) {
     return boxes;
 }
 
+// The votes of a pass: the marks of the lines it used, the letters of the
+// words it found.
+void PassVotes(const EngineRun &run, int32_t *upright, int32_t *turned) {
+    CheckHalfTurn(run.work, run.layout, ToBoxes(run.found), upright, turned);
+}
+
 /*
- * TurnBackIfUpsideDown: the page judged by the Latin words of the engine's
- * pass over it as it lies; an upside-down page is turned by 180° (with
- * its given layout) and run again.
+ * RunTurned: a pass over the page turned clockwise by quarters quarter
+ * turns, *run mapped back to the page as read.
+ * Notes
+ *   1. A given layout (its own file, or every page's) is turned with a half
+ *      turn; quarter turns are only tried with no layout given
+ *      (TurnBackIfSideways), as a layout's lines run across.
+ *   2. The turn comes before the straightening in that pass, as the mapping
+ *      undoes them.
+ */
+bool RunTurned(const PageTask &task, const Settings &settings, const PageImage &page, bool decoded, int32_t quarters,
+               EngineRun *run, std::string *error) {
+    PageImage turnedPage;
+    if (!TurnPageQuarters(page, quarters, &turnedPage)) {
+        *error = task.label + ": out of memory while turning the page";
+        return false;
+    }
+    Settings again = settings;
+    PageTask turnedTask = task;
+    if (settings.haveLayout || !task.layout.empty()) {
+        GivenLayout own;
+        if (!task.layout.empty() && !ReadGivenLayout(task.layout, &own, error)) return false;
+        PageLayout asRead;
+        std::string why;
+        if (!TakeGivenLayout(task.layout.empty() ? settings.given : own, task.file, task.page, page, &asRead, &why)) {
+            *error = task.label + ": " + why;
+            return false;
+        }
+        again.haveLayout = true;
+        again.given = GivenLayout();
+        again.given.json = HalfTurnedLayout(asRead, page.width, page.height);
+        turnedTask.layout.clear();
+    }
+    std::string warning;
+    if (!RunEngine(turnedTask, again, turnedPage, decoded, run, &warning, error)) return false;
+    run->mapping.quarterTurns = quarters;
+    run->mapping.readWidth = page.width;
+    run->mapping.readHeight = page.height;
+    if (!run->mapping.rotated) {
+        run->mapping.inputWidth = run->mapping.width = turnedPage.width;
+        run->mapping.inputHeight = run->mapping.height = turnedPage.height;
+    }
+    run->recorder.SetTurn(90 * quarters);
+    return true;
+}
+
+/*
+ * TurnBackIfUpsideDown: the page judged by the marks and the Latin words of
+ * the engine's pass over it as it lies; an upside-down page is turned by
+ * 180° (with its given layout) and run again.
  * Notes
  *   1. The judging reuses the pass the page needs anyway, so an upright
- *      page costs only the counting of its words' letters; a turned page
- *      costs a second pass. The turn comes before the straightening in that
- *      pass, as the mapping undoes them.
- *   2. A page whose letters lean towards upside down is turned and run
+ *      page costs only the counting of its marks and its words' letters; a
+ *      turned page costs a second pass.
+ *   2. A page whose votes lean towards upside down is turned and run
  *      again; the votes of both passes together must settle it (JudgeTurn)
  *      and the half turn must lean upright in its own pass, else the page
  *      is kept as it lies with one warning (unless it has one already).
@@ -329,67 +382,75 @@ std::vector<Box> ToBoxes(const std::vector<FoundBlock> &found) {
 bool TurnBackIfUpsideDown(const PageTask &task, const Settings &settings, const PageImage &page, bool decoded,
                           EngineRun *run, PageResult *result) {
     int32_t upright = 0, turned = 0;
-    CheckHalfTurn(run->work, ToBoxes(run->found), &upright, &turned);
+    PassVotes(*run, &upright, &turned);
     if (turned <= upright) return true;
-    PageImage halfTurned;
-    if (!TurnPageHalf(page, &halfTurned)) {
-        result->error = task.label + ": out of memory while turning the page";
-        return false;
-    }
-    Settings again = settings;
-    PageTask turnedTask = task;
-    if (settings.haveLayout || !task.layout.empty()) {
-        // The layout the page came with (its own file, or every page's),
-        // turned with it.
-        GivenLayout own;
-        if (!task.layout.empty() && !ReadGivenLayout(task.layout, &own, &result->error)) return false;
-        PageLayout asRead;
-        std::string why;
-        if (!TakeGivenLayout(task.layout.empty() ? settings.given : own, task.file, task.page, page, &asRead, &why)) {
-            result->error = task.label + ": " + why;
-            return false;
-        }
-        again.haveLayout = true;
-        again.given = GivenLayout();
-        again.given.json = HalfTurnedLayout(asRead, page.width, page.height);
-        turnedTask.layout.clear();
-    }
     EngineRun second;
-    std::string warning;
-    if (!RunEngine(turnedTask, again, halfTurned, decoded, &second, &warning, &result->error)) return false;
-    // Both passes vote: the letters of the page as it lies for upside down,
-    // those of its half turn for upright. The half turn must lean upright
-    // itself: the engine's false finds among Hangul lean one way whichever
-    // way the page lies.
+    if (!RunTurned(task, settings, page, decoded, 2, &second, &result->error)) return false;
+    // Both passes vote: the page as it lies for upside down, its half turn
+    // for upright. The half turn must lean upright itself: the engine's
+    // false finds among Hangul lean one way whichever way the page lies.
     int32_t upright2 = 0, turned2 = 0;
-    CheckHalfTurn(second.work, ToBoxes(second.found), &upright2, &turned2);
+    PassVotes(second, &upright2, &turned2);
     if (upright2 <= turned2 || JudgeHalfTurn(upright + turned2, turned + upright2) != HalfTurn::Turned) {
         if (result->warning.empty())
             result->warning = task.label + ": the page may be upside down (" + std::to_string(turned + upright2) +
-                              " letter pairs of it and its half turn say so, " + std::to_string(upright + turned2) +
-                              " say upright); it is read as it lies";
+                              " marks and letter pairs of it and its half turn say so, " +
+                              std::to_string(upright + turned2) + " say upright); it is read as it lies";
         return true;
     }
-    second.mapping.quarterTurns = 2;
-    second.mapping.readWidth = page.width;
-    second.mapping.readHeight = page.height;
-    if (!second.mapping.rotated) {
-        second.mapping.inputWidth = second.mapping.width = page.width;
-        second.mapping.inputHeight = second.mapping.height = page.height;
-    }
-    second.recorder.SetTurn(180);
     *run = std::move(second);
     return true;
 }
 
+/*
+ * TurnBackIfSideways: a page with no layout given whose lines run down and
+ * whose glyphs lie on their side (PageLiesSideways) is run turned by 90°
+ * and, when that pass leans upside down, by 270°; *taken says whether one
+ * was kept.
+ * Notes
+ *   1. The 90° pass is kept when its votes settle upright (JudgeTurn). The
+ *      270° pass is kept when it leans upright itself and the votes of both
+ *      passes settle it, as a half turn is judged. Otherwise the page is run
+ *      as it lies, with the warning of a page whose lines run down.
+ *   2. A page of vertical text has its lines running down too, but its
+ *      glyphs stand upright: it is never tried turned.
+ */
+bool TurnBackIfSideways(const PageTask &task, const Settings &settings, const PageImage &page, bool decoded,
+                        EngineRun *run, PageResult *result, bool *taken) {
+    *taken = false;
+    if (settings.haveLayout || !task.layout.empty() || !PageLiesSideways(page)) return true;
+    EngineRun once;
+    if (!RunTurned(task, settings, page, decoded, 1, &once, &result->error)) return false;
+    int32_t upright = 0, turned = 0;
+    PassVotes(once, &upright, &turned);
+    if (JudgeHalfTurn(upright, turned) == HalfTurn::Upright) {
+        *run = std::move(once);
+        *taken = true;
+        return true;
+    }
+    if (turned <= upright) return true;
+    EngineRun thrice;
+    if (!RunTurned(task, settings, page, decoded, 3, &thrice, &result->error)) return false;
+    int32_t upright3 = 0, turned3 = 0;
+    PassVotes(thrice, &upright3, &turned3);
+    if (upright3 > turned3 && JudgeHalfTurn(upright3 + turned, turned3 + upright) == HalfTurn::Upright) {
+        *run = std::move(thrice);
+        *taken = true;
+    }
+    return true;
+}
 
 PageResult RunPageSteps(const PageTask &task, const Settings &settings, const PageImage &page, const PageRead &read) {
     PageResult result;
     const bool decoded = read.decoded;
     EngineRun run;
-    if (!RunEngine(task, settings, page, decoded, &run, &result.warning, &result.error)) return result;
-    if (ChecksHalfTurn(task, settings, decoded) && !TurnBackIfUpsideDown(task, settings, page, decoded, &run, &result))
-        return result;
+    const bool checks = ChecksHalfTurn(task, settings, decoded);
+    bool sideways = false;
+    if (checks && !TurnBackIfSideways(task, settings, page, decoded, &run, &result, &sideways)) return result;
+    if (!sideways) {
+        if (!RunEngine(task, settings, page, decoded, &run, &result.warning, &result.error)) return result;
+        if (checks && !TurnBackIfUpsideDown(task, settings, page, decoded, &run, &result)) return result;
+    }
     const PageLayout &layout = run.layout;
     const PageMapping &mapping = run.mapping;
     const TraceRecorder &recorder = run.recorder;

@@ -15,8 +15,8 @@
  *     GivenLayout         the user's layout: our JSON, or an hOCR document
  *     PageReading, PageRead   how a page is read, and what comes with its pixels
  *     CountPages, ReadPage, ReadGivenLayout, ParseGivenLayout, TakeGivenLayout,
- *     StraightenWithLayout, CheckHalfTurn, JudgeHalfTurn, TurnPageHalf,
- *     FindPageLayout,
+ *     StraightenWithLayout, CheckHalfTurn, JudgeHalfTurn, PageLiesSideways,
+ *     TurnPageQuarters, FindPageLayout,
  *     DrawOverlay         the steps of a page run that depend on the build
  *     PictureFormat, PictureFormatFor   the overlay's file format, by name
  *     CropRectangles, ReadRectanglesText, CheckTextReader   --crops and --read
@@ -145,19 +145,27 @@ bool StraightenWithLayout(const std::string &label, const std::string &file, con
                           std::string *why);
 
 /*
- * CheckHalfTurn: whether page (as the engine saw it) lies upside down, by the
- * letters of the Latin words found on it (pages/orientation.h); *upright
- * and *turned are the votes. Unsure in a build without the page library.
+ * CheckHalfTurn: whether page (as the engine saw it, with the layout it
+ * used) lies upside down, by the small marks at the foot or head of its
+ * lines and the letters of the Latin words found on it
+ * (pages/orientation.h); *upright and *turned are the votes. Unsure in a
+ * build without the page library.
  */
 enum class HalfTurn { Upright, Turned, Unsure };
-HalfTurn CheckHalfTurn(const PageImage &page, const std::vector<Box> &words, int32_t *upright, int32_t *turned);
+HalfTurn CheckHalfTurn(const PageImage &page, const PageLayout &layout, const std::vector<Box> &words,
+                       int32_t *upright, int32_t *turned);
 
 // The verdict of votes counted by CheckHalfTurn (summed over passes).
 HalfTurn JudgeHalfTurn(int32_t upright, int32_t turned);
 
-// *out is the page turned by 180°; false when memory runs out or the build
-// has no page library.
-bool TurnPageHalf(const PageImage &page, PageImage *out);
+// Whether the page's lines run down while its glyphs lie on their side: a
+// page turned by a quarter turn, not vertical text (pages/orientation.h).
+// False in a build without the page library.
+bool PageLiesSideways(const PageImage &page);
+
+// *out is the page turned clockwise by quarters quarter turns (1 to 3);
+// false when memory runs out or the build has no page library.
+bool TurnPageQuarters(const PageImage &page, int32_t quarters, PageImage *out);
 
 /*
  * FindPageLayout: a layout for a page that came without one.

@@ -9,7 +9,8 @@
  *     ParseGivenLayout       the same from the layout's text
  *     TakeGivenLayout        the JSON layout, or the hOCR page's, checked
  *     StraightenWithLayout   a skewed page turned with its given layout
- *     CheckHalfTurn, JudgeHalfTurn, TurnPageHalf   upside-down pages
+ *     CheckHalfTurn, JudgeHalfTurn, PageLiesSideways, TurnPageQuarters
+ *                      upside-down and sideways pages
  *                            (pages/orientation.h)
  *     FindPageLayout         straighten, then the projection or textlines finder
  *     DrawOverlay            the overlay picture, in the format asked for
@@ -350,8 +351,13 @@ bool StraightenWithLayout(const std::string &label, const std::string &file, con
     return true;
 }
 
-HalfTurn CheckHalfTurn(const PageImage &page, const std::vector<Box> &words, int32_t *upright, int32_t *turned) {
-    const pages::TurnVotes votes = pages::CountTurnVotes(page, words);
+HalfTurn CheckHalfTurn(const PageImage &page, const PageLayout &layout, const std::vector<Box> &words,
+                       int32_t *upright, int32_t *turned) {
+    const pages::TurnVotes letters = pages::CountTurnVotes(page, words);
+    const pages::TurnVotes marks = pages::CountMarkVotes(page, layout);
+    pages::TurnVotes votes;
+    votes.upright = letters.upright + marks.upright;
+    votes.turned = letters.turned + marks.turned;
     *upright = votes.upright;
     *turned = votes.turned;
     return JudgeHalfTurn(votes.upright, votes.turned);
@@ -368,9 +374,12 @@ HalfTurn JudgeHalfTurn(int32_t upright, int32_t turned) {
     }
 }
 
-bool TurnPageHalf(const PageImage &page, PageImage *out) {
-    *out = pages::TurnHalf(page);
-    return out->width == page.width && out->height == page.height;
+bool PageLiesSideways(const PageImage &page) { return pages::LiesSideways(page); }
+
+bool TurnPageQuarters(const PageImage &page, int32_t quarters, PageImage *out) {
+    *out = pages::TurnQuarters(page, quarters);
+    const bool across = (quarters & 1) != 0;
+    return out->width == (across ? page.height : page.width) && out->height == (across ? page.width : page.height);
 }
 
 bool FindPageLayout(const std::string &label, LayoutFinder finder, bool deskew, const PageImage &page,

@@ -5,7 +5,8 @@
  *     CountPages, ReadPage   one PBM page a file (or standard input's bytes)
  *     ReadGivenLayout, ParseGivenLayout   our JSON
  *     StraightenWithLayout   the layout as given: pages are never turned here
- *     CheckHalfTurn, JudgeHalfTurn   unsure, TurnPageHalf refuses: never run here
+ *     CheckHalfTurn, JudgeHalfTurn, PageLiesSideways   unsure, TurnPageQuarters
+ *                            refuses: never run here
  *     FindPageLayout         refuses: a layout must be given
  *     DrawOverlay, CropRectangles, ReadRectanglesText   refuse: the tool
  *                            refuses --overlay, --crops and --read before
@@ -67,14 +68,17 @@ bool StraightenWithLayout(const std::string &, const std::string &file, const Gi
     return TakeGivenLayout(given, file, index, page, layout, why);
 }
 
-HalfTurn CheckHalfTurn(const PageImage &, const std::vector<Box> &, int32_t *upright, int32_t *turned) {
+HalfTurn CheckHalfTurn(const PageImage &, const PageLayout &, const std::vector<Box> &, int32_t *upright,
+                       int32_t *turned) {
     *upright = *turned = 0;
     return HalfTurn::Unsure;
 }
 
 HalfTurn JudgeHalfTurn(int32_t, int32_t) { return HalfTurn::Unsure; }
 
-bool TurnPageHalf(const PageImage &, PageImage *) { return false; }
+bool PageLiesSideways(const PageImage &) { return false; }
+
+bool TurnPageQuarters(const PageImage &, int32_t, PageImage *) { return false; }
 
 bool FindPageLayout(const std::string &label, LayoutFinder, bool, const PageImage &, PageImage *, PageLayout *,
                     PageMapping *, std::string *, std::string *error) {
