@@ -7,9 +7,11 @@
  *     LineMarks        one line's small marks at its foot or head
  *     CountMarkVotes   every line of the layout
  *     JudgeTurn        the thresholds
+ *     JudgeCues, LeanOfCues   the marks first, then the letters
  *     StrokeBalance    run starts down the columns against along the rows
  *     LineBalance      Leptonica's row profiles of the page and its turn
- *     LiesSideways     lines down, strokes down
+ *     LiesSideways, MayLieSideways, MarksLieAside   lines down, strokes
+ *                      down, marks as vertical text's
  *     TurnQuarters     Leptonica's orthogonal turns
  */
 #include "pages/orientation.h"
@@ -136,7 +138,8 @@ void LineMarks(const PageImage &page, Pix *pix, Box line, TurnVotes *votes) {
         if (gapBefore == gapAfter) continue;
         const bool nearBefore = gapBefore < gapAfter;
         if (foot && nearBefore) ++votes->upright;
-        if (head && !nearBefore) ++votes->turned;
+        else if (head && !nearBefore) ++votes->turned;
+        else ++votes->aside;
     }
     boxaDestroy(&boxes);
 }
@@ -176,6 +179,30 @@ TurnVerdict JudgeTurn(const TurnVotes &votes) {
     if (lead >= margin) return TurnVerdict::Turned;
     if (-lead >= margin) return TurnVerdict::Upright;
     return TurnVerdict::Unsure;
+}
+
+namespace {
+
+TurnVerdict Lean(const TurnVotes &votes) {
+    if (votes.upright > votes.turned) return TurnVerdict::Upright;
+    if (votes.turned > votes.upright) return TurnVerdict::Turned;
+    return TurnVerdict::Unsure;
+}
+
+}  // namespace
+
+TurnVerdict JudgeCues(const TurnCues &cues) {
+    const TurnVerdict marks = JudgeTurn(cues.marks);
+    if (marks != TurnVerdict::Unsure) return marks;
+    const TurnVerdict letters = JudgeTurn(cues.letters);
+    const TurnVerdict lean = Lean(cues.marks);
+    if (letters != TurnVerdict::Unsure && lean != TurnVerdict::Unsure && lean != letters) return TurnVerdict::Unsure;
+    return letters;
+}
+
+TurnVerdict LeanOfCues(const TurnCues &cues) {
+    if (cues.marks.upright + cues.marks.turned >= kMinTurnVotes) return Lean(cues.marks);
+    return Lean(cues.letters);
 }
 
 double StrokeBalance(const PageImage &page) {
@@ -220,6 +247,10 @@ double LineBalance(const PageImage &page) {
 }
 
 bool LiesSideways(const PageImage &page) { return LineBalance(page) > 1.0 && StrokeBalance(page) < kSidewaysBalance; }
+
+bool MayLieSideways(const PageImage &page) { return StrokeBalance(page) < kUprightBalance; }
+
+bool MarksLieAside(const TurnVotes &marks) { return marks.aside > marks.upright + marks.turned; }
 
 PageImage TurnQuarters(const PageImage &page, int32_t quarters) {
     PixPtr pix = PixFromPage(page);

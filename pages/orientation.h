@@ -10,6 +10,8 @@
  *                          head of a page's lines
  *     TurnVerdict          upright, turned by a half turn, or unsure
  *     JudgeTurn            the verdict of the votes
+ *     TurnCues, JudgeCues, LeanOfCues   the marks' and the letters' votes
+ *                          together: the verdict, and which way they lean
  *     StrokeBalance        the page's strokes across against its strokes down
  *     LineBalance          the page's ink ordered in columns against in rows
  *     LiesSideways         lines down and glyphs lying on their side: a
@@ -51,6 +53,7 @@ namespace pages {
 struct TurnVotes {
     int32_t upright = 0;  // letter pairs with one foot, marks at the foot
     int32_t turned = 0;   // letter pairs with one head, marks at the head
+    int32_t aside = 0;    // marks lying as vertical text's do, turned
 };
 
 /*
@@ -84,7 +87,8 @@ TurnVotes CountTurnVotes(const PageImage &page, const std::vector<Box> &words);
  *      votes turned: top in the highest quarter, nothing below it, the ink
  *      after it nearer. A mark at the foot nearer the ink after it (or at
  *      the head nearer the ink before it) is how vertical text's marks lie
- *      when that page is turned: it votes neither way.
+ *      when that page is turned (they sit at the top right of their glyph
+ *      box): it votes neither way and counts aside.
  *   3. Chosen on the pages of seed 3 (quality/turned_pages.py): every
  *      upright page had more upright marks than turned ones (the least 7
  *      against 1), at 0.3 of the height the comma of some Chinese faces
@@ -114,6 +118,27 @@ constexpr int32_t kMinTurnVotes = 6;
 constexpr double kTurnMargin = 2.0;
 TurnVerdict JudgeTurn(const TurnVotes &votes);
 
+struct TurnCues {
+    TurnVotes marks;    // CountMarkVotes
+    TurnVotes letters;  // CountTurnVotes
+};
+
+/*
+ * JudgeCues: the marks' verdict when they settle it; otherwise the letters',
+ * unless the marks lean the other way (then Unsure).
+ * Notes
+ *   1. The marks come first: they are the page's own punctuation, while the
+ *      letters are those of the words the engine found, and its false finds
+ *      among Hangul (whose parts share their head) vote turned on upright
+ *      pages (seed 4 page 26: marks 16 upright, none turned; letters about
+ *      40 to 50 either way).
+ */
+TurnVerdict JudgeCues(const TurnCues &cues);
+
+// Which way the cues lean: the marks' way when they hold kMinTurnVotes,
+// else the letters'; Unsure when the votes are even.
+TurnVerdict LeanOfCues(const TurnCues &cues);
+
 /*
  * StrokeBalance: the runs of ink down the page's columns against the runs
  * along its rows (each run counted once, where it starts).
@@ -138,7 +163,9 @@ double LineBalance(const PageImage &page);
 /*
  * LiesSideways: the page's lines run down (LineBalance above 1) and its
  * strokes balance under kSidewaysBalance: a page turned by 90° or 270°, not
- * a page of vertical text, whose glyphs stand upright.
+ * a page of vertical text, whose glyphs stand upright. MayLieSideways: its
+ * strokes balance under kUprightBalance, so that a page whose turn is not
+ * settled otherwise may be tried turned by a quarter turn.
  * Notes
  *   1. Chosen on seed 3 and on twelve pages of vertical text of the
  *      real-text tuning documents (quality/vertical_pages.py): upright
@@ -152,6 +179,26 @@ double LineBalance(const PageImage &page);
  */
 constexpr double kSidewaysBalance = 0.99;
 bool LiesSideways(const PageImage &page);
+
+/*
+ * kUprightBalance: glyphs with more strokes across than down stand upright.
+ * Notes
+ *   1. A page of vertical text whose marks sit as a horizontal page's do
+ *      once it is turned by 90° (Korean, whose Latin full stops are set
+ *      sideways with their words; a Chinese face with no vertical forms,
+ *      whose full stop stays in the lower left) is told by its strokes
+ *      alone: such pages balance at 1.02 to 1.30. Upright pages of seeds 1
+ *      to 4 balance at 0.988 or more, so their quarter turns at 1.012 or
+ *      less: a page between 1 and that is read as it lies.
+ *   2. Vertical Chinese and Japanese with vertical forms are also told by
+ *      their marks lying aside (CountMarkVotes).
+ */
+constexpr double kUprightBalance = 1.0;
+bool MayLieSideways(const PageImage &page);
+
+// Whether the marks of a page turned by a quarter turn lie as those of
+// vertical text do: more aside than voting either way.
+bool MarksLieAside(const TurnVotes &marks);
 
 // The page turned clockwise by quarters quarter turns (0 to 3): one turn
 // takes pixel (x, y) to (h - 1 - y, x). An empty page when memory runs out.

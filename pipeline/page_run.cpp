@@ -12,8 +12,9 @@
  *     TsvRows          --tsv: the layout's rows and the rectangles'
  *     RunEngine        layout and engine over one page
  *     ChecksHalfTurn, HalfTurnedLayout, RunTurned, TurnBackIfUpsideDown,
- *     TurnBackIfSideways   a page found upside down or on its side (its
- *                      marks, its Latin letters, its strokes) and run turned
+ *     TryQuarterTurns, FindTurn   a page found upside down or on its side
+ *                      (its marks, its Latin letters, its strokes) and run
+ *                      turned
  *     RunPage          the steps in order, outputs in memory
  *     FailedPageRecord the JSON record of a page that failed
  *
@@ -28,6 +29,8 @@
 #include <stdint.h>
 
 #include <algorithm>
+#include <stdio.h>
+#include <stdlib.h>
 #include <new>
 #if !defined(_WIN32)
 #include <condition_variable>
@@ -315,9 +318,7 @@ std::vector<Box> ToBoxes(const std::vector<FoundBlock> &found) {
 
 // The votes of a pass: the marks of the lines it used, the letters of the
 // words it found.
-void PassVotes(const EngineRun &run, int32_t *upright, int32_t *turned) {
-    CheckHalfTurn(run.work, run.layout, ToBoxes(run.found), upright, turned);
-}
+TurnTally PassVotes(const EngineRun &run) { TurnTally t = CountTurnTally(run.work, run.layout, ToBoxes(run.found)); if (getenv("TURN_DEBUG")) fprintf(stderr, "DBG %dx%d marks %d/%d aside %d letters %d/%d\n", run.work.width, run.work.height, t.marksUpright, t.marksTurned, t.marksAside, t.lettersUpright, t.lettersTurned); return t; }
 
 /*
  * RunTurned: a pass over the page turned clockwise by quarters quarter
@@ -325,7 +326,7 @@ void PassVotes(const EngineRun &run, int32_t *upright, int32_t *turned) {
  * Notes
  *   1. A given layout (its own file, or every page's) is turned with a half
  *      turn; quarter turns are only tried with no layout given
- *      (TurnBackIfSideways), as a layout's lines run across.
+ *      (FindTurn), as a layout's lines run across.
  *   2. The turn comes before the straightening in that pass, as the mapping
  *      undoes them.
  */
@@ -368,74 +369,116 @@ bool RunTurned(const PageTask &task, const Settings &settings, const PageImage &
 /*
  * TurnBackIfUpsideDown: the page judged by the marks and the Latin words of
  * the engine's pass over it as it lies; an upside-down page is turned by
- * 180° (with its given layout) and run again.
+ * 180° (with its given layout) and run again. *settled: the pass as it lies
+ * settled upright, or the half turn was kept.
  * Notes
  *   1. The judging reuses the pass the page needs anyway, so an upright
  *      page costs only the counting of its marks and its words' letters; a
  *      turned page costs a second pass.
  *   2. A page whose votes lean towards upside down is turned and run
- *      again; the votes of both passes together must settle it (JudgeTurn)
+ *      again; the votes of both passes together must settle it (JudgeTally)
  *      and the half turn must lean upright in its own pass, else the page
  *      is kept as it lies with one warning (unless it has one already).
  *   3. False with result->error set when the second pass fails.
  */
 bool TurnBackIfUpsideDown(const PageTask &task, const Settings &settings, const PageImage &page, bool decoded,
-                          EngineRun *run, PageResult *result) {
-    int32_t upright = 0, turned = 0;
-    PassVotes(*run, &upright, &turned);
-    if (turned <= upright) return true;
+                          EngineRun *run, PageResult *result, bool *settled) {
+    const TurnTally asLies = PassVotes(*run);
+    *settled = JudgeTally(asLies) == HalfTurn::Upright;
+    if (LeanOfTally(asLies) != HalfTurn::Turned) return true;
     EngineRun second;
     if (!RunTurned(task, settings, page, decoded, 2, &second, &result->error)) return false;
     // Both passes vote: the page as it lies for upside down, its half turn
     // for upright. The half turn must lean upright itself: the engine's
     // false finds among Hangul lean one way whichever way the page lies.
-    int32_t upright2 = 0, turned2 = 0;
-    PassVotes(second, &upright2, &turned2);
-    if (upright2 <= turned2 || JudgeHalfTurn(upright + turned2, turned + upright2) != HalfTurn::Turned) {
+    const TurnTally halfTurn = PassVotes(second);
+    const TurnTally both = Together(asLies, halfTurn);
+    if (LeanOfTally(halfTurn) != HalfTurn::Upright || JudgeTally(both) != HalfTurn::Turned) {
         if (result->warning.empty())
-            result->warning = task.label + ": the page may be upside down (" + std::to_string(turned + upright2) +
+            result->warning = task.label + ": the page may be upside down (" + std::to_string(both.Turned()) +
                               " marks and letter pairs of it and its half turn say so, " +
-                              std::to_string(upright + turned2) + " say upright); it is read as it lies";
+                              std::to_string(both.Upright()) + " say upright); it is read as it lies";
         return true;
     }
     *run = std::move(second);
+    *settled = true;
     return true;
 }
 
 /*
- * TurnBackIfSideways: a page with no layout given whose lines run down and
- * whose glyphs lie on their side (PageLiesSideways) is run turned by 90°
- * and, when that pass leans upside down, by 270°; *taken says whether one
- * was kept.
+ * TryQuarterTurns: the page (no layout given) run turned by 90° and, when
+ * that pass leans upside down, by 270°; *taken says whether one was kept
+ * (then in *run), *leaned whether one leaned upright without settling it.
  * Notes
- *   1. The 90° pass is kept when its votes settle upright (JudgeTurn). The
+ *   1. The 90° pass is kept when its votes settle upright (JudgeTally). The
  *      270° pass is kept when it leans upright itself and the votes of both
- *      passes settle it, as a half turn is judged. Otherwise the page is run
- *      as it lies, with the warning of a page whose lines run down.
- *   2. A page of vertical text has its lines running down too, but its
- *      glyphs stand upright: it is never tried turned.
+ *      passes settle it, as a half turn is judged.
+ *   2. A pass whose marks lie aside (TallyLiesAside) is a page of vertical
+ *      text turned: nothing more is tried.
+ *   3. False with result->error set when a pass fails.
  */
-bool TurnBackIfSideways(const PageTask &task, const Settings &settings, const PageImage &page, bool decoded,
-                        EngineRun *run, PageResult *result, bool *taken) {
+bool TryQuarterTurns(const PageTask &task, const Settings &settings, const PageImage &page, bool decoded,
+                     EngineRun *run, PageResult *result, bool *taken, bool *leaned) {
     *taken = false;
-    if (settings.haveLayout || !task.layout.empty() || !PageLiesSideways(page)) return true;
     EngineRun once;
     if (!RunTurned(task, settings, page, decoded, 1, &once, &result->error)) return false;
-    int32_t upright = 0, turned = 0;
-    PassVotes(once, &upright, &turned);
-    if (JudgeHalfTurn(upright, turned) == HalfTurn::Upright) {
+    const TurnTally quarter = PassVotes(once);
+    if (TallyLiesAside(quarter)) return true;
+    if (JudgeTally(quarter) == HalfTurn::Upright) {
         *run = std::move(once);
         *taken = true;
         return true;
     }
-    if (turned <= upright) return true;
+    if (LeanOfTally(quarter) == HalfTurn::Upright) *leaned = true;
+    if (LeanOfTally(quarter) != HalfTurn::Turned) return true;
     EngineRun thrice;
     if (!RunTurned(task, settings, page, decoded, 3, &thrice, &result->error)) return false;
-    int32_t upright3 = 0, turned3 = 0;
-    PassVotes(thrice, &upright3, &turned3);
-    if (upright3 > turned3 && JudgeHalfTurn(upright3 + turned, turned3 + upright) == HalfTurn::Upright) {
-        *run = std::move(thrice);
-        *taken = true;
+    const TurnTally threeQuarters = PassVotes(thrice);
+    if (TallyLiesAside(threeQuarters) || LeanOfTally(threeQuarters) != HalfTurn::Upright) return true;
+    if (JudgeTally(Together(threeQuarters, quarter)) != HalfTurn::Upright) {
+        *leaned = true;
+        return true;
+    }
+    *run = std::move(thrice);
+    *taken = true;
+    return true;
+}
+
+/*
+ * FindTurn: *run is the engine's pass over the page as it lies, or over the
+ * page turned upright.
+ * Notes
+ *   1. With no layout given, a page whose lines run down and whose glyphs
+ *      lie on their side (PageLiesSideways) is tried turned by a quarter
+ *      turn first, sparing the pass as it lies when that settles it.
+ *   2. Otherwise the pass as it lies is judged for a half turn
+ *      (TurnBackIfUpsideDown); when that does not settle it and the glyphs
+ *      may lie on their side (PageMayLieSideways), quarter turns are tried.
+ *      A page of vertical text has its lines running down, but its glyphs
+ *      stand upright and its marks lie aside: it is read as it lies.
+ *   3. A quarter turn kept drops the warnings of the pass as it lies; one
+ *      that leaned upright without settling it leaves one warning.
+ */
+bool FindTurn(const PageTask &task, const Settings &settings, const PageImage &page, bool decoded, EngineRun *run,
+              PageResult *result) {
+    const bool checks = ChecksHalfTurn(task, settings, decoded);
+    const bool quarters = checks && !settings.haveLayout && task.layout.empty();
+    bool taken = false, leaned = false;
+    const bool sideways = quarters && PageLiesSideways(page);
+    if (sideways && !TryQuarterTurns(task, settings, page, decoded, run, result, &taken, &leaned)) return false;
+    if (taken) return true;
+    if (!RunEngine(task, settings, page, decoded, run, &result->warning, &result->error)) return false;
+    if (!checks) return true;
+    bool settled = false;
+    if (!TurnBackIfUpsideDown(task, settings, page, decoded, run, result, &settled)) return false;
+    if (settled || !quarters || sideways || !PageMayLieSideways(page)) return true;
+    if (!TryQuarterTurns(task, settings, page, decoded, run, result, &taken, &leaned)) return false;
+    if (taken) {
+        result->warning.clear();
+    } else if (leaned && result->warning.empty()) {
+        result->warning = task.label +
+                          ": the page may be turned by 90 or 270 degrees (its marks and letters lean that way, too "
+                          "few to settle it); it is read as it lies";
     }
     return true;
 }
@@ -444,13 +487,7 @@ PageResult RunPageSteps(const PageTask &task, const Settings &settings, const Pa
     PageResult result;
     const bool decoded = read.decoded;
     EngineRun run;
-    const bool checks = ChecksHalfTurn(task, settings, decoded);
-    bool sideways = false;
-    if (checks && !TurnBackIfSideways(task, settings, page, decoded, &run, &result, &sideways)) return result;
-    if (!sideways) {
-        if (!RunEngine(task, settings, page, decoded, &run, &result.warning, &result.error)) return result;
-        if (checks && !TurnBackIfUpsideDown(task, settings, page, decoded, &run, &result)) return result;
-    }
+    if (!FindTurn(task, settings, page, decoded, &run, &result)) return result;
     const PageLayout &layout = run.layout;
     const PageMapping &mapping = run.mapping;
     const TraceRecorder &recorder = run.recorder;

@@ -5,8 +5,9 @@
  *     CountPages, ReadPage   one PBM page a file (or standard input's bytes)
  *     ReadGivenLayout, ParseGivenLayout   our JSON
  *     StraightenWithLayout   the layout as given: pages are never turned here
- *     CheckHalfTurn, JudgeHalfTurn, PageLiesSideways   unsure, TurnPageQuarters
- *                            refuses: never run here
+ *     CountTurnTally, JudgeTally, LeanOfTally, TallyLiesAside, PageLiesSideways,
+ *     PageMayLieSideways     no votes, unsure; TurnPageQuarters refuses:
+ *                            never run here
  *     FindPageLayout         refuses: a layout must be given
  *     DrawOverlay, CropRectangles, ReadRectanglesText   refuse: the tool
  *                            refuses --overlay, --crops and --read before
@@ -68,15 +69,17 @@ bool StraightenWithLayout(const std::string &, const std::string &file, const Gi
     return TakeGivenLayout(given, file, index, page, layout, why);
 }
 
-HalfTurn CheckHalfTurn(const PageImage &, const PageLayout &, const std::vector<Box> &, int32_t *upright,
-                       int32_t *turned) {
-    *upright = *turned = 0;
-    return HalfTurn::Unsure;
-}
+TurnTally CountTurnTally(const PageImage &, const PageLayout &, const std::vector<Box> &) { return TurnTally(); }
 
-HalfTurn JudgeHalfTurn(int32_t, int32_t) { return HalfTurn::Unsure; }
+HalfTurn JudgeTally(const TurnTally &) { return HalfTurn::Unsure; }
+
+HalfTurn LeanOfTally(const TurnTally &) { return HalfTurn::Unsure; }
+
+bool TallyLiesAside(const TurnTally &) { return false; }
 
 bool PageLiesSideways(const PageImage &) { return false; }
+
+bool PageMayLieSideways(const PageImage &) { return false; }
 
 bool TurnPageQuarters(const PageImage &, int32_t, PageImage *) { return false; }
 

@@ -89,6 +89,7 @@ def main(argv=None):
     ap.add_argument("--corpus", action="append", default=[])
     ap.add_argument("--vertical", action="append", default=[])
     ap.add_argument("-j", "--jobs", type=int, default=6)
+    ap.add_argument("--list", action="store_true", help="name every page not right")
     args = ap.parse_args(argv)
     tool = os.path.join(args.build, "bin", "engblock")
     jobs = []
@@ -110,6 +111,8 @@ def main(argv=None):
         if v == "silent":  # kept as it lies with no word: wrong where there was Latin to tell
             v = "wrong" if latin == "latin" else "unsure"
         base = verdict(tool, png, angle, ["--no-rotate"])[1] if angle == 0 else None
+        if args.list and v != "right":
+            print("%s: %s" % (png, v), flush=True)
         return language, latin, angle, v, seconds, base
 
     counts = collections.defaultdict(collections.Counter)
