@@ -201,8 +201,12 @@ TurnVerdict JudgeCues(const TurnCues &cues) {
 }
 
 TurnVerdict LeanOfCues(const TurnCues &cues) {
-    if (cues.marks.upright + cues.marks.turned >= kMinTurnVotes) return Lean(cues.marks);
-    return Lean(cues.letters);
+    const TurnVerdict marks = Lean(cues.marks);
+    if (cues.marks.upright + cues.marks.turned >= kMinTurnVotes && marks != TurnVerdict::Unsure) return marks;
+    TurnVotes both;
+    both.upright = cues.marks.upright + cues.letters.upright;
+    both.turned = cues.marks.turned + cues.letters.turned;
+    return Lean(both);
 }
 
 double StrokeBalance(const PageImage &page) {

@@ -135,8 +135,9 @@ struct TurnCues {
  */
 TurnVerdict JudgeCues(const TurnCues &cues);
 
-// Which way the cues lean: the marks' way when they hold kMinTurnVotes,
-// else the letters'; Unsure when the votes are even.
+// Which way the cues lean: the marks' way when they hold kMinTurnVotes and
+// are not even, else the way of the marks and letters together; Unsure when
+// even.
 TurnVerdict LeanOfCues(const TurnCues &cues);
 
 /*

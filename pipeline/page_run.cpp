@@ -29,8 +29,6 @@
 #include <stdint.h>
 
 #include <algorithm>
-#include <stdio.h>
-#include <stdlib.h>
 #include <new>
 #if !defined(_WIN32)
 #include <condition_variable>
@@ -318,7 +316,7 @@ std::vector<Box> ToBoxes(const std::vector<FoundBlock> &found) {
 
 // The votes of a pass: the marks of the lines it used, the letters of the
 // words it found.
-TurnTally PassVotes(const EngineRun &run) { TurnTally t = CountTurnTally(run.work, run.layout, ToBoxes(run.found)); if (getenv("TURN_DEBUG")) fprintf(stderr, "DBG %dx%d marks %d/%d aside %d letters %d/%d\n", run.work.width, run.work.height, t.marksUpright, t.marksTurned, t.marksAside, t.lettersUpright, t.lettersTurned); return t; }
+TurnTally PassVotes(const EngineRun &run) { return CountTurnTally(run.work, run.layout, ToBoxes(run.found)); }
 
 /*
  * RunTurned: a pass over the page turned clockwise by quarters quarter
