@@ -14,6 +14,7 @@
  *                      upside-down and sideways pages
  *                            (pages/orientation.h)
  *     FindPageLayout         straighten, then the projection or textlines finder
+ *     ScaleEnginePage        the engine's page scaled down (pages/deskew.h)
  *     DrawOverlay            the overlay picture, in the format asked for
  *     CropRectangles         --crops
  *     ReadRectanglesText     --read: one Tesseract reader per thread
@@ -426,6 +427,13 @@ bool FindPageLayout(const std::string &label, LayoutFinder finder, bool deskew, 
         return false;
     }
     if (finder == LayoutFinder::Projection) pages::AddLineMargin(*work, pages::kFoundLineMargin, layout);
+    return true;
+}
+
+bool ScaleEnginePage(const PageImage &page, double scale, PageImage *out, PageMapping *mapping) {
+    pages::PageTransform transform = ToPages(*mapping);
+    if (!pages::ScalePageDown(page, scale, out, &transform)) return false;
+    *mapping = FromPages(transform);
     return true;
 }
 
