@@ -391,7 +391,7 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
         const uint64_t *word = directRows + keptFirst;
         const int32_t keptRows = keptEnd - keptFirst;
         const int64_t total = static_cast<int64_t>(keptRows) * cellRowBytes;
-        if (total <= room) {
+        if (total <= room && !deferBitmaps) {
             const int64_t wholeRows = room >= 8 ? (room - 8) / cellRowBytes + 1 : 0;  // rows with 8 bytes of room
             const int32_t fast = static_cast<int32_t>(wholeRows < keptRows ? wholeRows : keptRows);
             uint8_t *out = destination;
@@ -510,7 +510,7 @@ int32_t CellExtractor::BuildCells(Cell *cellTable, uint8_t *cellStore) {
         }
         if (pixelByPixel)
             CopyCellBitmap(cell, columnRuns[i].start, cellTop, store + cell.bitmapOffset);
-        else if (writtenRows == nullptr)
+        else if (writtenRows == nullptr && !deferBitmaps)
             CopyCellBitmapWords(cell, columnRuns[i].start, cellTop, store + cell.bitmapOffset);
     }
     if (result < 0) {

@@ -56,7 +56,8 @@ std::vector<uint8_t> PackRows(const PageBits &page, int32_t left, int32_t top, i
     return packed;
 }
 
-Extraction::Extraction(const PageBits &page, const BlockRecord *blocks, bool pixelByPixel, int64_t rowStep)
+Extraction::Extraction(const PageBits &page, const BlockRecord *blocks, bool pixelByPixel, int64_t rowStep,
+                       bool deferBitmaps)
     : extractor_(new CellExtractor(pixelByPixel)), liveBefore_(PlatformLiveBlocks()), used_(0) {
     const uint8_t *bits = page.bytes.empty() ? nullptr : page.bytes.data();
     if (rowStep > page.stride() && page.height > 0) {
@@ -68,7 +69,10 @@ Extraction::Extraction(const PageBits &page, const BlockRecord *blocks, bool pix
                       spaced_.begin() + static_cast<ptrdiff_t>(y * step));
         bits = spaced_.data();
     }
+    extractor_->DeferBitmaps(deferBitmaps);
     used_ = extractor_->ExtractCells(bits, page.width, page.height, blocks, rowStep);
+    if (deferBitmaps)
+        for (int32_t i = 0; i < extractor_->GetCellCount(); ++i) extractor_->WriteBitmap(extractor_->GetCells()[i]);
 }
 
 Extraction::~Extraction() {

@@ -53,7 +53,10 @@ public:
     // rowStep beyond the page's stride: the rows are read rowStep bytes
     // apart from a copy whose bytes between rows are all ink (nothing may
     // read them), the last row ending the copy.
-    Extraction(const PageBits &page, const BlockRecord *blocks, bool pixelByPixel = false, int64_t rowStep = 0);
+    // deferBitmaps: cell building defers the bitmaps, and every cell's is
+    // then written on demand (CellExtractor::WriteBitmap).
+    Extraction(const PageBits &page, const BlockRecord *blocks, bool pixelByPixel = false, int64_t rowStep = 0,
+               bool deferBitmaps = false);
     Extraction(const Extraction &) = delete;
     Extraction &operator=(const Extraction &) = delete;
     ~Extraction();

@@ -239,8 +239,10 @@ TEST(PageWords, ExtractionMatchesThePixelDefinitions) {
 }
 
 // The runs read a word a row, on glyph pages of widths on and off the 8- and
-// 64-column marks, rows packed or spaced with ink between them: the same
-// cells and store bytes as the per-pixel reads, and the same whole call.
+// 64-column marks, rows packed or spaced with ink between them, bitmaps
+// written as cells are built or deferred and written afterwards: the same
+// cells and store bytes as the per-pixel reads, and the same whole call
+// (which defers the bitmaps to the shape test).
 TEST(PageWords, NarrowRunsMatchThePixelDefinitions) {
     Random rng(31);
     for (int round = 0; round < 1200; ++round) {
@@ -253,7 +255,7 @@ TEST(PageWords, NarrowRunsMatchThePixelDefinitions) {
         const int64_t rowStep = rng.OneIn(2) ? page.stride() : page.stride() + rng.Range(1, 70);
         SCOPED_TRACE("round " + std::to_string(round) + ": " + std::to_string(width) + " x " +
                      std::to_string(height) + " step " + std::to_string(rowStep) + " " + LayoutToJson(layout));
-        Extraction words(page, records.first(), false, rowStep);
+        Extraction words(page, records.first(), false, rowStep, round % 2 == 1);
         Extraction pixels(page, records.first(), true);
         ASSERT_EQ(Snapshot(words), Snapshot(pixels));
         if (round % 8 == 0) {
