@@ -143,13 +143,30 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
         uint64_t *words = cachedRows;
         for (int32_t block = 0; block < count; block += 64) {
             const int32_t blockEnd = count - block < 64 ? count : block + 64;
+            // Four rows at a time, their marks a nibble shifted in: no
+            // shift waits on a row's place.
             uint64_t blockMarks = 0;
-            for (int32_t r = block; r < blockEnd; ++r, at += rowStride) {
+            int32_t r = block;
+            for (; r + 4 <= blockEnd; r += 4, at += 4 * rowStride) {
+                const uint64_t w0 = LoadBytes(at) & loadMask;
+                const uint64_t w1 = LoadBytes(at + rowStride) & loadMask;
+                const uint64_t w2 = LoadBytes(at + 2 * rowStride) & loadMask;
+                const uint64_t w3 = LoadBytes(at + 3 * rowStride) & loadMask;
+                words[r] = w0;
+                words[r + 1] = w1;
+                words[r + 2] = w2;
+                words[r + 3] = w3;
+                const uint64_t nibble = static_cast<uint64_t>(w0 != 0) << 3 | static_cast<uint64_t>(w1 != 0) << 2 |
+                                        static_cast<uint64_t>(w2 != 0) << 1 | static_cast<uint64_t>(w3 != 0);
+                blockMarks = blockMarks << 4 | nibble;
+            }
+            for (; r < blockEnd; ++r, at += rowStride) {
                 const uint64_t word = LoadBytes(at) & loadMask;
                 words[r] = word;
-                blockMarks |= static_cast<uint64_t>(word != 0) << (63 - (r - block));
+                blockMarks = blockMarks << 1 | static_cast<uint64_t>(word != 0);
             }
-            marks[block >> 6] = blockMarks;
+            const int32_t filled = blockEnd - block;  // row block + i in bit 63 - i
+            marks[block >> 6] = filled == 64 ? blockMarks : blockMarks << (64 - filled);
         }
         marks[(count + 63) >> 6] = 0;
         if (reach > 0 && box.top > 0 && box.top < height) {
