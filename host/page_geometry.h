@@ -5,7 +5,8 @@
  * Windows build, which has no page library, has them too.
  *
  *     Box            a rectangle, right and bottom exclusive
- *     PageGeometry   the turn, the padding and the sizes of a straightening
+ *     PageGeometry   the turn, the padding and the sizes of a straightening,
+ *                    and the scaling after it
  */
 #ifndef ENGBLOCK_HOST_PAGE_GEOMETRY_H
 #define ENGBLOCK_HOST_PAGE_GEOMETRY_H
@@ -27,6 +28,10 @@ struct Box {
  *      larger on each side and turned by degrees about the canvas's centre
  *      (width / 2, height / 2 in whole pixels), as Leptonica turns it.
  *   2. rotated false: no turn by degrees.
+ *   3. The engine's page may then be the straightened page scaled down:
+ *      scale (below 1; 1 when not scaled) is what it was scaled by, and
+ *      scaledWidth x scaledHeight its size, from which boxes are scaled back
+ *      (each axis by its own ratio of sizes, as the scaling rounded them).
  */
 struct PageGeometry {
     bool rotated = false;
@@ -36,6 +41,8 @@ struct PageGeometry {
     int32_t width = 0, height = 0;  // the straightened page
     int32_t quarterTurns = 0;
     int32_t readWidth = 0, readHeight = 0;
+    double scale = 1;
+    int32_t scaledWidth = 0, scaledHeight = 0;
 };
 
 }  // namespace engblock

@@ -5,8 +5,10 @@
  *     WorthStraightening       the angle and confidence thresholds
  *     TurnPage                 pad, turn by shear (sampling past 3°), unpack
  *     StraightenPage           measure, then turn when worth it
- *     PageTransform::ToInput   turn a box's corners back, take their bounds,
- *                              then undo a quarter or half turn (Unturn)
+ *     ScalePageDown            filtered to grey, cut at half
+ *     PageTransform::ToInput   scale a box back (Unscale), turn its corners
+ *                              back, take their bounds, then undo a quarter
+ *                              or half turn (Unturn)
  *     PageTransform::FromInput a point of the page as read, turned forward
  *     LooksVertical            row structure of the page against its turn by 90°
  *
@@ -95,6 +97,34 @@ bool StraightenPage(const PageImage &page, PageImage *out, PageTransform *transf
     return true;
 }
 
+bool ScalePageDown(const PageImage &page, double scale, PageImage *out, PageTransform *transform) {
+    if (!(scale > 0 && scale < 1) || page.width <= 0 || page.height <= 0) return false;
+    PixPtr pix = PixFromPage(page);
+    if (!pix) return false;
+    PixPtr grey(pixScaleToGray(pix.get(), static_cast<l_float32>(scale)));
+    if (!grey) return false;
+    pix.reset();
+    PixPtr small(pixThresholdToBinary(grey.get(), 128));
+    if (!small) return false;
+    grey.reset();
+    PageImage scaled;
+    std::string error;
+    if (!PageFromPix(small.get(), &scaled, &error)) return false;
+    PageTransform t = *transform;
+    if (!t.rotated) {
+        t.inputWidth = page.width;
+        t.inputHeight = page.height;
+    }
+    t.width = page.width;
+    t.height = page.height;
+    t.scale = scale;
+    t.scaledWidth = scaled.width;
+    t.scaledHeight = scaled.height;
+    *out = std::move(scaled);
+    *transform = t;
+    return true;
+}
+
 /*
  * ToInput: a box of the straightened page on the page as read.
  * Notes
@@ -117,11 +147,29 @@ Box Unturn(const Box &b, int32_t quarterTurns, int32_t w, int32_t h) {
     }
 }
 
+// Notes
+//   1. A box of the scaled page on the straightened one (width x height),
+//      its edges taken outwards, so it still holds all it held.
+Box Unscale(const Box &b, const PageGeometry &g) {
+    if (g.scale >= 1 || g.scaledWidth <= 0 || g.scaledHeight <= 0) return b;
+    if (b.right <= b.left || b.bottom <= b.top) return Box{};
+    const double fx = static_cast<double>(g.width) / g.scaledWidth;
+    const double fy = static_cast<double>(g.height) / g.scaledHeight;
+    Box r;
+    r.left = static_cast<int32_t>(std::max(0.0, floor(b.left * fx)));
+    r.top = static_cast<int32_t>(std::max(0.0, floor(b.top * fy)));
+    r.right = static_cast<int32_t>(std::min(static_cast<double>(g.width), ceil(b.right * fx)));
+    r.bottom = static_cast<int32_t>(std::min(static_cast<double>(g.height), ceil(b.bottom * fy)));
+    if (r.right <= r.left || r.bottom <= r.top) return Box{};
+    return r;
+}
+
 }  // namespace
 
 Box PageTransform::ToInput(const Box &box) const {
-    if (quarterTurns == 0) return Straight(box);
-    const Box b = Straight(box);
+    const Box unscaled = Unscale(box, *this);
+    if (quarterTurns == 0) return Straight(unscaled);
+    const Box b = Straight(unscaled);
     if (b.right <= b.left || b.bottom <= b.top) return Box{};
     return Unturn(b, quarterTurns, readWidth, readHeight);
 }
@@ -157,18 +205,23 @@ Box PageTransform::Straight(const Box &box) const {
 // Notes
 //   1. The inverse of ToInput's turn: the point plus the padding, turned by
 //      R(θ) about the canvas's centre.
+//   2. Then scaled as the page was (ScalePageDown).
 void PageTransform::FromInput(double x, double y, double *sx, double *sy) const {
     if (!rotated) {
         *sx = x;
         *sy = y;
-        return;
+    } else {
+        const double radians = degrees * kPi / 180.0;
+        const double c = cos(radians), s = sin(radians);
+        const double cx = width / 2, cy = height / 2;
+        const double dx = x + padX - cx, dy = y + padY - cy;
+        *sx = cx + dx * c - dy * s;
+        *sy = cy + dx * s + dy * c;
     }
-    const double radians = degrees * kPi / 180.0;
-    const double c = cos(radians), s = sin(radians);
-    const double cx = width / 2, cy = height / 2;
-    const double dx = x + padX - cx, dy = y + padY - cy;
-    *sx = cx + dx * c - dy * s;
-    *sy = cy + dx * s + dy * c;
+    if (scale < 1 && width > 0 && height > 0) {
+        *sx *= static_cast<double>(scaledWidth) / width;
+        *sy *= static_cast<double>(scaledHeight) / height;
+    }
 }
 
 bool LooksVertical(const PageImage &page) {

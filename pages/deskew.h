@@ -12,6 +12,8 @@
  *     WorthStraightening   whether a measured skew is straightened
  *     TurnPage             the page turned by a given angle
  *     StraightenPage       measures and, when worth it, rotates
+ *     ScalePageDown        the (straightened) page made smaller, its transform
+ *                          told so
  *     LooksVertical        whether the text runs in columns, not in lines
  *
  * Part of the page library (namespace engblock::pages).
@@ -52,6 +54,9 @@ using engblock::Box;
  *      first turned by that many quarter turns clockwise, giving the
  *      inputWidth x inputHeight page that was straightened; ToInput undoes
  *      that turn last. FromInput starts from the turned page.
+ *   4. scale below 1 (ScalePageDown): the engine's page is the straightened
+ *      page scaled down; ToInput scales a box back first (its edges outwards,
+ *      clipped to the straightened page), FromInput scales last.
  */
 struct PageTransform : PageGeometry {
     // The bounding box of the box's corners on the page as read, clipped to
@@ -83,6 +88,18 @@ bool TurnPage(const PageImage &page, double degrees, PageImage *out, PageTransfo
  *   2. False only when memory runs out.
  */
 bool StraightenPage(const PageImage &page, PageImage *out, PageTransform *transform, Skew *skew);
+
+/*
+ * ScalePageDown: *out is page (the straightened page of *transform) scaled
+ * by scale (0 < scale < 1); *transform learns the scale and the new size.
+ * Notes
+ *   1. Each pixel of the small page is ink when at least half of the area of
+ *      the page it covers is ink (Leptonica's scaling to grey, which filters
+ *      the binary page before sampling it, cut at its middle level), so
+ *      strokes keep their weight rather than growing or breaking.
+ *   2. False when memory runs out or the scale is not below 1.
+ */
+bool ScalePageDown(const PageImage &page, double scale, PageImage *out, PageTransform *transform);
 
 /*
  * LooksVertical: true when the page's ink is ordered in columns more than in

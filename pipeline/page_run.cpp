@@ -7,6 +7,8 @@
  *     ChooseLayout     the user's JSON or hOCR (with a skewed page straightened
  *                      with it), or the built-in finder on the straightened
  *                      page (page_source.h)
+ *     MedianLineHeight, ToEngineSize   a page with no layout whose text is far
+ *                      larger than the engine's scaled down to it
  *     MapLayout        the layout used, in the page's own coordinates
  *     ReadTexts        --read: the text of every rectangle
  *     TsvRows          --tsv: the layout's rows and the rectangles'
@@ -17,10 +19,11 @@
  *     FailedPageRecord the JSON record of a page that failed
  *
  * Coordinates: the engine sees the page turned upright (when it lay upside
- * down) and then straightened; every rectangle, the printed layout and the
+ * down), then straightened, then (no layout given, large text) scaled
+ * down; every rectangle, the printed layout and the
  * overlay are mapped back to the page as read (the bounding box of each
  * turned box). The trace keeps the engine's own coordinates and gives the
- * half turn and the angle.
+ * half turn, the angle and the scale.
  */
 #include "pipeline/page_run.h"
 
@@ -134,8 +137,69 @@ bool StraightensGivenLayout(const Settings &settings, bool decoded) {
     return settings.deskew && decoded && settings.engine.refinements != 0;
 }
 
+// The median height (rows) of the layout's lines; 0 when it has none.
+int32_t MedianLineHeight(const PageLayout &layout) {
+    std::vector<int32_t> heights;
+    for (const LayoutBlock &block : layout.blocks)
+        for (const LayoutLine &line : block.lines) heights.push_back(line.bottom - line.top + 1);
+    if (heights.empty()) return 0;
+    std::nth_element(heights.begin(), heights.begin() + heights.size() / 2, heights.end());
+    return heights[heights.size() / 2];
+}
+
+/*
+ * ToEngineSize: a page with no layout given whose text lines are far taller
+ * than the engine reads best, scaled down to that size (*work, *mapping)
+ * and its layout found again there.
+ * Notes
+ *   1. The text's size is the median height of the lines the finder found
+ *      (each line's inked rows and its margin: about one ideograph), so the
+ *      rule follows the print on the page, not the file's resolution tag.
+ *   2. The engine's labelling and grouping keep pixel sizes (the gaps that
+ *      cut words, the smallest pieces) that suit the lines of body text of 9
+ *      to 14 points at 300 dpi: ideographs of 30 to 60 rows, lines of about
+ *      34 to 68. A page whose median line is taller than the tallest of
+ *      those (kMaxEngineLine) is scaled so that it becomes one in their
+ *      middle (kEngineLine); smaller text is left as it is. Chosen on
+ *      generated grey JPEG scans at 200 to 600 dpi (docs/quality.md,
+ *      "Scans"): a 600 dpi page kept about half the F1 of its 300 dpi page
+ *      in the exact mode.
+ *   3. Only a page that came without a layout: with a layout, the page and
+ *      the layout go to the engine as given (the exact mode's contract). The
+ *      exact mode scales too, as the page's preparation without a layout is
+ *      the tool's own, not the engine's.
+ *   4. The layout is found again on the scaled page rather than scaled, so
+ *      its lines are tight to the scaled ink and the margin is the finder's
+ *      own row.
+ */
+constexpr int32_t kMaxEngineLine = 68;
+constexpr int32_t kEngineLine = 48;
+
+bool ToEngineSize(const PageTask &task, const Settings &settings, PageImage *work, PageLayout *layout,
+                  PageMapping *mapping, std::string *error) {
+    const int32_t line = MedianLineHeight(*layout);
+    if (line <= kMaxEngineLine) return true;
+    const double scale = static_cast<double>(kEngineLine) / line;
+    PageImage small;
+    PageMapping scaled = *mapping;
+    if (!ScaleEnginePage(*work, scale, &small, &scaled)) {
+        *error = task.label + ": out of memory while scaling the page";
+        return false;
+    }
+    PageImage found;
+    PageLayout again;
+    PageMapping unused;
+    std::string warning;  // given already by the finder on the full page
+    if (!FindPageLayout(task.label, settings.finder, false, small, &found, &again, &unused, &warning, error))
+        return false;
+    *work = std::move(found);
+    *layout = std::move(again);
+    *mapping = scaled;
+    return true;
+}
+
 // The layout of the page in the engine's coordinates; *work is the page the
-// engine sees (the page itself, or straightened).
+// engine sees (the page itself, or straightened, or scaled).
 bool ChooseLayout(const PageTask &task, const Settings &settings, const PageImage &page, bool decoded,
                   PageImage *work, PageLayout *layout, PageMapping *mapping, std::string *warning,
                   std::string *error) {
@@ -157,7 +221,9 @@ bool ChooseLayout(const PageTask &task, const Settings &settings, const PageImag
         if (!taken) *error = where + why;
         return taken;
     }
-    return FindPageLayout(task.label, settings.finder, settings.deskew, page, work, layout, mapping, warning, error);
+    return FindPageLayout(task.label, settings.finder, settings.deskew, page, work, layout, mapping, warning,
+                          error) &&
+           ToEngineSize(task, settings, work, layout, mapping, error);
 }
 
 // a + b held to the 32-bit range: layout values come from the user, up to
@@ -183,7 +249,7 @@ Box LineBox(const LayoutBlock &block, const LayoutLine &line) {
  *      it has none); each line is the rows of its mapped box.
  */
 PageLayout MapLayout(const PageLayout &layout, const PageMapping &t) {
-    if (!t.rotated && t.quarterTurns == 0) return layout;
+    if (!t.rotated && t.quarterTurns == 0 && t.scale >= 1) return layout;
     PageLayout mapped;
     for (const LayoutBlock &block : layout.blocks) {
         LayoutBlock b;
@@ -265,6 +331,7 @@ bool RunEngine(const PageTask &task, const Settings &settings, const PageImage &
         return false;
     const bool record = settings.trace || settings.showCells;
     if (run->mapping.rotated) run->recorder.SetAngle(run->mapping.degrees);
+    if (run->mapping.scale < 1) run->recorder.SetScale(run->mapping.scale);
     std::string why;
     if (!CallEngine(run->work, run->layout, settings.engine, record ? &run->recorder : nullptr, &run->found, &why)) {
         *error = task.label + ": " + why;

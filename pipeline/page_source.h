@@ -16,7 +16,7 @@
  *     PageReading, PageRead   how a page is read, and what comes with its pixels
  *     CountPages, ReadPage, ReadGivenLayout, ParseGivenLayout, TakeGivenLayout,
  *     StraightenWithLayout, CheckHalfTurn, JudgeHalfTurn, TurnPageHalf,
- *     FindPageLayout,
+ *     FindPageLayout, ScaleEnginePage,
  *     DrawOverlay         the steps of a page run that depend on the build
  *     PictureFormat, PictureFormatFor   the overlay's file format, by name
  *     CropRectangles, ReadRectanglesText, CheckTextReader   --crops and --read
@@ -171,6 +171,14 @@ bool TurnPageHalf(const PageImage &page, PageImage *out);
 bool FindPageLayout(const std::string &label, LayoutFinder finder, bool deskew, const PageImage &page,
                     PageImage *work, PageLayout *layout, PageMapping *mapping, std::string *warning,
                     std::string *error);
+
+/*
+ * ScaleEnginePage: *out is page (the engine's page of *mapping) scaled down
+ * by scale (0 < scale < 1), *mapping told so (pages/deskew.h,
+ * ScalePageDown). False when memory runs out or the build has no page
+ * library.
+ */
+bool ScaleEnginePage(const PageImage &page, double scale, PageImage *out, PageMapping *mapping);
 
 struct OverlayCell {
     Box box;

@@ -12,6 +12,7 @@
  *     CheckHalfTurn, JudgeHalfTurn, TurnPageHalf   upside-down pages
  *                            (pages/orientation.h)
  *     FindPageLayout         straighten, then the projection or textlines finder
+ *     ScaleEnginePage        the engine's page scaled down (pages/deskew.h)
  *     DrawOverlay            the overlay picture, in the format asked for
  *     CropRectangles         --crops
  *     ReadRectanglesText     --read: one Tesseract reader per thread
@@ -397,6 +398,13 @@ bool FindPageLayout(const std::string &label, LayoutFinder finder, bool deskew, 
         return false;
     }
     if (finder == LayoutFinder::Projection) pages::AddLineMargin(*work, pages::kFoundLineMargin, layout);
+    return true;
+}
+
+bool ScaleEnginePage(const PageImage &page, double scale, PageImage *out, PageMapping *mapping) {
+    pages::PageTransform transform = ToPages(*mapping);
+    if (!pages::ScalePageDown(page, scale, out, &transform)) return false;
+    *mapping = FromPages(transform);
     return true;
 }
 

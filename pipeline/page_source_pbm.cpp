@@ -7,6 +7,7 @@
  *     StraightenWithLayout   the layout as given: pages are never turned here
  *     CheckHalfTurn, JudgeHalfTurn   unsure, TurnPageHalf refuses: never run here
  *     FindPageLayout         refuses: a layout must be given
+ *     ScaleEnginePage        refuses: never run here
  *     DrawOverlay, CropRectangles, ReadRectanglesText   refuse: the tool
  *                            refuses --overlay, --crops and --read before
  *
@@ -81,6 +82,8 @@ bool FindPageLayout(const std::string &label, LayoutFinder, bool, const PageImag
     *error = label + ": no layout given";
     return false;
 }
+
+bool ScaleEnginePage(const PageImage &, double, PageImage *, PageMapping *) { return false; }
 
 bool PictureFormatFor(const std::string &, PictureFormat *, std::string *error) {
     *error = "no overlay in this build";

@@ -267,7 +267,9 @@ std::vector<TraceRecorder::FinalCell> TraceRecorder::FinalCells() const {
  *   3. The angle, when the page was turned, is printed with three decimals
  *      (degrees, clockwise positive); a page that was not turned has no
  *      angle key at all, so its trace is the engine's alone. A page found
- *      upside down and turned back opens with "turn" (180) before it.
+ *      upside down and turned back opens with "turn" (180) before it. A
+ *      page scaled before the engine has "scale" (four decimals) after the
+ *      angle.
  *   4. The refined mode's keys (mode, refinements, refinedKind, changedBy,
  *      refinedGroups, droppedBy) are written only when the reports carried
  *      refinements: an exact-mode trace holds the exact stages' keys and
@@ -279,13 +281,21 @@ std::string TraceRecorder::ToJson() const {
     if (turn_ != 0) {
         AppendKey(out, "turn");
         out += std::to_string(turn_);
-        if (!haveAngle_ && !extracted_) return out + "\n}\n";
+        if (!haveAngle_ && scale_ >= 1 && !extracted_) return out + "\n}\n";
         out += ",\n";
     }
     if (haveAngle_) {
         char text[48];
         snprintf(text, sizeof text, "%.3f", angle_);
         AppendKey(out, "angle");
+        out += text;
+        if (scale_ >= 1 && !extracted_) return out + "\n}\n";
+        out += ",\n";
+    }
+    if (scale_ < 1) {
+        char text[48];
+        snprintf(text, sizeof text, "%.4f", scale_);
+        AppendKey(out, "scale");
         out += text;
         if (!extracted_) return out + "\n}\n";
         out += ",\n";

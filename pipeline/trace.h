@@ -6,6 +6,8 @@
  *       AfterStage          the same, as an EngineObserver callback
  *       SetAngle            the turn that straightened the page, for the trace
  *       SetTurn             the half turn that set an upside-down page upright
+ *       SetScale            the scaling that brought the page's text to the
+ *                           engine's size
  *       FinalCells          each cell's box and its last kind
  *       ToJson              the trace as one JSON object
  *     FormatTraceFloat      a single-precision value as the trace prints it
@@ -20,6 +22,10 @@
  *     angle          the turn (degrees, clockwise) that straightened the page,
  *                    only when it was turned; the trace's coordinates are
  *                    then those of the straightened page
+ *     scale          what the (straightened) page was scaled by before the
+ *                    engine saw it, only when it was scaled (no layout given
+ *                    and text far larger than the engine's size); the
+ *                    coordinates are then the scaled page's
  *     width, height, storeUsed, cells    extraction; each cell holds left, top,
  *         width, height, lineIndex, lineTop, lineHeight, lineCount,
  *         lineRunCount, runOrdinal, pieceCount, bitmapOffset, then firstKind
@@ -81,6 +87,10 @@ public:
     // before anything else: the trace then opens with "turn".
     void SetTurn(int degrees) { turn_ = degrees; }
 
+    // The page was scaled by scale (below 1) after any turn, before the
+    // engine saw it: the trace then has "scale" after the angle.
+    void SetScale(double scale) { scale_ = scale; }
+
     // Cells as extraction gave them, each with its kind after regrouping,
     // else the recognizer pass, else labelling, else 0.
     std::vector<FinalCell> FinalCells() const;
@@ -98,6 +108,7 @@ private:
     bool haveAngle_ = false;
     double angle_ = 0;
     int turn_ = 0;
+    double scale_ = 1;
 
     bool extracted_ = false;
     int32_t width_ = 0;

@@ -3,7 +3,7 @@
 by scan model, resolution and stroke weight. Run by hand, never by CI.
 
     /usr/bin/python3 quality/scan_loss.py --build build/native --corpus DIR [--corpus DIR2 ...] \\
-        [--kinds grey-jpeg,print-scan,phone-photo] [--json OUT] [-j N]
+        [--kinds grey-jpeg,print-scan,phone-photo] [--ways clean,ink+found,scan+found] [--json OUT] [-j N]
 
 Each corpus is one made by pagegen --scan KINDS --scan-vary (binarise_table.py
 makes them). For every scan page:
@@ -80,10 +80,12 @@ def main(argv=None):
     ap.add_argument("--build", required=True)
     ap.add_argument("--corpus", action="append", required=True)
     ap.add_argument("--kinds", default=",".join(KINDS))
+    ap.add_argument("--ways", default=",".join(WAYS), help="the ways read (clean is always read)")
     ap.add_argument("--json")
     ap.add_argument("-j", "--jobs", type=int, default=6)
     args = ap.parse_args(argv)
     tool = os.path.join(args.build, "bin", "engblock")
+    ways = [w for w in WAYS if w == "clean" or w in args.ways.split(",")]
     jobs = []  # (group keys, way, image, layout or None, truth)
     for corpus in args.corpus:
         work = os.path.join(corpus, "loss")
@@ -100,9 +102,10 @@ def main(argv=None):
                     ImageChops.invert(scans.reference(page, p).convert("L")).convert("1").save(ink)
                 ink_truth, mapped = scaled(clean_truth, layout, (truth["width"], truth["height"]), work,
                                            "%s.%s" % (kind, name))
-                jobs += [(keys, "clean", pbm, layout, clean_truth), (keys, "ink+truth", ink, mapped, ink_truth),
-                         (keys, "ink+found", ink, None, ink_truth), (keys, "scan+truth", image, mapped, truth),
-                         (keys, "scan+found", image, None, truth)]
+                jobs += [j for j in [(keys, "clean", pbm, layout, clean_truth),
+                                     (keys, "ink+truth", ink, mapped, ink_truth),
+                                     (keys, "ink+found", ink, None, ink_truth), (keys, "scan+truth", image, mapped, truth),
+                                     (keys, "scan+found", image, None, truth)] if j[1] in ways]
 
     def one(item):
         keys, way, image, layout, truth = item
@@ -126,11 +129,11 @@ def main(argv=None):
     figures = {}
     for mode, _ in MODES:
         print("%s mode: strict word F1 (and / clean)" % mode)
-        print("%-22s %5s  " % ("group", "pages") + "  ".join("%-14s" % w for w in WAYS))
+        print("%-22s %5s  " % ("group", "pages") + "  ".join("%-14s" % w for w in ways))
         for g in groups:
             ref = tallies[(g, "clean", mode)].strict()[2]
             cells = []
-            for w in WAYS:
+            for w in ways:
                 f1 = tallies[(g, w, mode)].strict()[2]
                 cells.append("%.3f (%.2f)" % (f1, f1 / ref if ref else float("nan")))
                 figures.setdefault(mode, {}).setdefault(" ".join(str(x) for x in g), {})[w] = f1

@@ -9,6 +9,9 @@
  *                             and its buffers (and, in the refined mode, each
  *                             cell's reading so far)
  *     ReadCell                one cell's reading, asked for once per call
+ *     ReadingMemo             the pass's readings by bitmap, so that a bitmap
+ *                             met again (the same glyph printed twice) is not
+ *                             sent to the recognizer again
  *
  * Runs after the initial grouping and before the regrouping. Reads the groups
  * of the initial grouping (their cells and widths, margins included), the cell
@@ -46,6 +49,93 @@ constexpr uint16_t kCodeQ = 81;
 constexpr uint16_t kCodeSmallA = 97;
 constexpr uint16_t kCodeSmallG = 103;
 
+/*
+ * ReadingMemo: the readings one pass has made, found by the call's arguments
+ * (cell width, height, bitmap bytes and candidate list).
+ * Notes
+ *   1. The recognizer keeps no state between calls and reads nothing but its
+ *      arguments: a call whose width, height, bitmap bytes and list equal an
+ *      earlier call's gives the earlier reading, so that reading is taken
+ *      again without the call. The bytes compared are every byte the call
+ *      passes, padding bits included, so equal keys are equal arguments.
+ *   2. An open table on the pass's stack, sized for the calls of a dense
+ *      page: no allocation, nothing shared between calls of the engine on
+ *      several threads. A full table keeps what it has and makes the further
+ *      calls as they come.
+ *   3. The hash only picks the slot; a match is decided by comparing the
+ *      bytes, so a collision costs a comparison and never a wrong reading.
+ */
+class ReadingMemo {
+public:
+    static constexpr int32_t kSlots = 512;           // a power of two
+    static constexpr int32_t kMostKept = kSlots / 4 * 3;
+
+    ReadingMemo() { memset(used_, 0, sizeof used_); }
+
+    // The slot of the call's key: a match (*found) or the free slot it goes
+    // in; -1 when the table is full and holds no match.
+    int32_t Find(const Cell *cells, const uint8_t *store, const Cell &cell, bool qList, uint32_t hash,
+                 bool *found) const {
+        *found = false;
+        const size_t bytes = BitmapBytes(cell);
+        const uint8_t *bitmap = store + cell.bitmapOffset;
+        for (int32_t i = 0; i < kSlots; ++i) {
+            const int32_t slot = static_cast<int32_t>((hash + static_cast<uint32_t>(i)) & (kSlots - 1));
+            if (!used_[slot]) return kept_ < kMostKept ? slot : -1;
+            const Entry &e = entries_[slot];
+            if (e.hash != hash || e.qList != qList) continue;
+            const Cell &other = cells[e.cell];
+            if (other.width != cell.width || other.height != cell.height) continue;
+            if (memcmp(store + other.bitmapOffset, bitmap, bytes) != 0) continue;
+            *found = true;
+            return slot;
+        }
+        return -1;
+    }
+
+    const Reading &At(int32_t slot) const { return entries_[slot].reading; }
+
+    void Keep(int32_t slot, uint32_t hash, int32_t k, bool qList, const Reading &reading) {
+        used_[slot] = 1;
+        entries_[slot] = Entry{hash, k, qList, reading};
+        ++kept_;
+    }
+
+    // Bytes of the cell's bitmap as the recognizer is given it.
+    static size_t BitmapBytes(const Cell &cell) {
+        return (static_cast<size_t>(cell.width) + 7) / 8 * static_cast<size_t>(cell.height);
+    }
+
+    // FNV-1a over size and bytes, eight bytes a step, folded to 32 bits.
+    static uint32_t HashOf(const Cell &cell, const uint8_t *store) {
+        const uint8_t *bitmap = store + cell.bitmapOffset;
+        const size_t bytes = BitmapBytes(cell);
+        uint64_t h = 14695981039346656037ull;
+        h = (h ^ static_cast<uint16_t>(cell.width)) * 1099511628211ull;
+        h = (h ^ static_cast<uint16_t>(cell.height)) * 1099511628211ull;
+        size_t i = 0;
+        for (; i + 8 <= bytes; i += 8) {
+            uint64_t word;
+            memcpy(&word, bitmap + i, sizeof word);
+            h = (h ^ word) * 1099511628211ull;
+            h ^= h >> 29;
+        }
+        for (; i < bytes; ++i) h = (h ^ bitmap[i]) * 1099511628211ull;
+        return static_cast<uint32_t>(h ^ (h >> 32));
+    }
+
+private:
+    struct Entry {
+        uint32_t hash;
+        int32_t cell;  // the cell first read with this key
+        bool qList;
+        Reading reading;
+    };
+    Entry entries_[kSlots];
+    uint8_t used_[kSlots];
+    int32_t kept_ = 0;
+};
+
 // Everything one pass works on.
 struct Pass {
     const RecognizerSession *session;
@@ -57,6 +147,7 @@ struct Pass {
     double meanHeight;
     int16_t openList[2];
     int16_t qList[3];
+    ReadingMemo *memo;
 };
 
 /*
@@ -92,10 +183,21 @@ void Remember(const RecognizerSession &session, int32_t k, const Reading &readin
     session.cellCodes[k] = reading.code;
 }
 
-// One call of the pass for cell k.
+// One reading of the pass for cell k: the memo's, else a call (kept in the memo).
 Reading Recognize(const Pass &pass, int32_t k, const int16_t *candidates) {
-    const Reading reading = CallRecognizer(*pass.session, pass.charDistance, pass.cells[k], pass.store, candidates);
-    if (candidates == pass.openList) Remember(*pass.session, k, reading);
+    const Cell &cell = pass.cells[k];
+    const bool qList = candidates != pass.openList;
+    const uint32_t hash = ReadingMemo::HashOf(cell, pass.store);
+    bool found = false;
+    const int32_t slot = pass.memo->Find(pass.cells, pass.store, cell, qList, hash, &found);
+    Reading reading;
+    if (found) {
+        reading = pass.memo->At(slot);
+    } else {
+        reading = CallRecognizer(*pass.session, pass.charDistance, cell, pass.store, candidates);
+        if (slot >= 0) pass.memo->Keep(slot, hash, k, qList, reading);
+    }
+    if (!qList) Remember(*pass.session, k, reading);
     return reading;
 }
 
@@ -398,6 +500,9 @@ void BlockFinder::RelabelWithRecognizer(int32_t groupCount, const Group *groups,
  *   2. A group whose cells do not all lie in the table is passed over.
  *   3. A session that keeps the cells' readings (refined mode) is given
  *      every reading made with every character as a candidate.
+ *   4. A cell whose bitmap, size and list repeat an earlier call of the
+ *      pass takes that call's reading (ReadingMemo): the same glyph printed
+ *      many times on a page is sent to the recognizer once.
  */
 void BlockFinder::RelabelPass(const RecognizerSession &session, int32_t groupCount, const Group *groups,
                                      int32_t cellCount, Cell *cells, const PageStats *stats, const uint8_t *store) {
@@ -415,6 +520,8 @@ void BlockFinder::RelabelPass(const RecognizerSession &session, int32_t groupCou
     pass.qList[0] = -1;
     pass.qList[1] = static_cast<int16_t>(kCodeQ);
     pass.qList[2] = 0;
+    ReadingMemo memo;
+    pass.memo = &memo;
 
     const double glyphLower = 0.5 * pass.meanWidth;
     const double glyphUpper = 1.2 * pass.meanWidth;

@@ -6,6 +6,7 @@
 
 #include <math.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -373,6 +374,80 @@ TEST(PageOrientation, LettersOnOneBaselineVoteUprightAndTurnedWhenTurned) {
 
 // A box of the page turned by quarter turns comes back on the page as read:
 // the pixel it names is the pixel the turn took there.
+// A page scaled down keeps its strokes' weight (ink where half the area it
+// covers is ink), and a box of the scaled page maps back onto the box it
+// came from, through the straightening before it too.
+TEST(PageDeskew, AScaledPageKeepsItsWeightAndItsBoxesMapBack) {
+    DrawnPage page(400, 300);
+    page.Fill(100, 60, 200, 120);
+    page.Fill(250, 61, 253, 181);  // a stroke three pixels wide
+    PageTransform t;
+    t.inputWidth = t.width = page.width;
+    t.inputHeight = t.height = page.height;
+    PageImage small;
+    ASSERT_TRUE(ScalePageDown(page, 0.5, &small, &t));
+    EXPECT_EQ(small.width, 200);
+    EXPECT_EQ(small.height, 150);
+    EXPECT_EQ(t.scaledWidth, 200);
+    int32_t left = small.width, top = small.height, right = 0, bottom = 0, stroke = 0;
+    for (int32_t y = 0; y < small.height; ++y)
+        for (int32_t x = 0; x < small.width; ++x) {
+            if (!Ink(small, x, y)) continue;
+            if (x >= 110) {
+                stroke += y == 60;  // the stroke's row across, halfway down
+                continue;
+            }
+            left = std::min(left, x), top = std::min(top, y);
+            right = std::max(right, x + 1), bottom = std::max(bottom, y + 1);
+        }
+    EXPECT_TRUE(stroke == 1 || stroke == 2) << stroke;
+    const pages::Box back = t.ToInput(pages::Box{left, top, right, bottom});
+    EXPECT_EQ(back.left, 100);
+    EXPECT_EQ(back.top, 60);
+    EXPECT_EQ(back.right, 200);
+    EXPECT_EQ(back.bottom, 120);
+    double sx = 0, sy = 0;
+    t.FromInput(100, 60, &sx, &sy);
+    EXPECT_DOUBLE_EQ(sx, 50);
+    EXPECT_DOUBLE_EQ(sy, 30);
+    EXPECT_FALSE(ScalePageDown(page, 1.0, &small, &t));
+
+    // Straightened first: the lines found on the scaled page hold, mapped
+    // back, the ink of the skewed page they held before the scaling.
+    const PageImage example = Example("page-zh");
+    PixPtr pix = PixFromPage(example);
+    PixPtr turned(pixRotate(pix.get(), static_cast<float>(-2.0 * 3.14159265358979 / 180), L_ROTATE_SHEAR,
+                            L_BRING_IN_WHITE, 0, 0));
+    PageImage skewed, straight;
+    std::string error;
+    ASSERT_TRUE(PageFromPix(turned.get(), &skewed, &error));
+    PageTransform straightened;
+    Skew skew;
+    ASSERT_TRUE(StraightenPage(skewed, &straight, &straightened, &skew));
+    ASSERT_TRUE(straightened.rotated);
+    PageTransform both = straightened;
+    ASSERT_TRUE(ScalePageDown(straight, 0.6, &small, &both));
+    PageLayout full, scaled;
+    FindLayoutProjection(straight, &full);
+    FindLayoutProjection(small, &scaled);
+    size_t lines = 0, matched = 0;
+    for (const LayoutBlock &b : full.blocks)
+        for (const LayoutLine &l : b.lines) {
+            ++lines;
+            const pages::Box want = straightened.ToInput(pages::Box{b.left, l.top, b.right, l.bottom + 1});
+            bool hit = false;
+            for (const LayoutBlock &sb : scaled.blocks)
+                for (const LayoutLine &sl : sb.lines) {
+                    const pages::Box got = both.ToInput(pages::Box{sb.left, sl.top, sb.right, sl.bottom + 1});
+                    hit = hit || (abs(got.top - want.top) <= 3 && abs(got.bottom - want.bottom) <= 3 &&
+                                  got.left <= want.left + 3 && got.right >= want.right - 3);
+                }
+            matched += hit;
+        }
+    EXPECT_GT(lines, 10u);
+    EXPECT_GE(matched * 10, lines * 9) << matched << " of " << lines;
+}
+
 TEST(PageDeskew, QuarterTurnsAreUndoneLast) {
     const int32_t w = 40, h = 30;
     DrawnPage page(w, h);

@@ -714,4 +714,62 @@ TEST_F(PagesTool, AnUpsideDownPageIsTurnedBackWithItsLayout) {
     EXPECT_EQ(ReadFile(Path("s.json")).find("turn"), std::string::npos);
 }
 
+// A page whose text is far larger than the engine's, with no layout given,
+// is scaled down before the engine (both modes) and its rectangles come
+// back on the page as read: here the example page drawn twice its size
+// gives the example's rectangles, doubled. With a layout given it goes to
+// the engine as it is, and a page of ordinary text is never scaled.
+TEST_F(PagesTool, LargeTextIsScaledToTheEnginesSizeWhenNoLayoutIsGiven) {
+    PixPtr pix = ExamplePix("page-zh");
+    PixPtr twice(pixExpandReplicate(pix.get(), 2));
+    WritePix("twice.pbm", twice.get(), IFF_PNM);
+    WritePix("twice.png", twice.get(), IFF_PNG);
+    const Result small = Run({kExamples + "page-zh.pbm", "--trace", "s.json"});
+    ASSERT_EQ(small.status, 0);
+    EXPECT_EQ(ReadFile(Path("s.json")).find("scale"), std::string::npos);
+    std::vector<std::string> doubled;
+    for (const std::string &line : Lines(small.out)) {
+        std::istringstream in(line);
+        int32_t l, t, r, b;
+        in >> l >> t >> r >> b;
+        doubled.push_back(std::to_string(2 * l) + " " + std::to_string(2 * t) + " " + std::to_string(2 * r) + " " +
+                          std::to_string(2 * b));
+    }
+    ASSERT_GT(doubled.size(), 3u);
+    for (const char *file : {"twice.pbm", "twice.png"}) {
+        SCOPED_TRACE(file);
+        const Result big = Run({file, "--trace", "t.json"});
+        ASSERT_EQ(big.status, 0);
+        EXPECT_EQ(ReadFile(Path("t.json")).rfind("{\n\"scale\":0.", 0), 0u);
+        const std::vector<std::string> got = Lines(big.out);
+        ASSERT_EQ(got.size(), doubled.size()) << big.out;
+        for (size_t i = 0; i < got.size(); ++i) {
+            std::istringstream g(got[i]), w(doubled[i]);
+            for (int k = 0; k < 4; ++k) {
+                int32_t a = 0, b = 0;
+                g >> a;
+                w >> b;
+                EXPECT_LE(abs(a - b), 4) << got[i] << " against " << doubled[i];
+            }
+        }
+        const Result exact = Run({file, "--exact", "--trace", "e.json"});
+        ASSERT_EQ(exact.status, 0);
+        EXPECT_EQ(ReadFile(Path("e.json")).rfind("{\n\"scale\":0.", 0), 0u);
+    }
+    PageLayout layout;
+    std::string why;
+    ASSERT_TRUE(ReadLayoutFile(kExamples + "page-zh.layout.json", &layout, &why)) << why;
+    for (LayoutBlock &b : layout.blocks) {
+        b.left *= 2, b.right *= 2;
+        for (LayoutLine &l : b.lines) l.top *= 2, l.bottom = 2 * l.bottom + 1;
+    }
+    Write("twice.json", LayoutToJson(layout));
+    for (const char *mode : {"--exact", "--refine"}) {
+        SCOPED_TRACE(mode);
+        const Result given = Run({"twice.pbm", mode, "--layout", "twice.json", "--trace", "g.json"});
+        ASSERT_EQ(given.status, 0);
+        EXPECT_EQ(ReadFile(Path("g.json")).find("scale"), std::string::npos);
+    }
+}
+
 }  // namespace

@@ -418,6 +418,87 @@ TEST_F(RecognizerPass, UnreadableAnswersAreNoMatch) {
     });
 }
 
+// Cell to gets the bitmap bytes of cell from (both of one size).
+void CopyBitmap(Page &page, int from, int to) {
+    const Cell &a = page.cells[from];
+    const Cell &b = page.cells[to];
+    ASSERT_EQ(a.width, b.width);
+    ASSERT_EQ(a.height, b.height);
+    const size_t bytes = static_cast<size_t>((a.width + 7) / 8) * a.height;
+    std::memcpy(page.store.data() + b.bitmapOffset, page.store.data() + a.bitmapOffset, bytes);
+}
+
+// A bitmap met again in one pass (the same glyph printed twice) takes the
+// first call's reading; a reading is only ever reused for the very same
+// arguments: size, every byte (padding bits too) and candidate list.
+TEST_F(RecognizerPass, RepeatedBitmapsAreReadOnce) {
+    struct RepeatCase {
+        const char *name;
+        std::vector<CellShape> cells;
+        std::vector<GroupSpan> groups;
+        std::vector<std::pair<int, int>> copies;  // from, to
+        int paddingFlip;                          // a cell whose last row's last padding bit is flipped, or -1
+        std::vector<Answer> answers;
+        const char *kinds;
+        const char *calls;
+    };
+    // Three 20 x 15 Latin cells between Full ones, in one wide group: each is read.
+    const std::vector<CellShape> three = {{0, 18, 'F'},  {19, 20, 'L', 15}, {40, 18, 'F'}, {59, 20, 'L', 15},
+                                          {80, 18, 'F'}, {99, 20, 'L', 15}, {120, 18, 'F'}};
+    // A lone 10 x 20 Latin cell read with the open list, then a narrow Full one read with the Q list.
+    const std::vector<CellShape> lists = {
+        {0, 10, 'L'}, {14, 18, 'F'}, {33, 24, 'L', 20, 'U'}, {58, 10, 'F'}, {69, 24, 'F', 20, 'L'}};
+    const std::vector<RepeatCase> cases = {
+        {"all different", three, {{0, 7}}, {}, -1, {{120, 0.99f}, {79, 0.99f}, {120, 0.99f}}, "FLFUFLF", "1o3o5o"},
+        {"second like the first", three, {{0, 7}}, {{1, 3}}, -1, {{120, 0.99f}, {79, 0.99f}}, "FLFLFUF", "1o5o"},
+        {"all alike", three, {{0, 7}}, {{1, 3}, {1, 5}}, -1, {{79, 0.99f}}, "FUFUFUF", "1o"},
+        {"alike but for a padding bit", three, {{0, 7}}, {{1, 3}, {1, 5}}, 5, {{120, 0.99f}, {79, 0.99f}},
+         "FLFLFUF", "1o5o"},
+        {"same bitmap, other list", lists, {{0, 1}, {1, 4}}, {{0, 3}}, -1, {{120, 0.99f}, {81, 0.95f}}, "LFULL",
+         "0o3q"},
+    };
+    for (const RepeatCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        Double().reset();
+        for (const Answer &a : c.answers) Double().queue(a.code, a.score);
+        Page page = MakePage(c.cells, c.groups);
+        for (const auto &copy : c.copies) CopyBitmap(page, copy.first, copy.second);
+        if (c.paddingFlip >= 0) {
+            const Cell &cell = page.cells[c.paddingFlip];
+            ASSERT_NE(cell.width % 8, 0);
+            page.store[cell.bitmapOffset + (cell.width + 7) / 8 * cell.height - 1] ^= 1;
+        }
+        Run(page, &options);
+        EXPECT_EQ(Kinds(page), c.kinds);
+        EXPECT_EQ(Calls(page), c.calls);
+    }
+}
+
+// More different bitmaps than the pass keeps readings of: every one is read,
+// and the readings kept still serve the bitmaps that come again later.
+TEST_F(RecognizerPass, RepeatsPastAFullMemoAreStillReadOnce) {
+    constexpr int kLatin = 450;
+    std::vector<CellShape> shapes;
+    for (int i = 0; i < kLatin; ++i) {
+        shapes.push_back({40 * i, 18, 'F'});
+        shapes.push_back({40 * i + 19, 20, 'L', 15});
+    }
+    shapes.push_back({40 * kLatin, 18, 'F'});
+    for (int repeats : {0, 50}) {
+        SCOPED_TRACE(repeats);
+        Double().reset();
+        Page page = MakePage(shapes, {{0, static_cast<int>(shapes.size())}});
+        for (int i = 0; i < kLatin; ++i) {  // every Latin bitmap its own
+            uint8_t *bitmap = page.store.data() + page.cells[2 * i + 1].bitmapOffset;
+            bitmap[0] = static_cast<uint8_t>(i);
+            bitmap[1] = static_cast<uint8_t>(i >> 8);
+        }
+        for (int i = 0; i < repeats; ++i) CopyBitmap(page, 2 * i + 1, 2 * (kLatin - repeats + i) + 1);
+        Run(page, &options);
+        EXPECT_EQ(Double().callCount(), kLatin - repeats);
+    }
+}
+
 TEST_F(RecognizerPass, MissingBufferIsShownAndChangesNothing) {
     for (long k = 1; k <= 3; ++k) {
         SCOPED_TRACE(k);
