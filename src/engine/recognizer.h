@@ -21,6 +21,8 @@
 
 namespace engblock {
 
+class ReadingMemo;
+
 struct Reading {
     uint16_t code;
     float score;
@@ -37,6 +39,8 @@ struct RecognizerSession {
     float *cellScores = nullptr;
     uint16_t *cellCodes = nullptr;
     int32_t cellCount = 0;
+    // Refined mode: the readings by bitmap (reading_memo.h), or null.
+    ReadingMemo *memo = nullptr;
 
     bool ready() const { return charDistance != nullptr; }
 };

@@ -9,9 +9,6 @@
  *                             and its buffers (and, in the refined mode, each
  *                             cell's reading so far)
  *     ReadCell                one cell's reading, asked for once per call
- *     ReadingMemo             the pass's readings by bitmap, so that a bitmap
- *                             met again (the same glyph printed twice) is not
- *                             sent to the recognizer again
  *
  * Runs after the initial grouping and before the regrouping. Reads the groups
  * of the initial grouping (their cells and widths, margins included), the cell
@@ -26,6 +23,7 @@
 
 #include "engine/block_finder.h"
 #include "engine/messages.h"
+#include "engine/reading_memo.h"
 #include "engine/recognizer.h"
 #include "engine/recognizer_library.h"
 #include "kaviro.h"
@@ -48,93 +46,6 @@ constexpr uint16_t kCodeO = 79;
 constexpr uint16_t kCodeQ = 81;
 constexpr uint16_t kCodeSmallA = 97;
 constexpr uint16_t kCodeSmallG = 103;
-
-/*
- * ReadingMemo: the readings one pass has made, found by the call's arguments
- * (cell width, height, bitmap bytes and candidate list).
- * Notes
- *   1. The recognizer keeps no state between calls and reads nothing but its
- *      arguments: a call whose width, height, bitmap bytes and list equal an
- *      earlier call's gives the earlier reading, so that reading is taken
- *      again without the call. The bytes compared are every byte the call
- *      passes, padding bits included, so equal keys are equal arguments.
- *   2. An open table on the pass's stack, sized for the calls of a dense
- *      page: no allocation, nothing shared between calls of the engine on
- *      several threads. A full table keeps what it has and makes the further
- *      calls as they come.
- *   3. The hash only picks the slot; a match is decided by comparing the
- *      bytes, so a collision costs a comparison and never a wrong reading.
- */
-class ReadingMemo {
-public:
-    static constexpr int32_t kSlots = 512;           // a power of two
-    static constexpr int32_t kMostKept = kSlots / 4 * 3;
-
-    ReadingMemo() { memset(used_, 0, sizeof used_); }
-
-    // The slot of the call's key: a match (*found) or the free slot it goes
-    // in; -1 when the table is full and holds no match.
-    int32_t Find(const Cell *cells, const uint8_t *store, const Cell &cell, bool qList, uint32_t hash,
-                 bool *found) const {
-        *found = false;
-        const size_t bytes = BitmapBytes(cell);
-        const uint8_t *bitmap = store + cell.bitmapOffset;
-        for (int32_t i = 0; i < kSlots; ++i) {
-            const int32_t slot = static_cast<int32_t>((hash + static_cast<uint32_t>(i)) & (kSlots - 1));
-            if (!used_[slot]) return kept_ < kMostKept ? slot : -1;
-            const Entry &e = entries_[slot];
-            if (e.hash != hash || e.qList != qList) continue;
-            const Cell &other = cells[e.cell];
-            if (other.width != cell.width || other.height != cell.height) continue;
-            if (memcmp(store + other.bitmapOffset, bitmap, bytes) != 0) continue;
-            *found = true;
-            return slot;
-        }
-        return -1;
-    }
-
-    const Reading &At(int32_t slot) const { return entries_[slot].reading; }
-
-    void Keep(int32_t slot, uint32_t hash, int32_t k, bool qList, const Reading &reading) {
-        used_[slot] = 1;
-        entries_[slot] = Entry{hash, k, qList, reading};
-        ++kept_;
-    }
-
-    // Bytes of the cell's bitmap as the recognizer is given it.
-    static size_t BitmapBytes(const Cell &cell) {
-        return (static_cast<size_t>(cell.width) + 7) / 8 * static_cast<size_t>(cell.height);
-    }
-
-    // FNV-1a over size and bytes, eight bytes a step, folded to 32 bits.
-    static uint32_t HashOf(const Cell &cell, const uint8_t *store) {
-        const uint8_t *bitmap = store + cell.bitmapOffset;
-        const size_t bytes = BitmapBytes(cell);
-        uint64_t h = 14695981039346656037ull;
-        h = (h ^ static_cast<uint16_t>(cell.width)) * 1099511628211ull;
-        h = (h ^ static_cast<uint16_t>(cell.height)) * 1099511628211ull;
-        size_t i = 0;
-        for (; i + 8 <= bytes; i += 8) {
-            uint64_t word;
-            memcpy(&word, bitmap + i, sizeof word);
-            h = (h ^ word) * 1099511628211ull;
-            h ^= h >> 29;
-        }
-        for (; i < bytes; ++i) h = (h ^ bitmap[i]) * 1099511628211ull;
-        return static_cast<uint32_t>(h ^ (h >> 32));
-    }
-
-private:
-    struct Entry {
-        uint32_t hash;
-        int32_t cell;  // the cell first read with this key
-        bool qList;
-        Reading reading;
-    };
-    Entry entries_[kSlots];
-    uint8_t used_[kSlots];
-    int32_t kept_ = 0;
-};
 
 // Everything one pass works on.
 struct Pass {
@@ -397,13 +308,30 @@ void CloseRecognizer(RecognizerSession *session) {
  *      earlier refinement asked for it) is given again without a call; the
  *      recognizer keeps no state, so the call would give the same.
  *   2. With no recognizer loaded the reading is no match (code 0, score 0).
+ *   3. With a memo in the session (the refined driver's), a cell whose
+ *      bitmap and size repeat a cell read before takes that reading: the
+ *      same glyph printed many times on a page is sent to the recognizer once.
  */
 Reading ReadCell(const RecognizerSession &session, const Cell *cells, int32_t k, const uint8_t *store) {
     if (!session.ready()) return Reading{0, 0.0f};
     if (session.cellScores != nullptr && k >= 0 && k < session.cellCount && session.cellScores[k] >= 0.0f)
         return Reading{session.cellCodes[k], session.cellScores[k]};
     const int16_t every[2] = {0, 0};
-    const Reading reading = CallRecognizer(session, EntryOf(session), cells[k], store, every);
+    if (session.memo == nullptr) {
+        const Reading reading = CallRecognizer(session, EntryOf(session), cells[k], store, every);
+        Remember(session, k, reading);
+        return reading;
+    }
+    const uint32_t hash = ReadingMemo::HashOf(cells[k], store);
+    bool found = false;
+    const int32_t slot = session.memo->Find(cells, store, cells[k], false, hash, &found);
+    Reading reading;
+    if (found) {
+        reading = session.memo->At(slot);
+    } else {
+        reading = CallRecognizer(session, EntryOf(session), cells[k], store, every);
+        if (slot >= 0) session.memo->Keep(slot, hash, k, false, reading);
+    }
     Remember(session, k, reading);
     return reading;
 }

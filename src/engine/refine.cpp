@@ -9,11 +9,12 @@
  *     JoinPitch       mono-pitch: letters of a monospaced face one advance apart join
  *     JoinMarks       marks: a mark between two Latin groups joins them
  *     SplitParticles  particles: a number parts from the glyph-wide syllables after it
+ *     DropKanaPieces  kana-pieces: narrow groups that are pieces of one glyph go
  *     DropWideCells   wide-cells: groups of glyph-wide cells or pieces go
  *     VerifyGroups    verify: words the recognizer reads poorly go
  *     GrowWords       narrow-full: words take the capitals and digits labelled Full beside them
  *     AttachMarks     attach-marks: words take the brackets, quotes and hyphens they hold
- *     RefineGroups    the twelve in order
+ *     RefineGroups    the thirteen in order
  *     AcceptRefined   acceptance over the kept groups (accept-one)
  *     OutputsGroup    output selection of one group (narrow-words)
  *     BlockFinder::FindBlocksRefined    the refined mode's driver: the exact
@@ -31,6 +32,7 @@
 #include "engine/block_finder.h"
 #include "engine/global_block.h"
 #include "engine/numeric.h"
+#include "engine/reading_memo.h"
 #include "engine/stages.h"
 
 namespace engblock {
@@ -535,6 +537,96 @@ void JoinMarks(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount
             cells[c].kind = Latin;
             MakeLatin(groups[g], cells);
         }
+    }
+}
+
+namespace {
+
+// The exact output limit: groups wider than 1.2 mean widths are returned
+// (single precision).
+float OutputLimit(const PageStats *stats) {
+    return static_cast<float>(static_cast<double>(stats->meanWidth) * static_cast<double>(1.2f));
+}
+
+// Whether a kept all-Latin group wider than the output limit stands at most
+// kPhraseGap mean heights from group g on its line (Thunderbolt 4, Core i7).
+bool PhraseWord(const Group *groups, int32_t groupCount, int32_t g, const Cell *cells, int32_t cellCount,
+                const RefineContext &context) {
+    const Group &group = groups[g];
+    const float limit = OutputLimit(context.stats);
+    for (int32_t side = -1; side <= 1; side += 2) {
+        const int32_t h = side < 0 ? PreviousKept(context, g) : NextKept(context, groupCount, g);
+        if (h < 0 || h >= groupCount || !ValidGroup(groups[h], cellCount)) continue;
+        const Group &other = groups[h];
+        if (!SameLine(cells, side < 0 ? LastCell(other) : other.first, group.first)) continue;
+        const int32_t gap = side < 0 ? group.left - other.right : other.left - group.right;
+        if (gap >= 0 && static_cast<double>(gap) <= kPhraseGap * context.stats->meanHeight &&
+            static_cast<double>(GroupWidth(other)) > static_cast<double>(limit) && AllLatin(other, cells))
+            return true;
+    }
+    return false;
+}
+
+// Whether the one cell of a group spans, with the Full cell beside it on its
+// line, at most kPieceSpan mean widths, and has no Latin or Unsure cell
+// beside it on its line (a letter beside a capital labelled Full is no piece).
+bool PieceOfGlyph(const Group &group, const Cell *cells, int32_t cellCount, const PageStats *stats) {
+    const int32_t c = group.first;
+    for (int32_t n = c - 1; n <= c + 1; n += 2)
+        if (n >= 0 && n < cellCount && SameLine(cells, c, n) && (cells[n].kind == Latin || cells[n].kind == Unsure))
+            return false;
+    for (int32_t n = c - 1; n <= c + 1; n += 2) {
+        if (n < 0 || n >= cellCount || cells[n].kind != Full || !SameLine(cells, c, n)) continue;
+        if (!(static_cast<double>(cells[n].width) >= kPieceRest * stats->meanWidth)) continue;
+        const int32_t left = static_cast<int32_t>(cells[n].left < cells[c].left ? cells[n].left : cells[c].left);
+        const int32_t right = CellRight(cells[n]) > CellRight(cells[c]) ? CellRight(cells[n]) : CellRight(cells[c]);
+        if (static_cast<double>(right - left) <= kPieceSpan * stats->meanWidth) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+/*
+ * DropKanaPieces: kana-pieces.
+ * Notes
+ *   1. Kana, Hangul and ideographs come apart into cells that pass as Latin
+ *      by their size: the stroke and the two strokes beside it of に, the
+ *      radical at the left of an ideograph. narrow-words and narrow-single
+ *      would read them (and now and then take one for a capital); what
+ *      tells them on the page is how they make up one glyph.
+ *   2. A kept group no wider than the output limit is dropped when
+ *      - it is one Latin or Unsure cell that spans, with the Full cell
+ *        beside it on its line, at most kPieceSpan mean widths (a piece of
+ *        that glyph: a digit or capital and an ideograph span a glyph and a
+ *        half and more), or
+ *      - it is two or three Latin cells standing at one height, as capitals
+ *        and digits do (CapitalsOrDigits), not beside a returned word
+ *        (PhraseWord), one of which is in two or more pieces one above the
+ *        other: a capital or a digit is in one piece.
+ *   3. Runs before wide-cells, verify and the output selection, which then
+ *      pass over the dropped groups and read none of their cells. One look
+ *      at each group: O(groups).
+ */
+void DropKanaPieces(const Group *groups, int32_t groupCount, const Cell *cells, int32_t cellCount,
+                    const RefineContext &context) {
+    if ((context.refinements & kRefineKanaPieces) == 0) return;
+    const PageStats *stats = context.stats;
+    const float limit = OutputLimit(stats);
+    for (int32_t g = 0; g < groupCount; ++g) {
+        if (!Kept(context, g) || !ValidGroup(groups[g], cellCount)) continue;
+        const Group &group = groups[g];
+        if (static_cast<double>(GroupWidth(group)) > static_cast<double>(limit)) continue;
+        bool piece = false;
+        if (group.count == 1) {
+            piece = LatinOrUnsure(group, cells) && PieceOfGlyph(group, cells, cellCount, stats);
+        } else if (group.count <= kNarrowCells && AllLatin(group, cells) && CapitalsOrDigits(group, cells, stats) &&
+                   !PhraseWord(groups, groupCount, g, cells, cellCount, context)) {
+            for (int32_t c = group.first; c <= LastCell(group) && !piece; ++c)
+                piece = cells[c].pieceCount >= 2 &&
+                        static_cast<double>(cells[c].width) >= kPieceWidth * stats->meanWidth;
+        }
+        if (piece) Drop(context, g, kRefineKanaPieces);
     }
 }
 
@@ -1057,6 +1149,7 @@ void RefineGroups(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCo
     JoinPitch(groups, groupCount, cells, cellCount, context);
     JoinMarks(groups, groupCount, cells, cellCount, context);
     SplitParticles(groups, groupCount, cells, cellCount, context);
+    DropKanaPieces(groups, groupCount, cells, cellCount, context);
     DropWideCells(groups, groupCount, cells, cellCount, context);
     VerifyGroups(groups, groupCount, cells, cellCount, context);
     GrowWords(groups, groupCount, cells, cellCount, context);
@@ -1166,7 +1259,7 @@ bool OutputsGroup(const Group *groups, int32_t groupCount, int32_t g, const Cell
     if (g < 0 || g >= groupCount || !Kept(context, g)) return false;
     const Group &group = groups[g];
     const PageStats *stats = context.stats;
-    const float limit = static_cast<float>(static_cast<double>(stats->meanWidth) * static_cast<double>(1.2f));
+    const float limit = OutputLimit(stats);
     const int32_t width = static_cast<int32_t>(static_cast<int64_t>(group.right) - group.left);
     if (static_cast<double>(width) > static_cast<double>(limit)) return true;
     if (ValidGroup(group, cellCount) && group.count == 1 && (context.refinements & kRefineNarrowSingle) != 0 &&
@@ -1180,16 +1273,7 @@ bool OutputsGroup(const Group *groups, int32_t groupCount, int32_t g, const Cell
     if (!(static_cast<double>(width) >= kNarrowMinWidth * stats->meanWidth)) return false;
     const double height = static_cast<double>(group.bottom - group.top);
     if (!(height > kNarrowLow * stats->meanHeight && height < kNarrowHigh * stats->meanHeight)) return false;
-    bool phrase = false;
-    for (int32_t side = -1; side <= 1 && !phrase; side += 2) {
-        const int32_t h = side < 0 ? PreviousKept(context, g) : NextKept(context, groupCount, g);
-        if (h < 0 || h >= groupCount || !ValidGroup(groups[h], cellCount)) continue;
-        const Group &other = groups[h];
-        if (!SameLine(cells, side < 0 ? LastCell(other) : other.first, group.first)) continue;
-        const int32_t gap = side < 0 ? group.left - other.right : other.left - group.right;
-        phrase = gap >= 0 && static_cast<double>(gap) <= kPhraseGap * stats->meanHeight &&
-                 static_cast<double>(GroupWidth(other)) > static_cast<double>(limit) && AllLatin(other, cells);
-    }
+    const bool phrase = PhraseWord(groups, groupCount, g, cells, cellCount, context);
     if (!phrase && (group.count < 2 || !AllLatin(group, cells) || !CapitalsOrDigits(group, cells, stats))) return false;
     const double minScore = phrase ? kPhraseScore : kNarrowScore;
     int32_t letters = 0;
@@ -1260,6 +1344,8 @@ EngBlock *BlockFinder::FindBlocksRefined(Cell *cells, int32_t cellCount, uint8_t
     } recognizer = {RecognizerSession()};
     RecognizerSession &session = recognizer.session;
     OpenRecognizer(&session, cellCount, true);
+    ReadingMemo memo;
+    session.memo = &memo;
     if ((refinements_ & kRefineVerify) == 0)
         RelabelWithRecognizer(groupCount, groups, cellCount, cells, &stats, store, &session);
     Report(EngineStage::Relabelled, cells, cellCount, &stats, groups, groupCount, 0);

@@ -5,8 +5,9 @@
  *     RefineContext      what the passes read: switches, statistics, trail,
  *                        recognizer
  *     RefineGroups       latin-lines, between-letters, tall-letters, join-pieces, narrow-gap, mono-pitch, marks,
- *                        particles, wide-cells, verify, narrow-full, attach-marks, in that order
- *       LatinLines, BetweenLetters, TallLetters, JoinPieces, JoinNarrowGaps, JoinPitch, JoinMarks, SplitParticles, DropWideCells, VerifyGroups, GrowWords, AttachMarks
+ *                        particles, kana-pieces, wide-cells, verify, narrow-full, attach-marks, in that order
+ *       LatinLines, BetweenLetters, TallLetters, JoinPieces, JoinNarrowGaps, JoinPitch, JoinMarks, SplitParticles,
+ *       DropKanaPieces, DropWideCells, VerifyGroups, GrowWords, AttachMarks
  *     AcceptRefined      acceptance over the groups kept (accept-one)
  *     OutputsGroup       whether the refined output selection returns a group
  *                        (narrow-words)
@@ -86,6 +87,14 @@ constexpr double kMarkHeight = 0.45;
 constexpr double kMarkGap = 0.35;
 constexpr double kSlashWidth = 0.4;
 constexpr double kSlashHeight = 1.15;
+
+// kana-pieces: a one-cell group and the Full cell beside it that together span
+// at most kPieceSpan mean widths are one glyph (a digit or capital and the
+// ideograph beside it span a glyph and a half and more). Chosen on the tuning
+// part of the real-text pages.
+constexpr double kPieceSpan = 1.1;
+constexpr double kPieceRest = 0.5;
+constexpr double kPieceWidth = 0.3;
 
 // wide-cells: a cell at least kWideShare mean widths wide is glyph-wide; a
 // short word (at most kShortWord letters) goes with a cell at least
@@ -200,13 +209,15 @@ void JoinNarrowGaps(Group *groups, int32_t groupCount, Cell *cells, int32_t cell
 void JoinPitch(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
 void JoinMarks(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
 void SplitParticles(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
+void DropKanaPieces(const Group *groups, int32_t groupCount, const Cell *cells, int32_t cellCount,
+                    const RefineContext &context);
 void DropWideCells(const Group *groups, int32_t groupCount, const Cell *cells, int32_t cellCount,
                    const RefineContext &context);
 void VerifyGroups(const Group *groups, int32_t groupCount, const Cell *cells, int32_t cellCount,
                   const RefineContext &context);
 void GrowWords(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
 void AttachMarks(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
-// All twelve, each when its switch is on.
+// All thirteen, each when its switch is on.
 void RefineGroups(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
 
 // AcceptBlocks over the groups not dropped; accept-one takes one group

@@ -52,6 +52,11 @@
  *                     glyph-wide cells after them (45 and the Hangul
  *                     particle or counter set right after it) parts before
  *                     the wide cells, which go with the glyphs after them
+ *   kana-pieces       output (refine.cpp): a group narrower than the output
+ *                     limit that is a piece of a glyph (a kana's stroke and
+ *                     the two strokes beside it, as in に; a radical that
+ *                     makes one glyph's width with the cell beside it) is
+ *                     dropped before anything reads it
  *   wide-cells        output (refine.cpp): a group whose cells are mostly
  *                     glyph-wide (flat Hangul syllables, wide kana, heading
  *                     ideographs) is dropped
@@ -95,6 +100,7 @@ enum Refinement : uint32_t {
     kRefineNarrowGap = 1u << 14,
     kRefineTallLetters = 1u << 15,
     kRefineParticles = 1u << 16,
+    kRefineKanaPieces = 1u << 17,
 };
 
 struct RefinementNameEntry {
@@ -115,6 +121,7 @@ constexpr RefinementNameEntry kRefinementNames[] = {
     {kRefineMonoPitch, "mono-pitch"},
     {kRefineMarks, "marks"},
     {kRefineParticles, "particles"},
+    {kRefineKanaPieces, "kana-pieces"},
     {kRefineWideCells, "wide-cells"},
     {kRefineVerify, "verify"},
     {kRefineAttachMarks, "attach-marks"},

@@ -368,7 +368,9 @@ void RunPass(const PassCase &c, uint32_t bit, Pass pass) {
     // Every cell of a group joined into another is marked in the trail with
     // the refinement that joined it.
     for (int32_t g = 0; g < page.groupCount(); ++g) {
-        if (page.dropped[g] == 0 || page.dropped[g] == kRefineWideCells || page.dropped[g] == kRefineVerify) continue;
+        if (page.dropped[g] == 0 || page.dropped[g] == kRefineWideCells || page.dropped[g] == kRefineVerify ||
+            page.dropped[g] == kRefineKanaPieces)
+            continue;
         for (int32_t k = page.groups[g].first; k < page.groups[g].first + page.groups[g].count; ++k)
             EXPECT_EQ(page.cellChanges[k], bit) << "cell " << k;
     }
@@ -855,6 +857,48 @@ const SingleCase kNarrowSingleCases[] = {
 INSTANTIATE_TEST_SUITE_P(Refined, NarrowSingleTest, ::testing::ValuesIn(kNarrowSingleCases),
                          [](const ::testing::TestParamInfo<SingleCase> &info) { return std::string(info.param.name); });
 
+// kana-pieces: a one-cell group and the Full cell beside it (15 columns wide
+// or more) span at most 33 columns; a cell in two pieces is 9 columns wide or
+// more. The pass reads nothing.
+void KanaPiecesPass(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context) {
+    ConstPass(DropKanaPieces, groups, groupCount, cells, cellCount, context);
+}
+CellPlan Radical(int gap = 2) { return CellPlan{12, 26, L, gap, 4}; }
+CellPlan RestOfTheGlyph() { return CellPlan{19, 30, F, 1, 2}; }
+CellPlan TwoStrokes(int width = 16) { return CellPlan{width, 24, L, 2, 6, 0, 0.0f, 0, 2}; }
+class KanaPiecesTest : public ::testing::TestWithParam<PassCase> {};
+TEST_P(KanaPiecesTest, Table) { RunPass(GetParam(), kRefineKanaPieces, KanaPiecesPass); }
+const PassCase kKanaPiecesCases[] = {
+    // The radical at the left of an ideograph; the stroke and the two
+    // strokes of a kana standing at one height.
+    {"RadicalOfAnIdeographGoes", {Ideograph(), Radical(), RestOfTheGlyph(), Ideograph()}, {1, 1, 1, 1}, true,
+     {{0, 1, ""}, {1, 1, "kana-pieces"}, {2, 1, ""}, {3, 1, ""}}, {}, 0},
+    {"RestAfterTheRadicalCounts", {Ideograph(), RestOfTheGlyph(), Radical(1)}, {1, 1, 1}, true,
+     {{0, 1, ""}, {1, 1, ""}, {2, 1, "kana-pieces"}}, {}, 0},
+    {"KanaOfAStrokeAndTwoStrokesGoes", {Ideograph(), CellPlan{7, 27, L, 3, 4}, TwoStrokes(), Ideograph()}, {1, 2, 1},
+     true, {{0, 1, ""}, {1, 2, "kana-pieces"}, {3, 1, ""}}, {}, 0},
+    // Leave alone: a digit beside an ideograph (a glyph and a half), a cell
+    // beside a Latin letter, a narrow letter labelled Full beside it,
+    // capitals in one piece each, an i with its dot, a digit beside a word,
+    // a group wider than the output limit.
+    {"DigitBesideAnIdeographStays", {Ideograph(), Digit('3', 0.97f), Ideograph()}, {1, 1, 1}, true,
+     {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}}, {}, 0},
+    {"CellBesideALatinLetterStays", {RestOfTheGlyph(), Radical(), Letter()}, {1, 1, 1}, true,
+     {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}}, {}, 0},
+    {"NarrowLetterLabelledFullIsNoGlyph", {CellPlan{6, 26, F, 3, 4}, Radical(), CellPlan{6, 26, F, 1, 4}}, {1, 1, 1},
+     true, {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}}, {}, 0},
+    {"CapitalsInOnePieceStay", {Ideograph(), Capital('A', 0.97f), Capital('I', 0.96f, 4), Ideograph()}, {1, 2, 1}, true,
+     {{0, 1, ""}, {1, 2, ""}, {3, 1, ""}}, {}, 0},
+    {"LetterIWithItsDotStays", {Ideograph(), Capital('L', 0.97f), CellPlan{5, 22, L, 3, 6, 0, 0.0f, 0, 2}, Ideograph()},
+     {1, 2, 1}, true, {{0, 1, ""}, {1, 2, ""}, {3, 1, ""}}, {}, 0},
+    {"BesideAWordStays", Join(Word(3, 0.96f), {CellPlan{7, 24, L, 8, 6}, TwoStrokes()}), {3, 2}, true,
+     {{0, 3, ""}, {3, 2, ""}}, {}, 0},
+    {"WiderThanTheLimitStays", {Ideograph(), TwoStrokes(), TwoStrokes(), TwoStrokes(), Ideograph()}, {1, 3, 1}, true,
+     {{0, 1, ""}, {1, 3, ""}, {4, 1, ""}}, {}, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Refined, KanaPiecesTest, ::testing::ValuesIn(kKanaPiecesCases),
+                         [](const ::testing::TestParamInfo<PassCase> &info) { return std::string(info.param.name); });
+
 TEST(NarrowWords, DroppedGroupIsNeverReturned) {
     Page page = Build({Capital('A', 0.97f), Capital('I', 0.96f, 4)}, {2});
     page.dropped[0] = kRefineVerify;
@@ -924,7 +968,7 @@ TEST(RefinementNames, EveryBitHasOneNameAndBack) {
         EXPECT_EQ(FindRefinement(entry.name, strlen(entry.name)), entry.bit);
     }
     EXPECT_EQ(seen, kAllRefinements);
-    EXPECT_EQ(kRefinementCount, 17);
+    EXPECT_EQ(kRefinementCount, 18);
     EXPECT_EQ(FindRefinement("marks-", 6), 0u);
     EXPECT_EQ(FindRefinement("mark", 4), 0u);
     EXPECT_EQ(RefinementName(1u << 31), nullptr);
