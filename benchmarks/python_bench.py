@@ -13,9 +13,14 @@ the recognizer beside the library and none, best of RUNS (default 20):
     packed       Engine.find(bytes, layout, width, height)
     prepared     the same with an engblock.Layout made once
     PIL "1"      Engine.find(PIL image of mode "1", layout)
-    bool array   Engine.find(numpy bool array, layout)
+    PIL prep.    the same with the Layout made once
+    bool         Engine.find(numpy bool array, layout)
+    bool prep.   the same with the Layout made once
+    pack         the bool array's packing alone, as Engine.find packs it
+                 (EngBlockPagesPackRows), and numpy.packbits of it
 and each one's ratio to the C call. The layout is the layout file's object,
-read once; every find call converts it as a caller's would be.
+read once; every find call without a prepared Layout converts it as a
+caller's would be.
 """
 import ctypes
 import json
@@ -46,8 +51,9 @@ def main():
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 20
     print("nproc %d; %s" % (os.cpu_count(), open("/proc/cpuinfo").read().split("model name")[1].split("\n")[0]
                                 .strip(" :\t")))
-    print("%-12s %-4s %9s %9s %6s %9s %6s %9s %6s %9s %6s" % ("page", "rec", "c ms", "packed", "/c", "prepared", "/c",
-                                                             "PIL 1", "/c", "bool", "/c"))
+    print("%-12s %-4s %7s %7s %5s %7s %5s %7s %5s %7s %5s %7s %5s %7s %5s %7s %8s" % (
+        "page", "rec", "c ms", "packed", "/c", "prep.", "/c", "PIL 1", "/c", "PIL pr.", "/c", "bool", "/c",
+        "bool pr.", "/c", "pack", "packbits"))
     for name in PAGES:
         base = os.path.join(folder, name)
         image = Image.open(base + ".pbm")
@@ -73,14 +79,20 @@ def main():
                 expected = engine.find(ink, layout)
                 assert engine.find(packed, layout, width=width, height=height) == expected
                 assert engine.find(image, layout) == expected
+                assert engblock._from_pil(image, None)[0] == packed == engblock._from_array(ink, None)[0]
                 c = best(runs, c_call)
                 prepared = engblock.Layout(layout)
                 figures = [best(runs, lambda: engine.find(packed, layout, width=width, height=height)),
                            best(runs, lambda: engine.find(packed, prepared, width=width, height=height)),
                            best(runs, lambda: engine.find(image, layout)),
-                           best(runs, lambda: engine.find(ink, layout))]
-                print("%-12s %-4s %9.3f %s" % (name, "none" if recognizer is None else "kav", c * 1e3,
-                                                " ".join("%9.3f %6.2f" % (f * 1e3, f / c) for f in figures)))
+                           best(runs, lambda: engine.find(image, prepared)),
+                           best(runs, lambda: engine.find(ink, layout)),
+                           best(runs, lambda: engine.find(ink, prepared))]
+                packing = [best(runs, lambda: engblock._from_array(ink, None)),
+                           best(runs, lambda: numpy.packbits(ink, axis=1).tobytes())]
+                print("%-12s %-4s %7.3f %s %7.3f %8.3f" % (name, "none" if recognizer is None else "kav", c * 1e3,
+                                                          " ".join("%7.3f %5.2f" % (f * 1e3, f / c) for f in figures),
+                                                          packing[0] * 1e3, packing[1] * 1e3))
 
 
 if __name__ == "__main__":

@@ -5,9 +5,10 @@
  *       Observe             take one stage report
  *       AfterStage          the same, as an EngineObserver callback
  *       SetAngle            the turn that straightened the page, for the trace
- *       SetTurn             the half turn that set an upside-down page upright
+ *       SetTurn             the quarter turns that set a turned page upright
  *       SetScale            the scaling that brought the page's text to the
  *                           engine's size
+ *       SetThinning         the thinning of a grey page's heavy strokes
  *       FinalCells          each cell's box and its last kind
  *       ToJson              the trace as one JSON object
  *     FormatTraceFloat      a single-precision value as the trace prints it
@@ -17,8 +18,10 @@
  *
  * The trace is one JSON object with these keys, in this order, each present
  * only when its stage was reached (a call that extracts no cell gives {}):
- *     turn           180 when the page was found upside down and turned back
- *                    before anything else
+ *     thin           the pixels taken off each side of the strokes of a grey
+ *                    page whose print was heavy (no layout given), first
+ *     turn           90, 180 or 270 when the page was found turned and was
+ *                    turned back by that much clockwise before anything else
  *     angle          the turn (degrees, clockwise) that straightened the page,
  *                    only when it was turned; the trace's coordinates are
  *                    then those of the straightened page
@@ -91,6 +94,10 @@ public:
     // engine saw it: the trace then has "scale" after the angle.
     void SetScale(double scale) { scale_ = scale; }
 
+    // The page's strokes were thinned by pixels on each side before anything
+    // else: the trace then opens with "thin".
+    void SetThinning(int pixels) { thin_ = pixels; }
+
     // Cells as extraction gave them, each with its kind after regrouping,
     // else the recognizer pass, else labelling, else 0.
     std::vector<FinalCell> FinalCells() const;
@@ -109,6 +116,7 @@ private:
     double angle_ = 0;
     int turn_ = 0;
     double scale_ = 1;
+    int thin_ = 0;
 
     bool extracted_ = false;
     int32_t width_ = 0;

@@ -87,37 +87,38 @@ def _int32(value, what):
 
 
 class _Layout:
-    """The layout's blocks and lines as linked C records, kept alive with it.
+    """The layout's blocks and lines as the engine's linked records, made
+    and held by the page library (EngBlockPagesLayoutRecords), freed with it.
 
-    The layout is checked by the tool's own reader (libengblock_pages.so), so
-    a layout this module takes is one the tool takes, refused with the tool's
-    words: ValueError for a value out of its field's range, TypeError for
-    anything else."""
+    The layout is read by the tool's own reader, so a layout this module
+    takes is one the tool takes, refused with the tool's words: ValueError
+    for a value out of its field's range, TypeError for anything else.
+    .first is the first block record's address (None for no blocks), .text
+    the layout as the tool reads it, as JSON."""
+
+    _owner = None
 
     def __init__(self, layout):
-        self.text = _check_layout(_layout_json(layout))
-        layout = json.loads(self.text)
-        blocks = layout["blocks"]
-        self.blocks = (_native.BlockRecord * max(len(blocks), 1))()
-        self.lines = []
-        for b, block in enumerate(blocks):
-            record = self.blocks[b]
-            record.left = block["left"]
-            record.right = block["right"]
-            record.skip = block.get("skip", 0)
-            lines = block["lines"]
-            if lines:
-                records = (_native.LineRecord * len(lines))()
-                for i, line in enumerate(lines):
-                    records[i].top = line["top"]
-                    records[i].bottom = line["bottom"]
-                    if i + 1 < len(lines):
-                        records[i].next = ctypes.pointer(records[i + 1])
-                record.lines = ctypes.cast(records, ctypes.POINTER(_native.LineRecord))
-                self.lines.append(records)
-            if b + 1 < len(blocks):
-                record.next = ctypes.pointer(self.blocks[b + 1])
-        self.first = ctypes.cast(self.blocks, ctypes.POINTER(_native.BlockRecord)) if blocks else None
+        self.json = _layout_json(layout)
+        self._library = _native.pages()
+        owner = ctypes.c_void_p()
+        first = ctypes.c_void_p()
+        error = ctypes.c_void_p()
+        if self._library.EngBlockPagesLayoutRecords(self.json.encode(), ctypes.byref(owner), ctypes.byref(first),
+                                                    ctypes.byref(error)) != 0:
+            reason = _native.take_text(self._library, error)
+            raise (ValueError if "out of range" in reason else TypeError)("layout: " + reason)
+        self._owner = owner.value
+        self.first = first.value
+
+    @property
+    def text(self):
+        return _check_layout(self.json)
+
+    def __del__(self):
+        owner, self._owner = self._owner, None
+        if owner:
+            self._library.EngBlockPagesLayoutRecordsFree(owner)
 
 
 def _json_integer(value):
@@ -229,6 +230,26 @@ def _clear_padding(packed, width, height):
     return bytes(rows)
 
 
+def _pack_rows(rows, width, height, zero_is_ink):
+    """Packed rows (a bytearray) of rows (the address of height row
+    addresses, each row width bytes, a byte a pixel): ink where a byte is 0
+    (zero_is_ink) or where it is not."""
+    library = _native.pages()
+    packed = bytearray((width + 7) // 8 * height)
+    error = ctypes.c_void_p()
+    if library.EngBlockPagesPackRows(rows, width, height, 1 if zero_is_ink else 0, _address(packed), len(packed),
+                                     ctypes.byref(error)) != 0:
+        raise EngBlockError(None, "image: " + _native.take_text(library, error))
+    return packed
+
+
+def _address(packed):
+    """The address of a page's bytes (bytes or bytearray), read where they lie."""
+    if isinstance(packed, bytearray):
+        return ctypes.addressof((ctypes.c_char * len(packed)).from_buffer(packed)) if packed else None
+    return ctypes.cast(ctypes.c_char_p(packed), ctypes.c_void_p).value
+
+
 def _binarise(pixels, width, height, channels, threshold):
     library = _native.pages()
     packed = ctypes.create_string_buffer((width + 7) // 8 * height)
@@ -244,10 +265,37 @@ def _binarise(pixels, width, height, channels, threshold):
 _INVERT = bytes(255 - b for b in range(256))
 
 
+def _pil_rows(image):
+    """The address of a loaded mode "1" image's row addresses in PIL's own
+    storage, or None where this PIL does not give it.
+
+    Notes
+      1. PIL keeps a mode "1" image a byte a pixel (0 black, any other byte
+         white: what its own packer reads) and packs it only on export:
+         tobytes() of an A4 page at 300 dpi takes 12 ms, more than the
+         engine's call. The rows are read where they lie instead, through
+         the row table PIL's core gives as unsafe_ptrs["image8"] (every row
+         a block of width bytes); the image is kept alive by the caller for
+         the call.
+    """
+    core = image.im
+    try:
+        pointers = dict(core.unsafe_ptrs)
+    except (AttributeError, TypeError, ValueError):
+        return None
+    if core.mode != "1" or tuple(core.size) != tuple(image.size):
+        return None
+    return pointers.get("image8") or None
+
+
 def _from_pil(image, threshold):
     width, height = image.size
     if image.mode == "1":
-        return image.tobytes().translate(_INVERT), width, height
+        image.load()
+        rows = _pil_rows(image) if width > 0 and height > 0 else None
+        if rows is not None:
+            return _pack_rows(rows, width, height, True), width, height
+        return _clear_padding(image.tobytes().translate(_INVERT), width, height), width, height
     if image.mode in ("L", "RGB", "RGBA"):
         converted = image
     elif image.mode in ("LA", "PA") or (image.mode == "P" and "transparency" in image.info):
@@ -273,7 +321,11 @@ def _from_array(array, threshold):
     if width == 0 or height == 0:
         raise EngBlockError(2, "image: an array of shape %s holds no page" % (array.shape,))
     if array.dtype == numpy.bool_:
-        return numpy.packbits(array, axis=1).tobytes(), width, height
+        # Rows of a byte each (a bool is one byte, True is 1), packed by the page library.
+        if array.strides[1] != 1:
+            array = numpy.ascontiguousarray(array)
+        rows = numpy.arange(height, dtype=numpy.intp) * array.strides[0] + array.ctypes.data
+        return _pack_rows(rows.ctypes.data, width, height, False), width, height
     if numpy.issubdtype(array.dtype, numpy.integer):
         if array.dtype != numpy.uint8:
             if not ((array == 0) | (array == 1)).all():
@@ -290,7 +342,7 @@ def _from_array(array, threshold):
 
 
 def _page_bytes(image, width, height, threshold):
-    """The page as (packed bytes, width, height)."""
+    """The page as (packed bytes or bytearray, width, height)."""
     if isinstance(image, (bytes, bytearray, memoryview)):
         if width is None or height is None:
             raise TypeError("image: packed page bytes need width and height")
@@ -428,7 +480,7 @@ class Engine:
     def _find_with_layout(self, packed, width, height, records):
         """The page through the open engine, read where it lies (no copy)."""
         page = _native.EngBlockPage()
-        page.bits = ctypes.cast(ctypes.c_char_p(packed), ctypes.c_void_p)
+        page.bits = _address(packed)
         page.byteLength = len(packed)
         page.width = width
         page.height = height
@@ -445,7 +497,7 @@ class Engine:
         library = _native.pages()
         record = ctypes.c_void_p()
         error = ctypes.c_void_p()
-        bits = None if packed is None else ctypes.cast(ctypes.c_char_p(packed), ctypes.c_void_p)
+        bits = None if packed is None else _address(packed)
         status = library.EngBlockPagesFind(file, index, bits, width, height,
                                            None if layout_text is None else layout_text.encode(),
                                            self._pages_recognizer, 0 if self.exact else 1, ctypes.byref(record),

@@ -2,7 +2,8 @@
 
     engine()        libengblock.so: the open engine, EngBlockFind, EngBlockStatusMessage,
                     ReleaseEngBlock, EngBlockVersion
-    pages()         libengblock_pages.so (binarising, page runs as the tool runs them)
+    pages()         libengblock_pages.so (binarising, packing, layouts into records,
+                    page runs as the tool runs them)
     BlockRecord, LineRecord, EngBlock, EngBlockPage, EngBlockOptions   the C records
     LIBRARY_VARIABLE   the environment variable that names the engine library
 
@@ -98,8 +99,10 @@ def engine():
             library.EngBlockEngineOpen.restype = ctypes.c_int32
             library.EngBlockEngineOpen.argtypes = [ctypes.POINTER(EngBlockOptions), ctypes.POINTER(ctypes.c_void_p)]
             library.EngBlockEngineFind.restype = ctypes.c_int32
+            # The blocks as an address: a layout's records are made by the page
+            # library (EngBlockPagesLayoutRecords) and held by their address.
             library.EngBlockEngineFind.argtypes = [ctypes.c_void_p, ctypes.POINTER(EngBlockPage),
-                                                   ctypes.POINTER(BlockRecord), ctypes.POINTER(ctypes.POINTER(EngBlock))]
+                                                   ctypes.c_void_p, ctypes.POINTER(ctypes.POINTER(EngBlock))]
             library.EngBlockEngineHasRecognizer.restype = ctypes.c_int32
             library.EngBlockEngineHasRecognizer.argtypes = [ctypes.c_void_p]
             library.EngBlockEngineClose.restype = None
@@ -118,6 +121,9 @@ def pages():
             library.EngBlockPagesBinarise.argtypes = [ctypes.c_char_p, ctypes.c_int32, ctypes.c_int32, ctypes.c_int32,
                                                       ctypes.c_size_t, ctypes.c_int32, ctypes.c_void_p,
                                                       ctypes.c_size_t, ctypes.POINTER(ctypes.c_void_p)]
+            library.EngBlockPagesPackRows.restype = ctypes.c_int
+            library.EngBlockPagesPackRows.argtypes = [ctypes.c_void_p, ctypes.c_int32, ctypes.c_int32, ctypes.c_int32,
+                                                      ctypes.c_void_p, ctypes.c_size_t, ctypes.POINTER(ctypes.c_void_p)]
             library.EngBlockPagesCount.restype = ctypes.c_int
             library.EngBlockPagesCount.argtypes = [ctypes.c_char_p, ctypes.POINTER(ctypes.c_int32),
                                                    ctypes.POINTER(ctypes.c_void_p)]
@@ -135,6 +141,12 @@ def pages():
             library.EngBlockPagesLayout.restype = ctypes.c_int
             library.EngBlockPagesLayout.argtypes = [ctypes.c_char_p, ctypes.POINTER(ctypes.c_void_p),
                                                     ctypes.POINTER(ctypes.c_void_p)]
+            library.EngBlockPagesLayoutRecords.restype = ctypes.c_int
+            library.EngBlockPagesLayoutRecords.argtypes = [ctypes.c_char_p, ctypes.POINTER(ctypes.c_void_p),
+                                                           ctypes.POINTER(ctypes.c_void_p),
+                                                           ctypes.POINTER(ctypes.c_void_p)]
+            library.EngBlockPagesLayoutRecordsFree.restype = None
+            library.EngBlockPagesLayoutRecordsFree.argtypes = [ctypes.c_void_p]
             library.EngBlockPagesFree.restype = None
             library.EngBlockPagesFree.argtypes = [ctypes.c_void_p]
             _loaded["pages"] = library

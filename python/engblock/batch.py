@@ -79,6 +79,49 @@ def run_page(file, page, layout_json, recognizer, refined=True):
     return found
 
 
+# glibc's mallopt parameters (malloc.h) and the sizes the worker takes: the
+# largest mmap threshold glibc's own adjustment reaches on 64-bit systems, and
+# twice that for the trim threshold, as that adjustment sets it.
+_M_TRIM_THRESHOLD, _M_MMAP_THRESHOLD = -1, -3
+_MMAP_THRESHOLD, _TRIM_THRESHOLD = 32 << 20, 64 << 20
+_process_ready = False
+
+
+def _prepare_process():
+    """Once per worker process, before its first page: glibc's thresholds
+    for big blocks set as its own adjustment would have set them.
+
+    Notes
+      1. Dask's nanny starts every worker with MALLOC_TRIM_THRESHOLD_ set
+         (65536 by default), and glibc turns its adjustment of the mmap and
+         trim thresholds off once either is set. Every block over 128 KiB
+         of a page's run (its images, a few MiB each at 300 dpi) is then
+         mapped, faulted in page by page and unmapped again, and the memory
+         given back after each page is faulted in again by the next: a page
+         took 21 ms in a worker against 13-14 ms in a plain process.
+      2. The thresholds are the most glibc's adjustment goes to on 64-bit
+         systems (an mmap threshold of 32 MiB, a trim threshold twice the
+         mmap one, as the adjustment sets it): a worker keeps up to that
+         much free memory for its next page instead of returning it. Only a
+         process started with MALLOC_TRIM_THRESHOLD_ is changed, never one
+         whose MALLOC_MMAP_THRESHOLD_ was chosen by hand.
+    """
+    global _process_ready
+    if _process_ready:
+        return
+    _process_ready = True
+    if "MALLOC_TRIM_THRESHOLD_" not in os.environ or "MALLOC_MMAP_THRESHOLD_" in os.environ:
+        return
+    try:
+        mallopt = ctypes.CDLL(None).mallopt
+    except AttributeError:
+        return
+    mallopt.restype = ctypes.c_int
+    mallopt.argtypes = [ctypes.c_int, ctypes.c_int]
+    mallopt(_M_MMAP_THRESHOLD, _MMAP_THRESHOLD)
+    mallopt(_M_TRIM_THRESHOLD, _TRIM_THRESHOLD)
+
+
 def run_page_as_named(name, path, page, layout_json, recognizer, refined=True):
     """run_page on path, its record's "file" set to name.
 
@@ -88,21 +131,26 @@ def run_page_as_named(name, path, page, layout_json, recognizer, refined=True):
          absolute path, and the record still names the file as the caller
          gave it, as the tool's own record does. A failure's message names
          the absolute path, the one that was opened.
+      2. The worker's process is readied for pages first (_prepare_process).
     """
+    _prepare_process()
     record = run_page(path, page, layout_json, recognizer, refined)
     record["file"] = name
     return record
 
 
-def _in_completion_order(slots):
-    """The records of slots ((future, file, page), and records made without a task) as
-    they are ready: those without a task first, then each page as it finishes."""
+def _in_completion_order(records, tasks):
+    """(slot, record) for each slot of records as it is ready: the records
+    made without a task first, then each page of tasks (its slot's
+    (future, file, page)) as it finishes."""
     import distributed
 
-    tasks = {slot[0]: slot for slot in slots if isinstance(slot, tuple)}
-    yield from (slot for slot in slots if not isinstance(slot, tuple))
-    for future in distributed.as_completed(list(tasks)):
-        yield _outcome(*tasks[future])
+    yield from ((slot, record) for slot, record in enumerate(records) if slot not in tasks)
+    slot_of = {task[0].key: slot for slot, task in tasks.items()}
+    for future, result in distributed.as_completed([task[0] for task in tasks.values()], with_results=True,
+                                                   raise_errors=False):
+        slot = slot_of[future.key]
+        yield slot, _outcome(future, result, *tasks[slot][1:])
 
 
 def _completed_on_address(address, pages, options):
@@ -207,6 +255,10 @@ def batch(pages, layouts=None, client=None, recognizer=DEFAULT, as_completed=Fal
          fails all the same (Dask gives up after its workers die running
          it) is that page's error record, and every other page's record is
          still returned.
+      5. Every page goes to the scheduler in one client.map and, without
+         as_completed or progress, the records come back in one gather: a
+         submit and a result() per page cost the client over 1 ms each, a
+         page, while a page's run in a worker takes 13 ms (A4, 300 dpi).
     """
     import distributed
 
@@ -231,35 +283,48 @@ def batch(pages, layouts=None, client=None, recognizer=DEFAULT, as_completed=Fal
     if layouts is not None and not isinstance(layouts, (str, dict)) and not hasattr(layouts, "get"):
         raise TypeError("layouts is a mapping from page files to layouts or a name template, not %s"
                         % type(layouts).__name__)
-    slots = []
+    records = []
+    sent = []
     for file in list_pages(pages):
         count, failure = _count(file)
         if count is None:
-            slots.append({"file": file, "page": 0, "error": failure})
+            records.append({"file": file, "page": 0, "error": failure})
             continue
         for page in range(count):
             layout, failure = _page_layout(layouts, file, page)
             if failure is not None:
-                slots.append({"file": file, "page": page, "error": failure})
+                records.append({"file": file, "page": page, "error": failure})
                 continue
-            slots.append((client.submit(run_page_as_named, file, os.path.abspath(file), page, layout,
-                                        recognizer_arg, refined, pure=False), file, page))
-    shown = _Progress(progress, len(slots))
+            sent.append((len(records), file, page, layout))
+            records.append(None)
+    futures = client.map(run_page_as_named, [s[1] for s in sent], [os.path.abspath(s[1]) for s in sent],
+                         [s[2] for s in sent], [s[3] for s in sent], [recognizer_arg] * len(sent),
+                         [refined] * len(sent), pure=False) if sent else []
+    tasks = {slot: (future, file, page) for future, (slot, file, page, _) in zip(futures, sent)}
+    shown = _Progress(progress, len(records))
     if as_completed:
-        return _counted(_in_completion_order(slots), shown)
-    if not progress:
-        distributed.wait([slot[0] for slot in slots if isinstance(slot, tuple)])
-        return [_outcome(*slot) if isinstance(slot, tuple) else slot for slot in slots]
-    for _ in _counted(_in_completion_order(slots), shown):
-        pass
-    return [_outcome(*slot) if isinstance(slot, tuple) else slot for slot in slots]
+        return _counted((record for _, record in _in_completion_order(records, tasks)), shown)
+    if progress:
+        for slot, record in _in_completion_order(records, tasks):
+            records[slot] = record
+            shown.step()
+        return records
+    distributed.wait(futures)
+    finished = [slot for slot, task in tasks.items() if task[0].status == "finished"]
+    for slot, record in zip(finished, client.gather([tasks[slot][0] for slot in finished]) if finished else []):
+        records[slot] = record
+    for slot, task in tasks.items():
+        if records[slot] is None:
+            records[slot] = _outcome(task[0], None, task[1], task[2])
+    return records
 
 
-def _outcome(future, file, page):
-    """A finished page task's record; a task that failed (Dask's KilledWorker
-    after its workers died running it, say) as the page's error record."""
+def _outcome(future, result, file, page):
+    """A finished page task's record (result, when it was fetched); a task
+    that failed (Dask's KilledWorker after its workers died running it, say)
+    as the page's error record."""
     if future.status != "error":
-        return future.result()
+        return result if result is not None else future.result()
     error = future.exception()
     return {"file": file, "page": page, "error": "%s: page %d: the task failed: %s: %s"
             % (file, page, type(error).__name__, error)}

@@ -5,12 +5,15 @@
  *
  * Operations
  *     EngBlockPagesBinarise   grey or colour pixels to a packed page, 1 = ink
+ *     EngBlockPagesPackRows   rows of one byte a pixel (0 is ink, or non-zero is) to a packed page
  *     EngBlockPagesCount      how many pages an image file holds
  *     EngBlockPagesRun        one page of a file: the tool's --json record
  *     EngBlockPagesFind       the same for a file's page or a packed page, with a
  *                             layout as JSON or hOCR text and the mode
  *     EngBlockPagesList       the files of inputs, as the tool lists them
  *     EngBlockPagesLayout     a layout's JSON checked by the tool's reader
+ *     EngBlockPagesLayoutRecords   the same, read into the engine's linked block
+ *                             and line records; EngBlockPagesLayoutRecordsFree frees them
  *     EngBlockPagesFree       frees a text the library returned
  *
  * Every operation returns 0 on success, and otherwise 1 with a one-line
@@ -39,6 +42,19 @@ extern "C" {
  */
 int EngBlockPagesBinarise(const uint8_t *pixels, int32_t width, int32_t height, int32_t channels, size_t stride,
                           int32_t threshold, uint8_t *packed, size_t packedBytes, char **error);
+
+/*
+ * EngBlockPagesPackRows
+ *     rows       height pointers, top row first, each to width bytes, one a pixel
+ *     zeroIsInk  non-zero: a byte 0 is ink and any other byte white (a
+ *                mode "1" image of PIL, black 0); 0: a non-zero byte is ink
+ *                (a bool mask)
+ *     packed     packedBytes >= (width + 7) / 8 * height bytes, filled with
+ *                rows of (width + 7) / 8 bytes, most significant bit
+ *                leftmost, 1 = ink, the bits past the last column 0
+ */
+int EngBlockPagesPackRows(const uint8_t *const *rows, int32_t width, int32_t height, int32_t zeroIsInk,
+                          uint8_t *packed, size_t packedBytes, char **error);
 
 int EngBlockPagesCount(const char *file, int32_t *count, char **error);
 
@@ -88,6 +104,19 @@ int EngBlockPagesList(const char *const *inputs, int32_t count, char **files, si
  *                  field present); *error is the tool's reason otherwise
  */
 int EngBlockPagesLayout(const char *layoutJson, char **layout, char **error);
+
+/*
+ * EngBlockPagesLayoutRecords
+ *     layoutJson   a layout file's JSON text, read as EngBlockPagesLayout reads it
+ *     records      receives the records' owner: pass it to
+ *                  EngBlockPagesLayoutRecordsFree when they are no longer used
+ *     first        receives the first block record (a BlockRecord of
+ *                  engblock.h, the lines and blocks linked after it), or
+ *                  NULL for a layout of no blocks
+ */
+int EngBlockPagesLayoutRecords(const char *layoutJson, void **records, const void **first, char **error);
+
+void EngBlockPagesLayoutRecordsFree(void *records);
 
 void EngBlockPagesFree(char *text);
 

@@ -45,6 +45,45 @@ def test_every_kind_of_page_gives_the_tools_rectangles(name, layouts):
     assert engblock.find(ink, layouts[name], refine=False) == exact
 
 
+def exported(image):
+    """PIL's own export of a mode "1" image as our packed rows: tobytes()
+    (1 is white) inverted, the bits past the last column cleared."""
+    width, height = image.size
+    stride = (width + 7) // 8
+    rows = numpy.frombuffer(image.tobytes(), numpy.uint8).reshape(height, stride) ^ 0xFF
+    rows[:, -1] &= (0xFF << (stride * 8 - width)) & 0xFF
+    return rows.tobytes()
+
+
+def test_mode_1_images_and_bool_arrays_are_packed_as_pil_exports_them(monkeypatch):
+    """Read where PIL and numpy keep them (a byte a pixel), the pages are
+    PIL's tobytes(), bit for bit: widths around each step of the packer (64
+    pixels, 16, one), one row, all white, all black, a mode "1" image
+    holding bytes other than 0 and 255 (any non-zero byte is white to PIL),
+    arrays read through views; and the same where PIL gives no row table."""
+    rng = numpy.random.default_rng(22)
+    for width in (1, 7, 8, 9, 15, 16, 17, 63, 64, 65, 79, 80, 81, 127, 128, 129, 143, 2480, 2481):
+        for height, kind in ((1, "random"), (3, "random"), (2, "white"), (2, "black")):
+            ink = {"random": rng.random((height, width)) < 0.5, "white": numpy.zeros((height, width), bool),
+                   "black": numpy.ones((height, width), bool)}[kind]
+            image = Image.fromarray(~ink)
+            assert image.mode == "1"
+            expected = exported(image)
+            assert expected == numpy.packbits(ink, axis=1).tobytes()
+            assert engblock._page_bytes(image, None, None, None) == (expected, width, height), (width, kind)
+            assert engblock._page_bytes(ink, None, None, None) == (expected, width, height), (width, kind)
+            assert engblock._page_bytes(numpy.ascontiguousarray(ink[::-1])[::-1], None, None, None)[0] == expected
+            assert engblock._page_bytes(numpy.asfortranarray(ink), None, None, None)[0] == expected
+    wide = numpy.ones((3, 300), bool)
+    assert engblock._page_bytes(wide[:, ::3], None, None, None)[0] == numpy.packbits(wide[:, ::3], axis=1).tobytes()
+    image = Image.new("1", (37, 9))
+    image.putdata([value % 7 for value in range(37 * 9)])
+    assert sorted(set(image.getdata())) == list(range(7))
+    assert engblock._page_bytes(image, None, None, None)[0] == exported(image)
+    monkeypatch.setattr(engblock, "_pil_rows", lambda image: None)
+    assert engblock._page_bytes(image, None, None, None)[0] == exported(image)
+
+
 def test_grey_and_colour_pages_are_binarised_as_the_tool_binarises_them(tmp_path, layouts):
     """page-zh as a grey scan: uneven paper, grey ink. The tool reads the PNG
     through Leptonica; find gets the same pixels from PIL."""

@@ -42,7 +42,8 @@ TIMEOUT = 120
 ENGINE_EXPORTS = {"ReleaseEngBlock", "EngBlockFind", "EngBlockStatusMessage", "EngBlockEngineOpen",
                   "EngBlockEngineFind", "EngBlockEngineHasRecognizer", "EngBlockEngineClose", "EngBlockVersion"}
 PAGES_EXPORTS = {"EngBlockPagesBinarise", "EngBlockPagesCount", "EngBlockPagesRun", "EngBlockPagesList",
-                 "EngBlockPagesLayout", "EngBlockPagesFree", "EngBlockPagesFind"}
+                 "EngBlockPagesLayout", "EngBlockPagesFree", "EngBlockPagesFind", "EngBlockPagesPackRows",
+                 "EngBlockPagesLayoutRecords", "EngBlockPagesLayoutRecordsFree"}
 PLATFORM_NAMES = {"GlobalAlloc", "GlobalFree", "GlobalLock", "GlobalUnlock", "GlobalSize", "GlobalFlags",
                   "LoadLibraryA", "GetProcAddress", "FreeLibrary", "MessageBoxA", "PlatformModuleDirectory"}
 
