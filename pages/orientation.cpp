@@ -84,11 +84,8 @@ bool Blank(const PageImage &page, int64_t stride, int32_t left, int32_t top, int
  *   1. The distance to the ink before and after a mark is taken on the
  *      line's column profile, so the neighbour may be any part of a glyph.
  *      A mark as far from both sides (or alone on its line) votes nothing.
- *   2. Two marks side by side at the same end of the line (at most a fifth
- *      of its height apart) are the halves of a quotation mark (" “ ”) or
- *      dots of an ellipsis, not a stop: neither votes. An opening quote,
- *      at the head and nearer the word after it, would vote turned on
- *      every page of code or quoted text.
+ *   2. Two marks side by side at one end of the line are no stop
+ *      (CountMarkVotes, note 4).
  */
 void LineMarks(const PageImage &page, Pix *pix, Box line, TurnVotes *votes) {
     const int64_t stride = PageStride(page.width);
