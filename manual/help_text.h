@@ -80,7 +80,8 @@ static const char kManualHelp[] =
     "                        into blocks)\n"
     "  --no-deskew           do not straighten skewed pages (with --layout: take page\n"
     "                        and layout as they are)\n"
-    "  --no-rotate           do not check whether a page lies upside down\n"
+    "  --no-rotate           do not check whether a page lies upside down or on its\n"
+    "                        side\n"
     "  --threshold N         binarise grey and colour pages at a fixed level: a grey\n"
     "                        value below N (1-256) is ink\n"
 #endif

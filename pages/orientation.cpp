@@ -1,11 +1,18 @@
 /*
- * orientation.cpp - upright or upside down, by the feet and heads of Latin
- * letters.
+ * orientation.cpp - upright, upside down or on its side, by the feet and
+ * heads of Latin letters and small marks and by the strokes of the glyphs.
  *
  *     WordVotes        one word's neighbouring letters compared
  *     CountTurnVotes   every word of the page, on one Leptonica image
+ *     LineMarks        one line's small marks at its foot or head
+ *     CountMarkVotes   every line of the layout
  *     JudgeTurn        the thresholds
- *     TurnHalf         Leptonica's 180° turn
+ *     JudgeCues, LeanOfCues   the marks first, then the letters
+ *     StrokeBalance    run starts down the columns against along the rows
+ *     LineBalance      Leptonica's row profiles of the page and its turn
+ *     LiesSideways, MayLieSideways, MarksLieAside   lines down, strokes
+ *                      down, marks as vertical text's
+ *     TurnQuarters     Leptonica's orthogonal turns
  */
 #include "pages/orientation.h"
 
@@ -13,6 +20,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <bitset>
 
 #include <leptonica/allheaders.h>
 
@@ -53,6 +61,89 @@ void WordVotes(Pix *page, const Box &word, TurnVotes *votes) {
     }
 }
 
+inline bool IsInk(const PageImage &page, int64_t stride, int32_t x, int32_t y) {
+    return (page.bits[static_cast<size_t>(y * stride + x / 8)] & (0x80 >> (x % 8))) != 0;
+}
+
+// Whether columns left .. right - 1 of rows top .. bottom - 1 hold no ink.
+bool Blank(const PageImage &page, int64_t stride, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    for (int32_t y = top; y < bottom; ++y)
+        for (int32_t x = left; x < right; ++x)
+            if (IsInk(page, stride, x, y)) return false;
+    return true;
+}
+
+/*
+ * LineMarks: the votes of one line's marks (CountMarkVotes).
+ * Notes
+ *   1. The distance to the ink before and after a mark is taken on the
+ *      line's column profile, so the neighbour may be any part of a glyph.
+ *      A mark as far from both sides (or alone on its line) votes nothing.
+ */
+void LineMarks(const PageImage &page, Pix *pix, Box line, TurnVotes *votes) {
+    const int64_t stride = PageStride(page.width);
+    line.left = std::max(0, line.left);
+    line.top = std::max(0, line.top);
+    line.right = std::min(page.width, line.right);
+    line.bottom = std::min(page.height, line.bottom);
+    if (line.right - line.left < 8 || line.bottom - line.top < 8) return;
+    const int32_t width = line.right - line.left;
+    // The line's bytes, their edge bits masked off, or-ed down the rows.
+    const int32_t first = line.left / 8, last = (line.right - 1) / 8;
+    const uint8_t firstMask = static_cast<uint8_t>(0xFF >> (line.left % 8));
+    const uint8_t lastMask = static_cast<uint8_t>(0xFF << (7 - (line.right - 1) % 8));
+    std::vector<uint8_t> bytes(static_cast<size_t>(last - first + 1), 0);
+    int32_t top = -1, bottom = -1;
+    for (int32_t y = line.top; y < line.bottom; ++y) {
+        const uint8_t *row = &page.bits[static_cast<size_t>(y * stride)];
+        uint8_t any = 0;
+        for (int32_t i = first; i <= last; ++i) {
+            uint8_t b = row[i];
+            if (i == first) b &= firstMask;
+            if (i == last) b &= lastMask;
+            bytes[static_cast<size_t>(i - first)] |= b;
+            any |= b;
+        }
+        if (any == 0) continue;
+        if (top < 0) top = y;
+        bottom = y + 1;
+    }
+    std::vector<uint8_t> column(static_cast<size_t>(width), 0);
+    for (int32_t x = line.left; x < line.right; ++x)
+        column[static_cast<size_t>(x - line.left)] = (bytes[static_cast<size_t>(x / 8 - first)] & (0x80 >> (x % 8))) != 0;
+    const int32_t height = bottom - top;
+    if (top < 0 || height < 8) return;
+    BOX *clip = boxCreate(line.left, top, width, height);
+    PixPtr part(pixClipRectangle(pix, clip, nullptr));
+    boxDestroy(&clip);
+    if (!part) return;
+    BOXA *boxes = pixConnCompBB(part.get(), 8);
+    if (boxes == nullptr) return;
+    const double most = kMarkSize * height;
+    for (l_int32 i = 0; i < boxaGetCount(boxes); ++i) {
+        l_int32 x, y, w, h;
+        if (boxaGetBoxGeometry(boxes, i, &x, &y, &w, &h) != 0) continue;
+        if (w > most || h > most) continue;
+        const int32_t x0 = std::max(0, x - 1), x1 = std::min(width, x + w + 1);
+        const bool foot = 4 * (y + h) >= 3 * height &&
+                          Blank(page, stride, line.left + x0, top, line.left + x1, top + y);
+        const bool head = !foot && 4 * y <= height &&
+                          Blank(page, stride, line.left + x0, top + y + h, line.left + x1, bottom);
+        if (!foot && !head) continue;
+        int32_t before = x0 - 1, after = x1;
+        while (before >= 0 && column[static_cast<size_t>(before)] == 0) --before;
+        while (after < width && column[static_cast<size_t>(after)] == 0) ++after;
+        const int32_t gapBefore = before < 0 ? INT32_MAX : x0 - before;
+        const int32_t gapAfter = after >= width ? INT32_MAX : after - x1 + 1;
+        if (gapBefore == gapAfter) continue;
+        const bool nearBefore = gapBefore < gapAfter;
+        if (foot && nearBefore) ++votes->upright;
+        else if (head && !nearBefore) ++votes->turned;
+        else ++votes->aside;
+    }
+    boxaDestroy(&boxes);
+}
+
 }  // namespace
 
 TurnVotes CountTurnVotes(const PageImage &page, const std::vector<Box> &words) {
@@ -70,6 +161,16 @@ TurnVotes CountTurnVotes(const PageImage &page, const std::vector<Box> &words) {
     return votes;
 }
 
+TurnVotes CountMarkVotes(const PageImage &page, const PageLayout &layout) {
+    TurnVotes votes;
+    PixPtr pix = PixFromPage(page);
+    if (!pix) return votes;
+    for (const LayoutBlock &block : layout.blocks)
+        for (const LayoutLine &line : block.lines)
+            LineMarks(page, pix.get(), Box{block.left, line.top, block.right, line.bottom + 1}, &votes);
+    return votes;
+}
+
 TurnVerdict JudgeTurn(const TurnVotes &votes) {
     const int32_t total = votes.upright + votes.turned;
     if (total < kMinTurnVotes) return TurnVerdict::Unsure;
@@ -80,11 +181,86 @@ TurnVerdict JudgeTurn(const TurnVotes &votes) {
     return TurnVerdict::Unsure;
 }
 
-PageImage TurnHalf(const PageImage &page) {
+namespace {
+
+TurnVerdict Lean(const TurnVotes &votes) {
+    if (votes.upright > votes.turned) return TurnVerdict::Upright;
+    if (votes.turned > votes.upright) return TurnVerdict::Turned;
+    return TurnVerdict::Unsure;
+}
+
+}  // namespace
+
+TurnVerdict JudgeCues(const TurnCues &cues) {
+    const TurnVerdict marks = JudgeTurn(cues.marks);
+    if (marks != TurnVerdict::Unsure) return marks;
+    const TurnVerdict letters = JudgeTurn(cues.letters);
+    const TurnVerdict lean = Lean(cues.marks);
+    if (letters != TurnVerdict::Unsure && lean != TurnVerdict::Unsure && lean != letters) return TurnVerdict::Unsure;
+    return letters;
+}
+
+TurnVerdict LeanOfCues(const TurnCues &cues) {
+    const TurnVerdict marks = Lean(cues.marks);
+    if (cues.marks.upright + cues.marks.turned >= kMinTurnVotes && marks != TurnVerdict::Unsure) return marks;
+    TurnVotes both;
+    both.upright = cues.marks.upright + cues.letters.upright;
+    both.turned = cues.marks.turned + cues.letters.turned;
+    return Lean(both);
+}
+
+double StrokeBalance(const PageImage &page) {
+    const int64_t stride = PageStride(page.width);
+    if (page.width <= 0 || page.height <= 0 || page.bits.size() < static_cast<size_t>(stride * page.height))
+        return 1.0;
+    // The padding bits of a row's last byte are not the page's.
+    const uint8_t lastMask = page.width % 8 == 0 ? 0xFF : static_cast<uint8_t>(0xFF << (8 - page.width % 8));
+    int64_t along = 0, down = 0;
+    const uint8_t *above = nullptr;
+    for (int32_t y = 0; y < page.height; ++y) {
+        const uint8_t *row = &page.bits[static_cast<size_t>(y * stride)];
+        uint8_t carry = 0;  // the last pixel of the byte before
+        for (int64_t i = 0; i < stride; ++i) {
+            const uint8_t mask = i == stride - 1 ? lastMask : 0xFF;
+            const uint8_t b = row[i] & mask;
+            along += std::bitset<8>(b & static_cast<uint8_t>(~((b >> 1) | (carry << 7)))).count();
+            carry = b & 1;
+            if (above != nullptr) down += std::bitset<8>(b & static_cast<uint8_t>(~(above[i] & mask))).count();
+            else down += std::bitset<8>(b).count();
+        }
+        above = row;
+    }
+    return along == 0 ? 1.0 : static_cast<double>(down) / static_cast<double>(along);
+}
+
+double LineBalance(const PageImage &page) {
+    PixPtr pix = PixFromPage(page);
+    if (!pix) return 0;
+    PixPtr small(pixReduceRankBinaryCascade(pix.get(), 1, 1, 0, 0));
+    if (!small) return 0;
+    pix.reset();
+    l_int32 ink = 0;
+    pixCountPixels(small.get(), &ink, nullptr);
+    if (ink < 200) return 0;
+    PixPtr turned(pixRotate90(small.get(), 1));
+    if (!turned) return 0;
+    l_float32 rows = 0, columns = 0;
+    if (pixFindDifferentialSquareSum(small.get(), &rows) != 0) return 0;
+    if (pixFindDifferentialSquareSum(turned.get(), &columns) != 0) return 0;
+    return rows > 0 ? static_cast<double>(columns) / rows : 0;
+}
+
+bool LiesSideways(const PageImage &page) { return LineBalance(page) > 1.0 && StrokeBalance(page) < kSidewaysBalance; }
+
+bool MayLieSideways(const PageImage &page) { return StrokeBalance(page) < kUprightBalance; }
+
+bool MarksLieAside(const TurnVotes &marks) { return marks.aside > marks.upright + marks.turned; }
+
+PageImage TurnQuarters(const PageImage &page, int32_t quarters) {
     PixPtr pix = PixFromPage(page);
     PageImage out;
     if (!pix) return out;
-    PixPtr turned(pixRotate180(nullptr, pix.get()));
+    PixPtr turned(pixRotateOrth(pix.get(), quarters & 3));
     std::string error;
     if (!turned || !PageFromPix(turned.get(), &out, &error)) return PageImage();
     return out;

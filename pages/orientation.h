@@ -1,20 +1,38 @@
 /*
- * orientation.h - whether a page lies upside down, from the Latin words the
- * engine found on it.
+ * orientation.h - which way up a page lies: upright, upside down, or turned
+ * by a quarter turn, from its punctuation, the letters of its Latin words and
+ * the direction of its glyphs' strokes.
  *
- *     TurnVotes            pairs of neighbouring letters that share a foot or
- *                          a head
+ *     TurnVotes            pairs of neighbouring letters and small marks that
+ *                          say upright or upside down
  *     CountTurnVotes       the votes of the letters in a page's Latin words
+ *     CountMarkVotes       the votes of the small marks at the foot or the
+ *                          head of a page's lines
  *     TurnVerdict          upright, turned by a half turn, or unsure
  *     JudgeTurn            the verdict of the votes
- *     TurnHalf             a page turned by 180°
+ *     TurnCues, JudgeCues, LeanOfCues   the marks' and the letters' votes
+ *                          together: the verdict, and which way they lean
+ *     StrokeBalance        the page's strokes across against its strokes down
+ *     LineBalance          the page's ink ordered in columns against in rows
+ *     LiesSideways         lines down and glyphs lying on their side: a
+ *                          page turned by a quarter turn
+ *     TurnQuarters         a page turned by 90°, 180° or 270°
  *
  * Latin letters stand on a baseline and reach up to two heights: x-height
  * letters (a, c, e, m, n, o, ...) and ascenders and capitals (b, d, h, k, l,
  * t, A-Z); descenders (g, j, p, q, y) are fewer than ascenders in every
  * Latin-script language. Two neighbouring letters of an upright word thus
  * share their foot far more often than their head; upside down, the head.
- * The lines across vs down question is LooksVertical's (deskew.h).
+ * The full stop and the comma of horizontal CJK text (。、，．) sit in the
+ * lower left of their glyph box, and Latin full stops and commas (Korean
+ * text too) on the baseline just after their word: a small mark at the foot
+ * of its line, nearer to the ink before it than to the ink after it. Upside
+ * down it hangs from the head, nearer to the ink after it. Ideographs and
+ * Hangul carry more and longer strokes across than down, so a page turned by
+ * a quarter turn shows the strokes the other way round. A page of vertical
+ * text has its lines running down too, but its glyphs stand upright.
+ * Whether the lines run across or down is LineBalance's: the measure of
+ * LooksVertical (deskew.h), whose warning keeps its own, stricter level.
  *
  * Part of the page library (namespace engblock::pages).
  */
@@ -26,14 +44,16 @@
 #include <vector>
 
 #include "host/page_image.h"
+#include "host/page_layout.h"
 #include "pages/deskew.h"
 
 namespace engblock {
 namespace pages {
 
 struct TurnVotes {
-    int32_t upright = 0;  // neighbours with one foot, heads apart
-    int32_t turned = 0;   // neighbours with one head, feet apart
+    int32_t upright = 0;  // letter pairs with one foot, marks at the foot
+    int32_t turned = 0;   // letter pairs with one head, marks at the head
+    int32_t aside = 0;    // marks lying as vertical text's do, turned
 };
 
 /*
@@ -51,6 +71,31 @@ struct TurnVotes {
  *      votes as it would straight.
  */
 TurnVotes CountTurnVotes(const PageImage &page, const std::vector<Box> &words);
+
+/*
+ * CountMarkVotes: the votes of the small marks of the lines of layout on
+ * page.
+ * Notes
+ *   1. Each line (its block's columns, its rows) is first cut to the rows
+ *      that hold ink; lines under 8 rows are left out. A mark is an
+ *      8-connected component at most kMarkSize of that height wide and tall.
+ *   2. A mark votes upright when its bottom lies in the lowest quarter of the
+ *      line, no ink of the line stands above it (over its columns and one
+ *      more on each side: the rest of its glyph box is empty, as it is for a
+ *      full stop and not for the dot on top of 文 or the dots under 点), and
+ *      the ink before it is nearer than the ink after it. Upside down it
+ *      votes turned: top in the highest quarter, nothing below it, the ink
+ *      after it nearer. A mark at the foot nearer the ink after it (or at
+ *      the head nearer the ink before it) is how vertical text's marks lie
+ *      when that page is turned (they sit at the top right of their glyph
+ *      box): it votes neither way and counts aside.
+ *   3. Chosen on the pages of seed 3 (quality/turned_pages.py): every
+ *      upright page had more upright marks than turned ones (the least 7
+ *      against 1), at 0.3 of the height the comma of some Chinese faces
+ *      was missed.
+ */
+constexpr double kMarkSize = 0.4;
+TurnVotes CountMarkVotes(const PageImage &page, const PageLayout &layout);
 
 enum class TurnVerdict { Upright, Turned, Unsure };
 
@@ -73,8 +118,92 @@ constexpr int32_t kMinTurnVotes = 6;
 constexpr double kTurnMargin = 2.0;
 TurnVerdict JudgeTurn(const TurnVotes &votes);
 
-// The page turned by 180°: pixel (x, y) goes to (w - 1 - x, h - 1 - y).
-PageImage TurnHalf(const PageImage &page);
+struct TurnCues {
+    TurnVotes marks;    // CountMarkVotes
+    TurnVotes letters;  // CountTurnVotes
+};
+
+/*
+ * JudgeCues: the marks' verdict when they settle it; otherwise the letters',
+ * unless the marks lean the other way (then Unsure).
+ * Notes
+ *   1. The marks come first: they are the page's own punctuation, while the
+ *      letters are those of the words the engine found, and its false finds
+ *      among Hangul (whose parts share their head) vote turned on upright
+ *      pages (seed 4 page 26: marks 16 upright, none turned; letters about
+ *      40 to 50 either way).
+ */
+TurnVerdict JudgeCues(const TurnCues &cues);
+
+// Which way the cues lean: the marks' way when they hold kMinTurnVotes and
+// are not even, else the way of the marks and letters together; Unsure when
+// even.
+TurnVerdict LeanOfCues(const TurnCues &cues);
+
+/*
+ * StrokeBalance: the runs of ink down the page's columns against the runs
+ * along its rows (each run counted once, where it starts).
+ * Notes
+ *   1. A stroke across a glyph is one run in every column it covers, a
+ *      stroke down one run in every row: the balance is about the length of
+ *      the strokes across against the strokes down. Upright CJK text gives
+ *      more than 1, turned by a quarter turn less; a page with much Latin
+ *      (whose stems run down) less than its ideographs alone would.
+ *   2. 1 on a page with no ink.
+ */
+double StrokeBalance(const PageImage &page);
+
+/*
+ * LineBalance: the differential square sum of the row profile of the page
+ * turned by 90° against the page's own (both at a quarter of the
+ * resolution, as LooksVertical measures): above 1 the ink is ordered more in
+ * columns than in rows. 0 on a blank or nearly blank page.
+ */
+double LineBalance(const PageImage &page);
+
+/*
+ * LiesSideways: the page's lines run down (LineBalance above 1) and its
+ * strokes balance under kSidewaysBalance: a page turned by 90° or 270°, not
+ * a page of vertical text, whose glyphs stand upright. MayLieSideways: its
+ * strokes balance under kUprightBalance, so that a page whose turn is not
+ * settled otherwise may be tried turned by a quarter turn.
+ * Notes
+ *   1. Chosen on seed 3 and on twelve pages of vertical text of the
+ *      real-text tuning documents (quality/vertical_pages.py): upright
+ *      pages balance their strokes at 1.020 to 1.173 (so turned by a
+ *      quarter turn at 0.853 to 0.980), the vertical pages at 1.02 or more,
+ *      their sideways Latin adding strokes across. A page between is read as
+ *      it lies.
+ *   2. The lines need only lean down: the upright pages' line balance is
+ *      at most 0.9, and a Korean page turned by 90° with wide word spaces
+ *      reaches 1.1 only, short of LooksVertical's 1.25.
+ */
+constexpr double kSidewaysBalance = 0.99;
+bool LiesSideways(const PageImage &page);
+
+/*
+ * kUprightBalance: glyphs with more strokes across than down stand upright.
+ * Notes
+ *   1. A page of vertical text whose marks sit as a horizontal page's do
+ *      once it is turned by 90° (Korean, whose Latin full stops are set
+ *      sideways with their words; a Chinese face with no vertical forms,
+ *      whose full stop stays in the lower left) is told by its strokes
+ *      alone: such pages balance at 1.02 to 1.30. Upright pages of seeds 1
+ *      to 4 balance at 0.988 or more, so their quarter turns at 1.012 or
+ *      less: a page between 1 and that is read as it lies.
+ *   2. Vertical Chinese and Japanese with vertical forms are also told by
+ *      their marks lying aside (CountMarkVotes).
+ */
+constexpr double kUprightBalance = 1.0;
+bool MayLieSideways(const PageImage &page);
+
+// Whether the marks of a page turned by a quarter turn lie as those of
+// vertical text do: more aside than voting either way.
+bool MarksLieAside(const TurnVotes &marks);
+
+// The page turned clockwise by quarters quarter turns (0 to 3): one turn
+// takes pixel (x, y) to (h - 1 - y, x). An empty page when memory runs out.
+PageImage TurnQuarters(const PageImage &page, int32_t quarters);
 
 }  // namespace pages
 }  // namespace engblock

@@ -13,17 +13,19 @@
  *     ReadTexts        --read: the text of every rectangle
  *     TsvRows          --tsv: the layout's rows and the rectangles'
  *     RunEngine        layout and engine over one page
- *     ChecksHalfTurn, HalfTurnedLayout, TurnBackIfUpsideDown   an upside-down
- *                      page found by its Latin letters and run again turned
+ *     ChecksHalfTurn, HalfTurnedLayout, RunTurned, TurnBackIfUpsideDown,
+ *     TryQuarterTurns, FindTurn   a page found upside down or on its side
+ *                      (its marks, its Latin letters, its strokes) and run
+ *                      turned
  *     RunPage          the steps in order, outputs in memory
  *     FailedPageRecord the JSON record of a page that failed
  *
  * Coordinates: the engine sees the page turned upright (when it lay upside
- * down), then straightened, then (no layout given, large text) scaled
- * down; every rectangle, the printed layout and the
- * overlay are mapped back to the page as read (the bounding box of each
- * turned box). The trace keeps the engine's own coordinates and gives the
- * half turn, the angle and the scale.
+ * down or on its side), then straightened, then (no layout given, large
+ * text) scaled down; every rectangle, the printed layout and the overlay are
+ * mapped back to the page as read (the bounding box of each turned box). The
+ * trace keeps the engine's own coordinates and gives the quarter turns, the
+ * angle and the scale.
  */
 #include "pipeline/page_run.h"
 
@@ -341,7 +343,8 @@ bool RunEngine(const PageTask &task, const Settings &settings, const PageImage &
 }
 
 /*
- * ChecksHalfTurn: whether the page is checked for lying upside down.
+ * ChecksHalfTurn: whether the page is checked for lying upside down (and,
+ * with no layout given, on its side).
  * Notes
  *   1. As StraightensGivenLayout: with a layout given, only a page the
  *      image library decoded and never in the exact mode.
@@ -378,42 +381,36 @@ std::vector<Box> ToBoxes(const std::vector<FoundBlock> &found) {
     return boxes;
 }
 
+// The votes of a pass: the marks of the lines it used, the letters of the
+// words it found.
+TurnTally PassVotes(const EngineRun &run) { return CountTurnTally(run.work, run.layout, ToBoxes(run.found)); }
+
 /*
- * TurnBackIfUpsideDown: the page judged by the Latin words of the engine's
- * pass over it as it lies; an upside-down page is turned by 180° (with
- * its given layout) and run again.
+ * RunTurned: a pass over the page turned clockwise by quarters quarter
+ * turns, *run mapped back to the page as read.
  * Notes
- *   1. The judging reuses the pass the page needs anyway, so an upright
- *      page costs only the counting of its words' letters; a turned page
- *      costs a second pass. The turn comes before the straightening in that
- *      pass, as the mapping undoes them.
- *   2. A page whose letters lean towards upside down is turned and run
- *      again; the votes of both passes together must settle it (JudgeTurn)
- *      and the half turn must lean upright in its own pass, else the page
- *      is kept as it lies with one warning (unless it has one already).
- *   3. False with result->error set when the second pass fails.
+ *   1. A given layout (its own file, or every page's) is turned with a half
+ *      turn; quarter turns are only tried with no layout given
+ *      (FindTurn), as a layout's lines run across.
+ *   2. The turn comes before the straightening in that pass, as the mapping
+ *      undoes them.
  */
-bool TurnBackIfUpsideDown(const PageTask &task, const Settings &settings, const PageImage &page, bool decoded,
-                          EngineRun *run, PageResult *result) {
-    int32_t upright = 0, turned = 0;
-    CheckHalfTurn(run->work, ToBoxes(run->found), &upright, &turned);
-    if (turned <= upright) return true;
-    PageImage halfTurned;
-    if (!TurnPageHalf(page, &halfTurned)) {
-        result->error = task.label + ": out of memory while turning the page";
+bool RunTurned(const PageTask &task, const Settings &settings, const PageImage &page, bool decoded, int32_t quarters,
+               EngineRun *run, std::string *error) {
+    PageImage turnedPage;
+    if (!TurnPageQuarters(page, quarters, &turnedPage)) {
+        *error = task.label + ": out of memory while turning the page";
         return false;
     }
     Settings again = settings;
     PageTask turnedTask = task;
     if (settings.haveLayout || !task.layout.empty()) {
-        // The layout the page came with (its own file, or every page's),
-        // turned with it.
         GivenLayout own;
-        if (!task.layout.empty() && !ReadGivenLayout(task.layout, &own, &result->error)) return false;
+        if (!task.layout.empty() && !ReadGivenLayout(task.layout, &own, error)) return false;
         PageLayout asRead;
         std::string why;
         if (!TakeGivenLayout(task.layout.empty() ? settings.given : own, task.file, task.page, page, &asRead, &why)) {
-            result->error = task.label + ": " + why;
+            *error = task.label + ": " + why;
             return false;
         }
         again.haveLayout = true;
@@ -421,42 +418,141 @@ bool TurnBackIfUpsideDown(const PageTask &task, const Settings &settings, const 
         again.given.json = HalfTurnedLayout(asRead, page.width, page.height);
         turnedTask.layout.clear();
     }
-    EngineRun second;
     std::string warning;
-    if (!RunEngine(turnedTask, again, halfTurned, decoded, &second, &warning, &result->error)) return false;
-    // Both passes vote: the letters of the page as it lies for upside down,
-    // those of its half turn for upright. The half turn must lean upright
-    // itself: the engine's false finds among Hangul lean one way whichever
-    // way the page lies.
-    int32_t upright2 = 0, turned2 = 0;
-    CheckHalfTurn(second.work, ToBoxes(second.found), &upright2, &turned2);
-    if (upright2 <= turned2 || JudgeHalfTurn(upright + turned2, turned + upright2) != HalfTurn::Turned) {
-        if (result->warning.empty())
-            result->warning = task.label + ": the page may be upside down (" + std::to_string(turned + upright2) +
-                              " letter pairs of it and its half turn say so, " + std::to_string(upright + turned2) +
-                              " say upright); it is read as it lies";
-        return true;
+    if (!RunEngine(turnedTask, again, turnedPage, decoded, run, &warning, error)) return false;
+    run->mapping.quarterTurns = quarters;
+    run->mapping.readWidth = page.width;
+    run->mapping.readHeight = page.height;
+    if (!run->mapping.rotated) {
+        run->mapping.inputWidth = run->mapping.width = turnedPage.width;
+        run->mapping.inputHeight = run->mapping.height = turnedPage.height;
     }
-    second.mapping.quarterTurns = 2;
-    second.mapping.readWidth = page.width;
-    second.mapping.readHeight = page.height;
-    if (!second.mapping.rotated) {
-        second.mapping.inputWidth = second.mapping.width = page.width;
-        second.mapping.inputHeight = second.mapping.height = page.height;
-    }
-    second.recorder.SetTurn(180);
-    *run = std::move(second);
+    run->recorder.SetTurn(90 * quarters);
     return true;
 }
 
+/*
+ * TurnBackIfUpsideDown: the page judged by the marks and the Latin words of
+ * the engine's pass over it as it lies; an upside-down page is turned by
+ * 180° (with its given layout) and run again. *settled: the pass as it lies
+ * settled upright, or the half turn was kept.
+ * Notes
+ *   1. The judging reuses the pass the page needs anyway, so an upright
+ *      page costs only the counting of its marks and its words' letters; a
+ *      turned page costs a second pass.
+ *   2. A page whose votes lean towards upside down is turned and run
+ *      again; the votes of both passes together must settle it (JudgeTally)
+ *      and the half turn must lean upright in its own pass, else the page
+ *      is kept as it lies with one warning (unless it has one already).
+ *   3. False with result->error set when the second pass fails.
+ */
+bool TurnBackIfUpsideDown(const PageTask &task, const Settings &settings, const PageImage &page, bool decoded,
+                          EngineRun *run, PageResult *result, bool *settled) {
+    const TurnTally asLies = PassVotes(*run);
+    *settled = JudgeTally(asLies) == HalfTurn::Upright;
+    if (LeanOfTally(asLies) != HalfTurn::Turned) return true;
+    EngineRun second;
+    if (!RunTurned(task, settings, page, decoded, 2, &second, &result->error)) return false;
+    // Both passes vote: the page as it lies for upside down, its half turn
+    // for upright. The half turn must lean upright itself: the engine's
+    // false finds among Hangul lean one way whichever way the page lies.
+    const TurnTally halfTurn = PassVotes(second);
+    const TurnTally both = Together(asLies, halfTurn);
+    if (LeanOfTally(halfTurn) != HalfTurn::Upright || JudgeTally(both) != HalfTurn::Turned) {
+        if (result->warning.empty())
+            result->warning = task.label + ": the page may be upside down (" + std::to_string(both.Turned()) +
+                              " marks and letter pairs of it and its half turn say so, " +
+                              std::to_string(both.Upright()) + " say upright); it is read as it lies";
+        return true;
+    }
+    *run = std::move(second);
+    *settled = true;
+    return true;
+}
+
+/*
+ * TryQuarterTurns: the page (no layout given) run turned by 90° and, when
+ * that pass leans upside down, by 270°; *taken says whether one was kept
+ * (then in *run), *leaned whether one leaned upright without settling it.
+ * Notes
+ *   1. The 90° pass is kept when its votes settle upright (JudgeTally). The
+ *      270° pass is kept when it leans upright itself and the votes of both
+ *      passes settle it, as a half turn is judged.
+ *   2. A pass whose marks lie aside (TallyLiesAside) is a page of vertical
+ *      text turned: nothing more is tried.
+ *   3. False with result->error set when a pass fails.
+ */
+bool TryQuarterTurns(const PageTask &task, const Settings &settings, const PageImage &page, bool decoded,
+                     EngineRun *run, PageResult *result, bool *taken, bool *leaned) {
+    *taken = false;
+    EngineRun once;
+    if (!RunTurned(task, settings, page, decoded, 1, &once, &result->error)) return false;
+    const TurnTally quarter = PassVotes(once);
+    if (TallyLiesAside(quarter)) return true;
+    if (JudgeTally(quarter) == HalfTurn::Upright) {
+        *run = std::move(once);
+        *taken = true;
+        return true;
+    }
+    if (LeanOfTally(quarter) == HalfTurn::Upright) *leaned = true;
+    if (LeanOfTally(quarter) != HalfTurn::Turned) return true;
+    EngineRun thrice;
+    if (!RunTurned(task, settings, page, decoded, 3, &thrice, &result->error)) return false;
+    const TurnTally threeQuarters = PassVotes(thrice);
+    if (TallyLiesAside(threeQuarters) || LeanOfTally(threeQuarters) != HalfTurn::Upright) return true;
+    if (JudgeTally(Together(threeQuarters, quarter)) != HalfTurn::Upright) {
+        *leaned = true;
+        return true;
+    }
+    *run = std::move(thrice);
+    *taken = true;
+    return true;
+}
+
+/*
+ * FindTurn: *run is the engine's pass over the page as it lies, or over the
+ * page turned upright.
+ * Notes
+ *   1. With no layout given, a page whose lines run down and whose glyphs
+ *      lie on their side (PageLiesSideways) is tried turned by a quarter
+ *      turn first, sparing the pass as it lies when that settles it.
+ *   2. Otherwise the pass as it lies is judged for a half turn
+ *      (TurnBackIfUpsideDown); when that does not settle it and the glyphs
+ *      may lie on their side (PageMayLieSideways), quarter turns are tried.
+ *      A page of vertical text has its lines running down, but its glyphs
+ *      stand upright and its marks lie aside: it is read as it lies.
+ *   3. A quarter turn kept drops the warnings of the pass as it lies; one
+ *      that leaned upright without settling it leaves one warning.
+ */
+bool FindTurn(const PageTask &task, const Settings &settings, const PageImage &page, bool decoded, EngineRun *run,
+              PageResult *result) {
+    const bool checks = ChecksHalfTurn(task, settings, decoded);
+    const bool quarters = checks && !settings.haveLayout && task.layout.empty();
+    bool taken = false, leaned = false;
+    const bool sideways = quarters && PageLiesSideways(page);
+    if (sideways && !TryQuarterTurns(task, settings, page, decoded, run, result, &taken, &leaned)) return false;
+    if (taken) return true;
+    if (!RunEngine(task, settings, page, decoded, run, &result->warning, &result->error)) return false;
+    if (!checks) return true;
+    bool settled = false;
+    if (!TurnBackIfUpsideDown(task, settings, page, decoded, run, result, &settled)) return false;
+    if (settled || !quarters || sideways || !PageMayLieSideways(page)) return true;
+    if (!TryQuarterTurns(task, settings, page, decoded, run, result, &taken, &leaned)) return false;
+    if (taken) {
+        result->warning.clear();
+    } else if (leaned && result->warning.empty()) {
+        result->warning = task.label +
+                          ": the page may be turned by 90 or 270 degrees (its marks and letters lean that way, too "
+                          "few to settle it); it is read as it lies";
+    }
+    return true;
+}
 
 PageResult RunPageSteps(const PageTask &task, const Settings &settings, const PageImage &page, const PageRead &read) {
     PageResult result;
     const bool decoded = read.decoded;
     EngineRun run;
-    if (!RunEngine(task, settings, page, decoded, &run, &result.warning, &result.error)) return result;
-    if (ChecksHalfTurn(task, settings, decoded) && !TurnBackIfUpsideDown(task, settings, page, decoded, &run, &result))
-        return result;
+    if (!FindTurn(task, settings, page, decoded, &run, &result)) return result;
     const PageLayout &layout = run.layout;
     const PageMapping &mapping = run.mapping;
     const TraceRecorder &recorder = run.recorder;

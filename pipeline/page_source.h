@@ -15,7 +15,8 @@
  *     GivenLayout         the user's layout: our JSON, or an hOCR document
  *     PageReading, PageRead   how a page is read, and what comes with its pixels
  *     CountPages, ReadPage, ReadGivenLayout, ParseGivenLayout, TakeGivenLayout,
- *     StraightenWithLayout, CheckHalfTurn, JudgeHalfTurn, TurnPageHalf,
+ *     StraightenWithLayout, TurnTally, CountTurnTally, JudgeTally, LeanOfTally,
+ *     TallyLiesAside, PageLiesSideways, PageMayLieSideways, TurnPageQuarters,
  *     FindPageLayout, ScaleEnginePage,
  *     DrawOverlay         the steps of a page run that depend on the build
  *     PictureFormat, PictureFormatFor   the overlay's file format, by name
@@ -145,19 +146,60 @@ bool StraightenWithLayout(const std::string &label, const std::string &file, con
                           std::string *why);
 
 /*
- * CheckHalfTurn: whether page (as the engine saw it) lies upside down, by the
- * letters of the Latin words found on it (pages/orientation.h); *upright
- * and *turned are the votes. Unsure in a build without the page library.
+ * TurnTally: the votes on whether a page lies upside down: the small marks
+ * at the foot or head of its lines and the letters of the Latin words found
+ * on it (pages/orientation.h).
+ * Notes
+ *   1. Together(asLies, halfTurn) adds the votes of the page's half turn the
+ *      other way round: its upright votes are the page's turned ones.
  */
+struct TurnTally {
+    int32_t marksUpright = 0, marksTurned = 0, marksAside = 0;
+    int32_t lettersUpright = 0, lettersTurned = 0;
+
+    int32_t Upright() const { return marksUpright + lettersUpright; }
+    int32_t Turned() const { return marksTurned + lettersTurned; }
+};
+
+inline TurnTally Together(const TurnTally &asLies, const TurnTally &halfTurn) {
+    TurnTally t = asLies;
+    t.marksUpright += halfTurn.marksTurned;
+    t.marksTurned += halfTurn.marksUpright;
+    t.lettersUpright += halfTurn.lettersTurned;
+    t.lettersTurned += halfTurn.lettersUpright;
+    t.marksAside += halfTurn.marksAside;
+    return t;
+}
+
+// The votes of page (as the engine saw it), the lines of the layout it
+// used and the Latin words it found there; none in a build without the
+// page library.
+TurnTally CountTurnTally(const PageImage &page, const PageLayout &layout, const std::vector<Box> &words);
+
+// The verdict of a tally, and which way it leans (pages/orientation.h's
+// JudgeCues and LeanOfCues); Unsure in a build without the page library.
 enum class HalfTurn { Upright, Turned, Unsure };
-HalfTurn CheckHalfTurn(const PageImage &page, const std::vector<Box> &words, int32_t *upright, int32_t *turned);
+HalfTurn JudgeTally(const TurnTally &tally);
+HalfTurn LeanOfTally(const TurnTally &tally);
 
-// The verdict of votes counted by CheckHalfTurn (summed over passes).
-HalfTurn JudgeHalfTurn(int32_t upright, int32_t turned);
+// Whether the marks of a page turned by a quarter turn lie as vertical
+// text's do (pages/orientation.h's MarksLieAside); false without the page
+// library.
+bool TallyLiesAside(const TurnTally &tally);
 
-// *out is the page turned by 180°; false when memory runs out or the build
-// has no page library.
-bool TurnPageHalf(const PageImage &page, PageImage *out);
+// Whether the page's lines run down while its glyphs lie on their side: a
+// page turned by a quarter turn, not vertical text (pages/orientation.h).
+// False in a build without the page library.
+bool PageLiesSideways(const PageImage &page);
+
+// Whether the page's glyphs may lie on their side (their strokes do not say
+// upright plainly): a page whose turn is not settled is then tried turned
+// by a quarter turn. False in a build without the page library.
+bool PageMayLieSideways(const PageImage &page);
+
+// *out is the page turned clockwise by quarters quarter turns (1 to 3);
+// false when memory runs out or the build has no page library.
+bool TurnPageQuarters(const PageImage &page, int32_t quarters, PageImage *out);
 
 /*
  * FindPageLayout: a layout for a page that came without one.

@@ -9,7 +9,9 @@
  *     ParseGivenLayout       the same from the layout's text
  *     TakeGivenLayout        the JSON layout, or the hOCR page's, checked
  *     StraightenWithLayout   a skewed page turned with its given layout
- *     CheckHalfTurn, JudgeHalfTurn, TurnPageHalf   upside-down pages
+ *     CountTurnTally, JudgeTally, LeanOfTally, TallyLiesAside, PageLiesSideways,
+ *     PageMayLieSideways, TurnPageQuarters
+ *                      upside-down and sideways pages
  *                            (pages/orientation.h)
  *     FindPageLayout         straighten, then the projection or textlines finder
  *     ScaleEnginePage        the engine's page scaled down (pages/deskew.h)
@@ -351,27 +353,54 @@ bool StraightenWithLayout(const std::string &label, const std::string &file, con
     return true;
 }
 
-HalfTurn CheckHalfTurn(const PageImage &page, const std::vector<Box> &words, int32_t *upright, int32_t *turned) {
-    const pages::TurnVotes votes = pages::CountTurnVotes(page, words);
-    *upright = votes.upright;
-    *turned = votes.turned;
-    return JudgeHalfTurn(votes.upright, votes.turned);
+TurnTally CountTurnTally(const PageImage &page, const PageLayout &layout, const std::vector<Box> &words) {
+    const pages::TurnVotes marks = pages::CountMarkVotes(page, layout);
+    const pages::TurnVotes letters = pages::CountTurnVotes(page, words);
+    TurnTally tally;
+    tally.marksUpright = marks.upright;
+    tally.marksTurned = marks.turned;
+    tally.marksAside = marks.aside;
+    tally.lettersUpright = letters.upright;
+    tally.lettersTurned = letters.turned;
+    return tally;
 }
 
-HalfTurn JudgeHalfTurn(int32_t upright, int32_t turned) {
-    pages::TurnVotes votes;
-    votes.upright = upright;
-    votes.turned = turned;
-    switch (pages::JudgeTurn(votes)) {
+namespace {
+
+pages::TurnCues CuesOf(const TurnTally &tally) {
+    pages::TurnCues cues;
+    cues.marks.upright = tally.marksUpright;
+    cues.marks.turned = tally.marksTurned;
+    cues.marks.aside = tally.marksAside;
+    cues.letters.upright = tally.lettersUpright;
+    cues.letters.turned = tally.lettersTurned;
+    return cues;
+}
+
+HalfTurn FromVerdict(pages::TurnVerdict verdict) {
+    switch (verdict) {
         case pages::TurnVerdict::Upright: return HalfTurn::Upright;
         case pages::TurnVerdict::Turned: return HalfTurn::Turned;
         default: return HalfTurn::Unsure;
     }
 }
 
-bool TurnPageHalf(const PageImage &page, PageImage *out) {
-    *out = pages::TurnHalf(page);
-    return out->width == page.width && out->height == page.height;
+}  // namespace
+
+HalfTurn JudgeTally(const TurnTally &tally) { return FromVerdict(pages::JudgeCues(CuesOf(tally))); }
+
+HalfTurn LeanOfTally(const TurnTally &tally) { return FromVerdict(pages::LeanOfCues(CuesOf(tally))); }
+
+bool TallyLiesAside(const TurnTally &tally) { return pages::MarksLieAside(CuesOf(tally).marks); }
+
+bool PageLiesSideways(const PageImage &page) { return pages::LiesSideways(page); }
+
+bool PageMayLieSideways(const PageImage &page) { return pages::MayLieSideways(page); }
+
+bool TurnPageQuarters(const PageImage &page, int32_t quarters, PageImage *out) {
+    *out = pages::TurnQuarters(page, quarters);
+    const bool across = (quarters & 1) != 0;
+    return out->width == (across ? page.height : page.width) && out->height == (across ? page.width : page.height);
 }
 
 bool FindPageLayout(const std::string &label, LayoutFinder finder, bool deskew, const PageImage &page,

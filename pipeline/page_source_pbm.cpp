@@ -5,7 +5,9 @@
  *     CountPages, ReadPage   one PBM page a file (or standard input's bytes)
  *     ReadGivenLayout, ParseGivenLayout   our JSON
  *     StraightenWithLayout   the layout as given: pages are never turned here
- *     CheckHalfTurn, JudgeHalfTurn   unsure, TurnPageHalf refuses: never run here
+ *     CountTurnTally, JudgeTally, LeanOfTally, TallyLiesAside, PageLiesSideways,
+ *     PageMayLieSideways     no votes, unsure; TurnPageQuarters refuses:
+ *                            never run here
  *     FindPageLayout         refuses: a layout must be given
  *     ScaleEnginePage        refuses: never run here
  *     DrawOverlay, CropRectangles, ReadRectanglesText   refuse: the tool
@@ -68,14 +70,19 @@ bool StraightenWithLayout(const std::string &, const std::string &file, const Gi
     return TakeGivenLayout(given, file, index, page, layout, why);
 }
 
-HalfTurn CheckHalfTurn(const PageImage &, const std::vector<Box> &, int32_t *upright, int32_t *turned) {
-    *upright = *turned = 0;
-    return HalfTurn::Unsure;
-}
+TurnTally CountTurnTally(const PageImage &, const PageLayout &, const std::vector<Box> &) { return TurnTally(); }
 
-HalfTurn JudgeHalfTurn(int32_t, int32_t) { return HalfTurn::Unsure; }
+HalfTurn JudgeTally(const TurnTally &) { return HalfTurn::Unsure; }
 
-bool TurnPageHalf(const PageImage &, PageImage *) { return false; }
+HalfTurn LeanOfTally(const TurnTally &) { return HalfTurn::Unsure; }
+
+bool TallyLiesAside(const TurnTally &) { return false; }
+
+bool PageLiesSideways(const PageImage &) { return false; }
+
+bool PageMayLieSideways(const PageImage &) { return false; }
+
+bool TurnPageQuarters(const PageImage &, int32_t, PageImage *) { return false; }
 
 bool FindPageLayout(const std::string &label, LayoutFinder, bool, const PageImage &, PageImage *, PageLayout *,
                     PageMapping *, std::string *, std::string *error) {

@@ -5,7 +5,7 @@
  *       Observe             take one stage report
  *       AfterStage          the same, as an EngineObserver callback
  *       SetAngle            the turn that straightened the page, for the trace
- *       SetTurn             the half turn that set an upside-down page upright
+ *       SetTurn             the quarter turns that set a turned page upright
  *       SetScale            the scaling that brought the page's text to the
  *                           engine's size
  *       FinalCells          each cell's box and its last kind
@@ -17,8 +17,8 @@
  *
  * The trace is one JSON object with these keys, in this order, each present
  * only when its stage was reached (a call that extracts no cell gives {}):
- *     turn           180 when the page was found upside down and turned back
- *                    before anything else
+ *     turn           90, 180 or 270 when the page was found turned and was
+ *                    turned back by that much clockwise before anything else
  *     angle          the turn (degrees, clockwise) that straightened the page,
  *                    only when it was turned; the trace's coordinates are
  *                    then those of the straightened page

@@ -1,20 +1,22 @@
 #!/usr/bin/python3
-"""turned_pages.py - the tool's upside-down test on pages turned by 0, 90,
+"""turned_pages.py - the tool's turned-page test on pages turned by 0, 90,
 180 and 270 degrees: right / wrong / unsure per language and angle, and the
 time the test adds. Run by hand, never by CI.
 
-    /usr/bin/python3 quality/turned_pages.py --build build/native --corpus DIR [--corpus DIR2 ...] [-j N]
+    /usr/bin/python3 quality/turned_pages.py --build build/native --corpus DIR [--corpus DIR2 ...]
+        [--vertical DIR ...] [-j N]
 
-Each corpus is a folder of clean pages made by pagegen (NAME.pbm,
-NAME.truth.json). Every page is written turned by each angle as a 1-bit PNG
-(under DIR/turned) and run through the tool with no layout (default mode),
-with --trace:
+Each corpus is a folder of clean pages made by pagegen or pagegen/realtext
+(NAME.pbm, NAME.truth.json). Every page is written turned by each angle as
+a 1-bit PNG (under DIR/turned) and run through the tool with no layout
+(default mode), with --trace. A --vertical folder holds pages of vertical
+text (quality/vertical_pages.py), run upright only: none may be turned.
 
-    right    0: not turned and no warning; 180: turned back ("turn":180 in the
-             trace); 90 and 270 (PIL's counter-clockwise turns): turned back
-             by 270 and 90 likewise
-    wrong    turned when it should not be or by another angle, or a page with Latin words not
-             turned while no warning says it may be turned
+    right    0 (and vertical pages): not turned (an upright page also with
+             no warning); 90, 180, 270 (PIL's counter-clockwise turns):
+             turned back, "turn":90, 180 or 270 (clockwise) in the trace
+    wrong    turned when it should not be or by another angle, or a turned
+             page with Latin words kept as it lies with no warning
     unsure   kept as it lies with a warning (the upside-down warning, or for
              a page whose lines run down the lines warning); a page with no
              Latin words kept as it lies, warned or not
@@ -72,7 +74,7 @@ def verdict(tool, png, angle, extra=()):
     finally:
         os.unlink(trace)
     turned = '"turn":' in head
-    back = '"turn":%d,' % ((360 - angle) % 360) in head.replace("\n", "")
+    back = '"turn":%d,' % angle in head.replace("\n", "")
     warned = b"warning:" in proc.stderr
     if angle == 0:
         return ("wrong" if turned else "unsure" if warned else "right"), seconds
@@ -84,25 +86,33 @@ def verdict(tool, png, angle, extra=()):
 def main(argv=None):
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     ap.add_argument("--build", required=True)
-    ap.add_argument("--corpus", action="append", required=True)
+    ap.add_argument("--corpus", action="append", default=[])
+    ap.add_argument("--vertical", action="append", default=[])
     ap.add_argument("-j", "--jobs", type=int, default=6)
+    ap.add_argument("--list", action="store_true", help="name every page not right")
     args = ap.parse_args(argv)
     tool = os.path.join(args.build, "bin", "engblock")
     jobs = []
-    for corpus in args.corpus:
+    for corpus in args.corpus + args.vertical:
+        vertical = corpus in args.vertical
         work = os.path.join(corpus, "turned")
         os.makedirs(work, exist_ok=True)
         for name, pbm, _, truth in score.load_corpus(corpus):
             latin = "latin" if truth["words"] else "no latin"
-            for angle in ANGLES:
-                jobs.append((turned_png(work, name, pbm, angle), angle, truth["language"], latin))
+            language = "vert-" + truth["language"] if vertical else truth["language"]
+            for angle in (0,) if vertical else ANGLES:
+                jobs.append((turned_png(work, name, pbm, angle), angle, language, latin))
 
     def one(job):
         png, angle, language, latin = job
         v, seconds = verdict(tool, png, angle)
+        if language.startswith("vert-"):  # as it lies, warned or not
+            v = "wrong" if v == "wrong" else "right"
         if v == "silent":  # kept as it lies with no word: wrong where there was Latin to tell
             v = "wrong" if latin == "latin" else "unsure"
         base = verdict(tool, png, angle, ["--no-rotate"])[1] if angle == 0 else None
+        if args.list and v != "right":
+            print("%s: %s" % (png, v), flush=True)
         return language, latin, angle, v, seconds, base
 
     counts = collections.defaultdict(collections.Counter)
@@ -111,9 +121,10 @@ def main(argv=None):
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
         for language, latin, angle, v, seconds, base in pool.map(one, jobs):
             counts[(language, angle)][v] += 1
-            counts[("all", angle)][v] += 1
-            counts[(latin, angle)][v] += 1
-            if base is not None:
+            if not language.startswith("vert-"):
+                counts[("all", angle)][v] += 1
+                counts[(latin, angle)][v] += 1
+            if base is not None and not language.startswith("vert-"):
                 with_test += seconds
                 without += base
                 upright += 1

@@ -347,13 +347,13 @@ TEST(PageOrientation, LettersOnOneBaselineVoteUprightAndTurnedWhenTurned) {
     const TurnVotes votes = CountTurnVotes(page, word);
     EXPECT_EQ(votes.upright, 4);  // every pair but the two x-height ones side by side
     EXPECT_EQ(votes.turned, 0);
-    const PageImage down = TurnHalf(page);
+    const PageImage down = TurnQuarters(page, 2);
     ASSERT_EQ(down.width, 200);
     const TurnVotes turned = CountTurnVotes(down, {pages::Box{100, 15, 195, 55}});
     EXPECT_EQ(turned.upright, 0);
     EXPECT_EQ(turned.turned, 4);
     // A half turn twice is the page.
-    EXPECT_EQ(TurnHalf(down).bits, page.bits);
+    EXPECT_EQ(TurnQuarters(down, 2).bits, page.bits);
 
     struct Case {
         int32_t upright, turned;

@@ -531,13 +531,42 @@ TEST_F(PagesTool, TurnedPagesAreStraightenedAndReportedInTheirOwnCoordinates) {
     ASSERT_EQ(straight.status, 0);
     EXPECT_NE(straight.out.find("\"angle\":0.000"), std::string::npos);
     EXPECT_EQ(ReadFile(Path("s.json")).find("angle"), std::string::npos);
-    // A page turned by 90 degrees: one warning, still processed.
-    PixPtr side(pixRotate90(pix.get(), 1));
-    WritePix("side.png", side.get(), IFF_PNG);
-    const Result s = Run({"side.png"});
-    EXPECT_EQ(s.status, 0);
-    ASSERT_EQ(s.errLines.size(), 1u);
-    EXPECT_EQ(s.errLines[0].rfind("engblock: warning: side.png: the text does not run in horizontal lines", 0), 0u);
+    // A page turned by 90 degrees either way is turned back, its rectangles
+    // those of the upright page on the page as read; with --no-rotate it is
+    // read as it lies with one warning.
+    WritePix("upright.png", pix.get(), IFF_PNG);
+    const Result up = Run({"upright.png"});
+    ASSERT_EQ(up.status, 0);
+    const int32_t w = pixGetWidth(pix.get()), h = pixGetHeight(pix.get());
+    for (int direction : {1, -1}) {
+        SCOPED_TRACE(direction);
+        PixPtr side(pixRotate90(pix.get(), direction));
+        WritePix("side.png", side.get(), IFF_PNG);
+        const Result s = Run({"side.png", "--trace", "q.json"});
+        EXPECT_EQ(s.status, 0);
+        EXPECT_TRUE(s.errLines.empty());
+        EXPECT_EQ(ReadFile(Path("q.json")).rfind(direction == 1 ? "{\n\"turn\":270,\n" : "{\n\"turn\":90,\n", 0), 0u);
+        std::vector<std::string> expected;
+        for (const std::string &line : Lines(up.out)) {
+            std::istringstream in(line);
+            int32_t l, t, r, b;
+            in >> l >> t >> r >> b;
+            // Clockwise (x, y) goes to (h - y, x); counter-clockwise to (y, w - x).
+            const int32_t box[4] = {direction == 1 ? h - b : t, direction == 1 ? l : w - r,
+                                    direction == 1 ? h - t : b, direction == 1 ? r : w - l};
+            expected.push_back(std::to_string(box[0]) + " " + std::to_string(box[1]) + " " +
+                               std::to_string(box[2]) + " " + std::to_string(box[3]));
+        }
+        std::sort(expected.begin(), expected.end());
+        std::vector<std::string> got = Lines(s.out);
+        std::sort(got.begin(), got.end());
+        EXPECT_EQ(got, expected);
+        const Result kept = Run({"side.png", "--no-rotate"});
+        EXPECT_EQ(kept.status, 0);
+        ASSERT_EQ(kept.errLines.size(), 1u);
+        EXPECT_EQ(kept.errLines[0].rfind("engblock: warning: side.png: the text does not run in horizontal lines", 0),
+                  0u);
+    }
 }
 
 // A layout made on a skewed page (here the tool's own printed layout of it)
@@ -643,10 +672,11 @@ std::vector<std::string> Sorted(const std::string &out) {
     return lines;
 }
 
-// A page upside down is found by its Latin letters and turned back, with its
-// given layout; the rectangles come back on the page as read (the upright
-// page's, turned). --no-rotate and the exact mode with a layout leave it; a
-// page whose letters only lean that way is read as it lies with a warning.
+// A page upside down is found by its marks and Latin letters and turned
+// back, with its given layout; the rectangles come back on the page as read
+// (the upright page's, turned). --no-rotate and the exact mode with a layout
+// leave it; a page whose votes only lean that way is read as it lies with a
+// warning.
 TEST_F(PagesTool, AnUpsideDownPageIsTurnedBackWithItsLayout) {
     PixPtr pix = ExamplePix("page-ja-2col");
     const int32_t w = pixGetWidth(pix.get()), h = pixGetHeight(pix.get());
@@ -695,23 +725,27 @@ TEST_F(PagesTool, AnUpsideDownPageIsTurnedBackWithItsLayout) {
     ASSERT_EQ(exact.status, 0);
     EXPECT_EQ(ReadFile(Path("e.json")).find("turn"), std::string::npos);
 
-    // Few letters that lean that way: a warning; no Latin at all: nothing.
+    // No Latin at all: the full stops alone turn it back. One line whose few
+    // marks and letters lean that way: a warning.
+    PixPtr none = ExamplePix("page-zh-nolatin");
+    PixPtr noneDown(pixRotate180(nullptr, none.get()));
+    WritePix("none.png", noneDown.get(), IFF_PNG);
+    const Result marks = Run({"none.png", "--trace", "s.json"});
+    ASSERT_EQ(marks.status, 0);
+    EXPECT_TRUE(marks.errLines.empty());
+    EXPECT_EQ(ReadFile(Path("s.json")).rfind("{\n\"turn\":180,\n", 0), 0u);
     PixPtr ja = ExamplePix("page-ja");
-    PixPtr jaDown(pixRotate180(nullptr, ja.get()));
-    WritePix("ja.png", jaDown.get(), IFF_PNG);
+    BOX *second = boxCreate(0, 150, pixGetWidth(ja.get()), 70);  // the page's second line
+    PixPtr line(pixClipRectangle(ja.get(), second, nullptr));
+    boxDestroy(&second);
+    PixPtr lineDown(pixRotate180(nullptr, line.get()));
+    WritePix("ja.png", lineDown.get(), IFF_PNG);
     const Result unsure = Run({"ja.png", "--trace", "z.json"});
     ASSERT_EQ(unsure.status, 0);
     EXPECT_EQ(ReadFile(Path("z.json")).find("turn"), std::string::npos);
     ASSERT_EQ(unsure.errLines.size(), 1u);
     EXPECT_EQ(unsure.errLines[0].rfind("engblock: warning: ja.png: the page may be upside down (", 0), 0u)
         << unsure.errLines[0];
-    PixPtr none = ExamplePix("page-zh-nolatin");
-    PixPtr noneDown(pixRotate180(nullptr, none.get()));
-    WritePix("none.png", noneDown.get(), IFF_PNG);
-    const Result silent = Run({"none.png", "--trace", "s.json"});
-    ASSERT_EQ(silent.status, 0);
-    EXPECT_TRUE(silent.errLines.empty());
-    EXPECT_EQ(ReadFile(Path("s.json")).find("turn"), std::string::npos);
 }
 
 // A page whose text is far larger than the engine's, with no layout given,

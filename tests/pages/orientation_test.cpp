@@ -1,0 +1,183 @@
+// Which way up a page lies (pages/orientation): drawn pages of glyphs with
+// more strokes across than down and full stops in the lower left of their
+// glyph box, as they lie and turned by each quarter turn, and a page of the
+// same glyphs set in columns with their stops in the top right.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/page_image.h"
+#include "host/page_layout.h"
+#include "pages/orientation.h"
+
+namespace {
+
+using namespace engblock;
+using namespace engblock::pages;
+
+constexpr int32_t kCell = 24;   // a glyph box, with its spacing
+constexpr int32_t kGlyph = 20;  // the glyph's ink
+constexpr int32_t kPitch = 40;  // line to line
+
+// A glyph at (x, y): three strokes across, one down (as 王 has).
+void Glyph(DrawnPage *page, int32_t x, int32_t y) {
+    for (int32_t i = 0; i < 3; ++i) page->Fill(x, y + i * 9, x + kGlyph, y + i * 9 + 2);
+    page->Fill(x + 9, y, x + 11, y + kGlyph);
+}
+
+// Lines of 16 boxes, every fifth box a full stop after its glyph (3 x 3, in
+// the lower left); the layout one block of those lines.
+DrawnPage Horizontal(PageLayout *layout, int32_t *stops) {
+    DrawnPage page(16 * kCell + 40, 10 * kPitch + 40);
+    LayoutBlock block;
+    block.left = 10;
+    block.right = page.width - 10;
+    *stops = 0;
+    for (int32_t line = 0; line < 10; ++line) {
+        const int32_t y = 20 + line * kPitch;
+        for (int32_t i = 0; i < 16; ++i) {
+            const int32_t x = 20 + i * kCell;
+            if (i % 5 == 4) {
+                page.Fill(x, y + kGlyph - 3, x + 3, y + kGlyph);
+                ++*stops;
+            } else {
+                Glyph(&page, x, y);
+            }
+        }
+        LayoutLine l;
+        l.top = y - 2;
+        l.bottom = y + kGlyph + 1;
+        block.lines.push_back(l);
+    }
+    layout->blocks.push_back(block);
+    return page;
+}
+
+// The same glyphs in 10 columns read top to bottom, right to left, every
+// fifth box a stop in the top right; *across is the layout of its turn by
+// 90° clockwise, where the columns run across (the first column on top).
+DrawnPage Vertical(PageLayout *across) {
+    DrawnPage page(10 * kPitch + 40, 16 * kCell + 40);
+    LayoutBlock block;
+    block.left = 10;
+    block.right = page.height - 10;
+    for (int32_t column = 0; column < 10; ++column) {
+        const int32_t x = page.width - 20 - kGlyph - column * kPitch;
+        for (int32_t i = 0; i < 15; ++i) {
+            const int32_t y = 20 + (column * 7) % kCell + i * kCell;  // rows not all in step
+            if (i % 5 == 4) page.Fill(x + kGlyph - 3, y, x + kGlyph, y + 3);
+            else Glyph(&page, x, y);
+        }
+        // Turned clockwise, column x runs across at row x of the turn.
+        LayoutLine l;
+        l.top = x - 2;
+        l.bottom = x + kGlyph + 1;
+        block.lines.insert(block.lines.begin(), l);
+    }
+    across->blocks.push_back(block);
+    return page;
+}
+
+// The layout of a page turned by 180° (w x h before the turn).
+PageLayout HalfTurned(const PageLayout &layout, int32_t w, int32_t h) {
+    PageLayout out;
+    for (const LayoutBlock &b : layout.blocks) {
+        LayoutBlock block;
+        block.left = w - b.right;
+        block.right = w - b.left;
+        for (auto l = b.lines.rbegin(); l != b.lines.rend(); ++l) {
+            LayoutLine line;
+            line.top = h - 1 - l->bottom;
+            line.bottom = h - 1 - l->top;
+            block.lines.push_back(line);
+        }
+        out.blocks.push_back(block);
+    }
+    return out;
+}
+
+// Each way a horizontal page can lie, and a vertical page: the strokes and
+// lines tell the quarter turns (and vertical text) apart, the stops upright
+// from upside down; vertical text's stops, its page turned, lie aside.
+TEST(PageOrientation, EachTurnOfAPageAndAPageOfVerticalText) {
+    PageLayout layout;
+    int32_t stops = 0;
+    const DrawnPage upright = Horizontal(&layout, &stops);
+    ASSERT_EQ(stops, 30);
+    struct Case {
+        int32_t quarters;
+        bool sideways;
+    };
+    const Case cases[] = {{0, false}, {1, true}, {2, false}, {3, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE("turned by " + std::to_string(90 * c.quarters));
+        const PageImage page = TurnQuarters(upright, c.quarters);
+        ASSERT_EQ(page.width, c.quarters % 2 ? upright.height : upright.width);
+        EXPECT_EQ(LiesSideways(page), c.sideways);
+        EXPECT_EQ(MayLieSideways(page), c.sideways);
+        EXPECT_EQ(LineBalance(page) > 1, c.sideways);
+    }
+    EXPECT_GT(StrokeBalance(upright), 1.5);
+
+    // Upright the stops vote upright; the half turn, with its layout, turned.
+    const TurnVotes up = CountMarkVotes(upright, layout);
+    EXPECT_EQ(up.upright, stops);
+    EXPECT_EQ(up.turned, 0);
+    EXPECT_EQ(up.aside, 0);
+    const TurnVotes down = CountMarkVotes(TurnQuarters(upright, 2), HalfTurned(layout, upright.width, upright.height));
+    EXPECT_EQ(down.upright, 0);
+    EXPECT_EQ(down.turned, stops);
+    EXPECT_FALSE(MarksLieAside(up));
+    // The glyphs' own strokes at the head or foot of the line are no marks:
+    // the rest of their box is ink.
+    const DrawnPage none = Horizontal(&layout, &stops);
+    PageLayout one;
+    one.blocks.push_back(LayoutBlock{0, 10, 20 + 4 * kCell - 2, {layout.blocks[0].lines[0]}});
+    EXPECT_EQ(CountMarkVotes(none, one).upright + CountMarkVotes(none, one).turned, 0);
+
+    // Vertical text: lines down, glyphs upright, never sideways; turned by
+    // 90° its stops lie at the foot nearer the glyph after them: aside.
+    PageLayout across;
+    const DrawnPage vertical = Vertical(&across);
+    EXPECT_GT(LineBalance(vertical), 1);
+    EXPECT_GT(StrokeBalance(vertical), 1.5);
+    EXPECT_FALSE(LiesSideways(vertical));
+    EXPECT_FALSE(MayLieSideways(vertical));
+    const TurnVotes aside = CountMarkVotes(TurnQuarters(vertical, 1), across);
+    EXPECT_EQ(aside.aside, 30);
+    EXPECT_EQ(aside.upright + aside.turned, 0);
+    EXPECT_TRUE(MarksLieAside(aside));
+    // Four quarter turns are the page.
+    EXPECT_EQ(TurnQuarters(TurnQuarters(vertical, 1), 3).bits, vertical.bits);
+}
+
+// The marks settle first; the letters only when the marks do not lean the
+// other way; a lean follows the marks once they are enough to judge.
+TEST(PageOrientation, MarksComeBeforeLetters) {
+    struct Case {
+        int32_t marksUp, marksDown, lettersUp, lettersDown;
+        TurnVerdict verdict, lean;
+    };
+    const Case cases[] = {
+        {16, 0, 40, 50, TurnVerdict::Upright, TurnVerdict::Upright},  // Hangul's false finds lean turned
+        {0, 12, 9, 3, TurnVerdict::Turned, TurnVerdict::Turned},
+        {2, 1, 0, 20, TurnVerdict::Unsure, TurnVerdict::Turned},      // the letters, against the marks' lean
+        {0, 2, 0, 20, TurnVerdict::Turned, TurnVerdict::Turned},
+        {0, 2, 0, 0, TurnVerdict::Unsure, TurnVerdict::Turned},       // too few, yet leaning: worth a try
+        {4, 4, 30, 2, TurnVerdict::Upright, TurnVerdict::Upright},
+        {0, 0, 0, 0, TurnVerdict::Unsure, TurnVerdict::Unsure},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.marksUp) + "/" + std::to_string(c.marksDown) + " " +
+                     std::to_string(c.lettersUp) + "/" + std::to_string(c.lettersDown));
+        TurnCues cues;
+        cues.marks.upright = c.marksUp;
+        cues.marks.turned = c.marksDown;
+        cues.letters.upright = c.lettersUp;
+        cues.letters.turned = c.lettersDown;
+        EXPECT_EQ(JudgeCues(cues), c.verdict);
+        EXPECT_EQ(LeanOfCues(cues), c.lean);
+    }
+}
+
+}  // namespace
