@@ -29,6 +29,8 @@
 
 namespace engblock {
 
+class CellExtractor;
+
 class BlockFinder {
 public:
     explicit BlockFinder(const EngineOptions *options = nullptr);
@@ -70,6 +72,9 @@ public:
     // the stages mark (null tables outside the refined driver).
     uint32_t Refinements() const { return refinements_; }
     void SetTrail(const RefinementTrail &trail) { trail_ = trail; }
+    // The extractor whose cells' bitmaps are written only when read (the
+    // shape test writes each one it reads first), or null: all are written.
+    void SetDeferredBitmaps(const CellExtractor *extractor) { deferredBitmaps_ = extractor; }
 
     // For tests only: the grids, counts and bands the last shape test left.
     ShapeWorkspace &ShapeWorkspaceForTesting() { return shape_; }
@@ -95,6 +100,7 @@ private:
     int32_t storeUsed_;
     uint32_t refinements_;
     RefinementTrail trail_;
+    const CellExtractor *deferredBitmaps_;
 };
 
 }  // namespace engblock

@@ -18,6 +18,7 @@
 #include "engine/global_block.h"
 #include "engine/messages.h"
 #include "engine/numeric.h"
+#include "engine/recognizer_library.h"
 #include "extract/cell_extractor.h"
 #include "platform/platform.h"
 
@@ -69,7 +70,8 @@ BlockFinder::BlockFinder(const EngineOptions *finderOptions)
       pageHeight_(0),
       storeUsed_(0),
       refinements_(finderOptions != nullptr ? finderOptions->refinements & kAllRefinements : 0),
-      trail_() {}
+      trail_(),
+      deferredBitmaps_(nullptr) {}
 
 BlockFinder::~BlockFinder() {}
 
@@ -197,11 +199,31 @@ EngBlock *BlockFinder::TakeOutput() {
 
 namespace {
 
-// Cells extracted from the page's rows, then the finder's stages on them;
-// null when no cell was built or a stage ended the call.
+// True when the call surely runs without a recognizer: an open engine's
+// recognizer that is not there, or an empty path. The default path may
+// load one, so it counts as a recognizer.
+bool WithoutRecognizer(const EngineOptions *options) {
+    if (options == nullptr) return false;
+    if (options->recognizer != nullptr) return options->recognizer->charDistance == nullptr;
+    return options->recognizerPath != nullptr && options->recognizerPath[0] == '\0';
+}
+
+/*
+ * ExtractAndFind: cells extracted from the page's rows, then the finder's
+ * stages on them; null when no cell was built or a stage ended the call.
+ * Notes
+ *   1. In the exact mode without a recognizer the only reader of the cells'
+ *      bitmaps is the shape test, which reads few of them: their writing is
+ *      deferred to it (CellExtractor::DeferBitmaps), the same bytes where
+ *      they are read. The recognizer and the refined mode read bitmaps of
+ *      their own choosing, so there every bitmap is written as the cell is
+ *      built.
+ */
 EngBlock *ExtractAndFind(BlockFinder &finder, CellExtractor &extractor, const PageView &page,
                          const BlockRecord *blocks, const EngineOptions *options) {
     EngBlock *result = nullptr;
+    extractor.DeferBitmaps(finder.Refinements() == 0 && WithoutRecognizer(options));
+    finder.SetDeferredBitmaps(extractor.BitmapsDeferred() ? &extractor : nullptr);
     const int32_t used = extractor.ExtractCells(page.bits, page.width, page.height, blocks, page.rowStep);
     if (used != 0) {
         StageReport report = {EngineStage::Extracted, page.width, page.height, used, extractor.GetCells(),

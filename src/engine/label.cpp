@@ -14,6 +14,7 @@
 
 #include "engine/block_finder.h"
 #include "engine/refinements.h"
+#include "extract/cell_extractor.h"
 
 namespace engblock {
 
@@ -236,6 +237,8 @@ float HeightTolerance(const PageStats *stats, uint32_t refinements) {
  *      cell's bitmap. Kept as is: the result of setimage_o (0 when a very
  *      flat cell was cut to 254 grid columns) and the bands are not used;
  *      such a cell is judged on the part of it the grid holds.
+ *   5. When the call defers the bitmaps, the shape test writes the cell's
+ *      bitmap first (the same bytes cell building would have written).
  */
 void BlockFinder::LabelCells(int32_t cellCount, Cell *cells, PageStats *stats, const uint8_t *store,
                              int32_t storeUsed) {
@@ -263,6 +266,7 @@ void BlockFinder::LabelCells(int32_t cellCount, Cell *cells, PageStats *stats, c
                     static_cast<float>(fabs(cell.height - static_cast<double>(meanHeight)) / meanHeight);
                 auto shapeKind = [&]() -> int32_t {
                     ShapeBands bands;
+                    if (deferredBitmaps_ != nullptr) deferredBitmaps_->WriteBitmap(cell);
                     setimage_o(cell.width, cell.height, store + cell.bitmapOffset);
                     TestShape(&bands);
                     return GetShapeClass();

@@ -44,6 +44,16 @@ inline int32_t PiecesOfMarks(uint8_t *marked, int32_t rows, RowRun *runBuffer) {
     return FindSetRuns(inked, rows, runBuffer);
 }
 
+// 64 marks from mark index p on (p from -63 up), index p in the top bit, of
+// marks kept as FindSetRuns reads them; indices before 0 read as 0, and marks
+// needs a word past the last index asked for.
+inline uint64_t MarkWindow(const uint64_t *marks, int64_t p) {
+    if (p < 0) return marks[0] >> (-p);
+    const int64_t word = p >> 6;
+    const int32_t bit = static_cast<int32_t>(p & 63);
+    return bit == 0 ? marks[word] : marks[word] << bit | marks[word + 1] >> (64 - bit);
+}
+
 // Bytes of a cell's bitmap from its stored width and height; a stored value
 // of 0 or less (possible only through 16-bit wrap) takes no bytes.
 int64_t BitmapBytes(const Cell &cell) {
@@ -84,6 +94,14 @@ int64_t BitmapBytes(const Cell &cell) {
  *      destination. Bytes past the bitmap are left as they fall: the next
  *      cell's bitmap starts there, and nothing reads the store past a
  *      cell's bitmap. Otherwise nothing is written to the store here.
+ *   8. A run whose columns lie in the eight bytes from its first one, on a
+ *      line of fewer than 640 rows, is read directly: each row that the
+ *      extension may test or the cell may hold is read once, one masked word,
+ *      its mark a bit; the extensions are then the inked marks counted from
+ *      top upward and from bottom downward, the pieces the runs of the
+ *      examined rows' marks, and only the kept rows are written to the store
+ *      (no row is moved). Reading a blank row or two more than the loops
+ *      above would changes nothing: every count stops at the first blank.
  */
 bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *runBuffer, Cell *cell,
                                 int32_t *cellTop, uint8_t *destination, int64_t room) const {
@@ -108,7 +126,65 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
     const uint64_t loadMask = BytesInMemoryOrder(keep >> shift);
     int64_t up = 0;
     int64_t down = 0;
-    if (oneLoad) {
+    // The direct read (note 8): every row that the extension may test or the
+    // cell may hold, readFirst .. readEnd - 1, read once.
+    const int64_t readFirst = reach >= 0 && box.top - reach > 0 ? box.top - reach : 0;
+    const int64_t readLimit = static_cast<int64_t>(box.bottom) + (reach > 0 ? reach : 0);
+    const int64_t readEnd = readLimit < height ? readLimit : height;
+    const int64_t readRows = readEnd > readFirst ? readEnd - readFirst : 0;
+    const bool direct = oneLoad && destination != nullptr && lineHeight >= 0 && reach < 64 &&
+                        readRows <= kCachedRunRows;
+    // Marks of the rows read: row readFirst + i is bit 63 - i % 64 of word i / 64.
+    uint64_t marks[kCachedRunRows / 64 + 1];
+    if (direct) {
+        const int64_t rowStride = rowStep;
+        const uint8_t *at = bits + readFirst * rowStride + (start >> 3);
+        const int32_t count = static_cast<int32_t>(readRows);
+        uint64_t *words = cachedRows;
+        for (int32_t block = 0; block < count; block += 64) {
+            const int32_t blockEnd = count - block < 64 ? count : block + 64;
+            // Four rows at a time, their marks a nibble shifted in: no
+            // shift waits on a row's place.
+            uint64_t blockMarks = 0;
+            int32_t r = block;
+            for (; r + 4 <= blockEnd; r += 4, at += 4 * rowStride) {
+                const uint64_t w0 = LoadBytes(at) & loadMask;
+                const uint64_t w1 = LoadBytes(at + rowStride) & loadMask;
+                const uint64_t w2 = LoadBytes(at + 2 * rowStride) & loadMask;
+                const uint64_t w3 = LoadBytes(at + 3 * rowStride) & loadMask;
+                words[r] = w0;
+                words[r + 1] = w1;
+                words[r + 2] = w2;
+                words[r + 3] = w3;
+                const uint64_t nibble = static_cast<uint64_t>(w0 != 0) << 3 | static_cast<uint64_t>(w1 != 0) << 2 |
+                                        static_cast<uint64_t>(w2 != 0) << 1 | static_cast<uint64_t>(w3 != 0);
+                blockMarks = blockMarks << 4 | nibble;
+            }
+            for (; r < blockEnd; ++r, at += rowStride) {
+                const uint64_t word = LoadBytes(at) & loadMask;
+                words[r] = word;
+                blockMarks = blockMarks << 1 | static_cast<uint64_t>(word != 0);
+            }
+            const int32_t filled = blockEnd - block;  // row block + i in bit 63 - i
+            marks[block >> 6] = filled == 64 ? blockMarks : blockMarks << (64 - filled);
+        }
+        marks[(count + 63) >> 6] = 0;
+        if (reach > 0 && box.top > 0 && box.top < height) {
+            // Rows top, top - 1, ... as bits 0, 1, ... of one word; row 0 is
+            // never tested.
+            const uint64_t above = MarkWindow(marks, box.top - readFirst - 63);
+            const int64_t inked = ~above == 0 ? 64 : __builtin_ctzll(~above);
+            up = inked < reach ? inked : reach;
+            if (up > box.top) up = box.top;
+        }
+        if (reach > 0 && box.bottom >= 0 && box.bottom < height) {
+            // Rows bottom, bottom + 1, ... as bits 63, 62, ...; rows past
+            // the page read as blank.
+            const uint64_t below = MarkWindow(marks, box.bottom - readFirst);
+            const int64_t inked = ~below == 0 ? 64 : __builtin_clzll(~below);
+            down = inked < reach ? inked : reach;
+        }
+    } else if (oneLoad) {
         const uint8_t *column = bits + (start >> 3);
         const int64_t rowStride = rowStep;
         for (int32_t y = box.top; up < reach; --y) {
@@ -144,7 +220,17 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
     const int32_t cellRowBytes = (columns + 7) / 8;
     const bool inPlace = !pixelByPixel && destination != nullptr && end - first <= kCachedRunRows &&
                          static_cast<int64_t>(end > first ? end - first : 0) * cellRowBytes + 8 <= room;
-    if (inPlace && oneLoad) {
+    // The rows read directly, from first on: one masked word a row, in the
+    // order the bytes lie.
+    const uint64_t *directRows = nullptr;
+    if (direct) {
+        rows = end > first ? end - first : 0;
+        const int64_t offset = first - readFirst;
+        uint64_t examined[kCachedRunRows / 64];
+        for (int32_t w = 0; 64 * w < rows; ++w) examined[w] = MarkWindow(marks, offset + 64 * w);
+        pieces = FindSetRuns(examined, rows, runBuffer);
+        directRows = cachedRows + offset;
+    } else if (inPlace && oneLoad) {
         // The run's columns lie in the eight bytes from its first one: each
         // row is one load, masked to the run in the order the bytes lie, and
         // goes straight to the cell's bitmap as a whole word (the bytes past
@@ -275,7 +361,9 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
         // test below can remove the piece, so the rest of its ink changes
         // nothing.
         const int64_t enough = lightPiece + 5;
-        if (writtenRows != nullptr) {
+        if (directRows != nullptr) {
+            for (int32_t r = runBuffer[p].start; r < runBuffer[p].end && ink < enough; ++r) ink += InkBits(directRows[r]);
+        } else if (writtenRows != nullptr) {
             // The rows as written: whole words, the last one masked (its bytes
             // past the row are the next row's).
             const int32_t wordsPerRow = (columns + 63) / 64;
@@ -312,7 +400,27 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
         if (runBuffer[p].end > keptEnd) keptEnd = runBuffer[p].end;
     }
 
-    if (writtenRows != nullptr && keptFirst > 0) {
+    if (directRows != nullptr) {
+        // Only the kept rows go to the store, each as a whole word while a
+        // word's room is left (its bytes past the row are the next row's,
+        // written right after), the rest byte by byte; a bitmap that does not
+        // fit is not written (the store then ends before this cell).
+        const uint64_t *word = directRows + keptFirst;
+        const int32_t keptRows = keptEnd - keptFirst;
+        const int64_t total = static_cast<int64_t>(keptRows) * cellRowBytes;
+        if (total <= room && !deferBitmaps) {
+            const int64_t wholeRows = room >= 8 ? (room - 8) / cellRowBytes + 1 : 0;  // rows with 8 bytes of room
+            const int32_t fast = static_cast<int32_t>(wholeRows < keptRows ? wholeRows : keptRows);
+            uint8_t *out = destination;
+            int32_t r = 0;
+            for (; r < fast; ++r, out += cellRowBytes) StoreBigEndian(out, BytesInMemoryOrder(word[r]) << shift);
+            for (; r < keptRows; ++r, out += cellRowBytes) {
+                const uint64_t aligned = BytesInMemoryOrder(word[r]) << shift;
+                for (int32_t k = 0; k < cellRowBytes; ++k) out[k] = static_cast<uint8_t>(aligned >> (56 - 8 * k));
+            }
+        }
+        writtenRows = destination;
+    } else if (writtenRows != nullptr && keptFirst > 0) {
         memmove(writtenRows, writtenRows + static_cast<int64_t>(keptFirst) * cellRowBytes,
                 static_cast<size_t>(static_cast<int64_t>(keptEnd - keptFirst) * cellRowBytes));
     }
@@ -419,7 +527,7 @@ int32_t CellExtractor::BuildCells(Cell *cellTable, uint8_t *cellStore) {
         }
         if (pixelByPixel)
             CopyCellBitmap(cell, columnRuns[i].start, cellTop, store + cell.bitmapOffset);
-        else if (writtenRows == nullptr)
+        else if (writtenRows == nullptr && !deferBitmaps)
             CopyCellBitmapWords(cell, columnRuns[i].start, cellTop, store + cell.bitmapOffset);
     }
     if (result < 0) {

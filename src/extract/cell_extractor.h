@@ -134,6 +134,17 @@ public:
                          int64_t rowStep = 0);
     int32_t BuildCells(Cell *cells, uint8_t *store);
 
+    // Deferred bitmaps: cell building leaves each cell's bitmap unwritten
+    // (its offset and the store's use are the same), and WriteBitmap writes
+    // one on demand while the page is still readable (before FreeCells).
+    // For a caller that reads few bitmaps; the per-pixel reads always write.
+    void DeferBitmaps(bool defer) { deferBitmaps = defer && !pixelByPixel; }
+    bool BitmapsDeferred() const { return deferBitmaps; }
+    // The bitmap of a built cell, from its page column and row (left and top
+    // hold them exactly: pages are at most 65535 pixels a side), written
+    // where its offset says, as cell building writes it.
+    void WriteBitmap(const Cell &cell) const;
+
     Cell *GetCells() const { return cells; }
     int32_t GetCellCount() const { return cellCount; }
     uint8_t *GetBitmapStore() const { return store; }
@@ -186,6 +197,7 @@ private:
     // into its bitmap at destination.
     void CopyCellBitmap(const Cell &cell, int32_t cellLeft, int32_t cellTop, uint8_t *destination) const;
     void CopyCellBitmapWords(const Cell &cell, int32_t cellLeft, int32_t cellTop, uint8_t *destination) const;
+    void CopyCellRows(const Cell &cell, int32_t cellLeft, int32_t cellTop, uint8_t *destination) const;
     // RowBits where the row's bytes from x / 8 do not hold nine whole bytes.
     uint64_t RowBitsAtEdge(int32_t y, int64_t x) const;
     // Row ink of the run's columns: the per-pixel count or its word-wide twin.
@@ -197,6 +209,7 @@ private:
     }
 
     bool pixelByPixel;
+    bool deferBitmaps;
     int32_t width;
     int32_t height;
     int32_t rowBytes;  // bytes of a row that hold pixels: (width + 7) / 8

@@ -27,6 +27,7 @@ constexpr int32_t kMinRunColumns = 3;
 
 CellExtractor::CellExtractor(bool readPixelByPixel)
     : pixelByPixel(readPixelByPixel),
+      deferBitmaps(false),
       width(0), height(0), rowBytes(0), rowStep(0), storeCapacity(0), bits(nullptr), lineBoxCount(0), cellCount(0),
       lineBoxes(nullptr), lineRunCounts(nullptr), columnRuns(), cells(nullptr), store(nullptr), cachedStart(0),
       firstCachedRow(0), cachedRowCount(0), cachedWordsPerRow(1),

@@ -8,6 +8,7 @@
  *     RowInkCount           the ink pixels of a stretch of a row
  *     ProjectLineWords      a line box's column runs from its rows OR-ed together
  *     CopyCellBitmapWords   a cell's bitmap, 64 pixels at a time
+ *     WriteBitmap           the same for a built cell whose bitmap was deferred
  *
  * The fast twins of the per-pixel reads of bitmap.cpp, which stay as their
  * definition: every result here is exactly what those give (the differential
@@ -188,6 +189,16 @@ void CellExtractor::CopyCellBitmapWords(const Cell &cell, int32_t cellLeft, int3
         }
         return;
     }
+    CopyCellRows(cell, cellLeft, cellTop, destination);
+}
+
+/*
+ * CopyCellRows: the cell's rows read from the page with RowBits, 64 pixels
+ * at a time, into destination (the last case of CopyCellBitmapWords).
+ */
+void CellExtractor::CopyCellRows(const Cell &cell, int32_t cellLeft, int32_t cellTop, uint8_t *destination) const {
+    if (cell.width <= 0 || cell.height <= 0) return;
+    const int32_t cellRowBytes = (cell.width + 7) / 8;
     for (int32_t r = 0; r < cell.height; ++r) {
         uint8_t *row = destination + static_cast<int64_t>(r) * cellRowBytes;
         const int64_t y = static_cast<int64_t>(cellTop) + r;
@@ -199,6 +210,19 @@ void CellExtractor::CopyCellBitmapWords(const Cell &cell, int32_t cellLeft, int3
             for (int32_t k = 0; k < bytes; ++k) row[i + k] = static_cast<uint8_t>(word >> (56 - 8 * k));
         }
     }
+}
+
+/*
+ * WriteBitmap: a deferred cell's bitmap, into the store at its offset.
+ * Notes
+ *   1. The cell's left and top are its page column and true first row: the
+ *      16-bit fields hold them exactly on every page the engine takes. The
+ *      rows are read from the page afresh (the words kept by measuring are
+ *      another cell's by now), the same bytes cell building would have
+ *      written.
+ */
+void CellExtractor::WriteBitmap(const Cell &cell) const {
+    CopyCellRows(cell, cell.left, cell.top, store + cell.bitmapOffset);
 }
 
 }  // namespace engblock

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/platform_testing.h"
 
 namespace engblock {
@@ -54,10 +56,23 @@ std::vector<uint8_t> PackRows(const PageBits &page, int32_t left, int32_t top, i
     return packed;
 }
 
-Extraction::Extraction(const PageBits &page, const BlockRecord *blocks, bool pixelByPixel)
+Extraction::Extraction(const PageBits &page, const BlockRecord *blocks, bool pixelByPixel, int64_t rowStep,
+                       bool deferBitmaps)
     : extractor_(new CellExtractor(pixelByPixel)), liveBefore_(PlatformLiveBlocks()), used_(0) {
-    used_ = extractor_->ExtractCells(page.bytes.empty() ? nullptr : page.bytes.data(), page.width, page.height,
-                                     blocks);
+    const uint8_t *bits = page.bytes.empty() ? nullptr : page.bytes.data();
+    if (rowStep > page.stride() && page.height > 0) {
+        const size_t step = static_cast<size_t>(rowStep), stride = static_cast<size_t>(page.stride());
+        spaced_.assign(step * static_cast<size_t>(page.height - 1) + stride, 0xFF);
+        for (size_t y = 0; y < static_cast<size_t>(page.height); ++y)
+            std::copy(page.bytes.begin() + static_cast<ptrdiff_t>(y * stride),
+                      page.bytes.begin() + static_cast<ptrdiff_t>((y + 1) * stride),
+                      spaced_.begin() + static_cast<ptrdiff_t>(y * step));
+        bits = spaced_.data();
+    }
+    extractor_->DeferBitmaps(deferBitmaps);
+    used_ = extractor_->ExtractCells(bits, page.width, page.height, blocks, rowStep);
+    if (deferBitmaps)
+        for (int32_t i = 0; i < extractor_->GetCellCount(); ++i) extractor_->WriteBitmap(extractor_->GetCells()[i]);
 }
 
 Extraction::~Extraction() {

@@ -50,7 +50,13 @@ std::vector<uint8_t> PackRows(const PageBits &page, int32_t left, int32_t top, i
 class Extraction {
 public:
     // pixelByPixel: the extractor reads through the per-pixel definitions.
-    Extraction(const PageBits &page, const BlockRecord *blocks, bool pixelByPixel = false);
+    // rowStep beyond the page's stride: the rows are read rowStep bytes
+    // apart from a copy whose bytes between rows are all ink (nothing may
+    // read them), the last row ending the copy.
+    // deferBitmaps: cell building defers the bitmaps, and every cell's is
+    // then written on demand (CellExtractor::WriteBitmap).
+    Extraction(const PageBits &page, const BlockRecord *blocks, bool pixelByPixel = false, int64_t rowStep = 0,
+               bool deferBitmaps = false);
     Extraction(const Extraction &) = delete;
     Extraction &operator=(const Extraction &) = delete;
     ~Extraction();
@@ -64,6 +70,7 @@ public:
     std::vector<uint8_t> Bitmap(int32_t i) const;
 
 private:
+    std::vector<uint8_t> spaced_;  // the rows rowStep apart, when asked
     CellExtractor *extractor_;
     long liveBefore_;
     int32_t used_;

@@ -123,6 +123,80 @@ std::string WholeCall(const PageBits &page, const BlockRecord *blocks, bool pixe
     return trace;
 }
 
+// The same call on the page's rows rowStep bytes apart, the bytes between
+// them all ink.
+std::string WholeCallSpaced(const PageBits &page, const BlockRecord *blocks, int64_t rowStep) {
+    std::string trace;
+    const EngineObserver observer = {&trace, &Record};
+    EngineOptions options;
+    options.observer = &observer;
+    options.recognizerPath = "";
+    const size_t step = static_cast<size_t>(rowStep), stride = static_cast<size_t>(page.stride());
+    std::vector<uint8_t> spaced(step * static_cast<size_t>(page.height - 1) + stride, 0xFF);
+    for (size_t y = 0; y < static_cast<size_t>(page.height); ++y)
+        memcpy(spaced.data() + y * step, page.bytes.data() + y * stride, stride);
+    ReleaseEngBlock(FindEngBlocksInView(PageView{spaced.data(), page.width, page.height, rowStep}, blocks, &options));
+    return trace;
+}
+
+// Glyph-like blocks of ink 3 to 60 columns wide (the runs measured a word a
+// row), with gaps of blank rows inside some, light specks above and below,
+// ink in the page's last columns and in every padding bit.
+PageBits GlyphPage(Random *rng, int32_t width, int32_t height) {
+    PageBits page(width, height);
+    for (int k = rng->Range(1, 40); k > 0; --k) {
+        const int32_t w = rng->Range(1, 60), h = rng->Range(1, 90);
+        const int32_t left = rng->OneIn(8) ? width - rng->Range(1, w) : rng->Range(0, width - 1);
+        const int32_t top = rng->OneIn(8) ? rng->Range(0, 2) : rng->OneIn(8) ? height - rng->Range(1, h)
+                                                                               : rng->Range(0, height - 1);
+        const int sparse = rng->Range(1, 6);
+        const int32_t gap = rng->OneIn(3) ? rng->Range(0, h) : -1;
+        for (int32_t y = top; y < top + h; ++y) {
+            if (y == gap || y == gap + 1) continue;
+            for (int32_t x = left; x < left + w; ++x)
+                if (rng->OneIn(sparse)) page.Set(x, y);
+        }
+    }
+    for (int k = rng->Range(0, 30); k > 0; --k) page.Set(rng->Range(0, width - 1), rng->Range(0, height - 1));
+    if (width % 8 != 0)
+        for (int32_t y = 0; y < height; ++y)
+            page.bytes[static_cast<size_t>(y) * page.stride() + page.stride() - 1] |=
+                static_cast<uint8_t>(0xFFu >> (width % 8));
+    return page;
+}
+
+// Lines of one row, two rows, ordinary and very tall ones (a tenth of the
+// height from 64 rows up, read the long way), at the page's top and bottom
+// rows and past them; now and then a line repeated until the store is full.
+PageLayout GlyphLayout(Random *rng, int32_t width, int32_t height) {
+    PageLayout layout;
+    for (int b = rng->Range(1, 3); b > 0; --b) {
+        LayoutBlock block;
+        block.left = rng->OneIn(3) ? rng->Range(-5, 3) : rng->Range(0, width - 1);
+        block.right = rng->OneIn(3) ? width + rng->Range(-3, 5) : rng->Range(block.left + 1, width + 2);
+        for (int l = rng->Range(1, 10); l > 0; --l) {
+            LayoutLine line;
+            switch (rng->Range(0, 5)) {
+                case 0: line.top = rng->Range(0, 2); break;
+                case 1: line.top = height - rng->Range(1, 12); break;
+                default: line.top = rng->Range(-3, height - 1);
+            }
+            int32_t rows;
+            switch (rng->Range(0, 6)) {
+                case 0: rows = 0; break;
+                case 1: rows = 1; break;
+                case 2: rows = rng->Range(630, 700); break;
+                default: rows = rng->Range(2, 120);
+            }
+            line.bottom = line.top + rows;
+            const int copies = rng->OneIn(15) ? 40 : 1;
+            for (int c = 0; c < copies; ++c) block.lines.push_back(line);
+        }
+        layout.blocks.push_back(block);
+    }
+    return layout;
+}
+
 TEST(PageWords, SingleReadsMatchThePixelDefinitions) {
     Random rng(7);
     for (int32_t width : {1, 7, 8, 9, 63, 64, 65, 127, 129, 200}) {
@@ -160,6 +234,32 @@ TEST(PageWords, ExtractionMatchesThePixelDefinitions) {
         ASSERT_EQ(Snapshot(words), Snapshot(pixels));
         if (round % 10 == 0) {
             ASSERT_EQ(WholeCall(page, records.first(), false), WholeCall(page, records.first(), true));
+        }
+    }
+}
+
+// The runs read a word a row, on glyph pages of widths on and off the 8- and
+// 64-column marks, rows packed or spaced with ink between them, bitmaps
+// written as cells are built or deferred and written afterwards: the same
+// cells and store bytes as the per-pixel reads, and the same whole call
+// (which defers the bitmaps to the shape test).
+TEST(PageWords, NarrowRunsMatchThePixelDefinitions) {
+    Random rng(31);
+    for (int round = 0; round < 1200; ++round) {
+        int32_t width = rng.Range(40, 700);
+        if (rng.OneIn(4)) width = 64 * rng.Range(1, 9) + rng.Range(-1, 1);
+        const int32_t height = rng.OneIn(6) ? rng.Range(1, 8) : rng.Range(9, 800);
+        const PageBits page = GlyphPage(&rng, width, height);
+        const PageLayout layout = GlyphLayout(&rng, width, height);
+        LinkedLayout records(layout);
+        const int64_t rowStep = rng.OneIn(2) ? page.stride() : page.stride() + rng.Range(1, 70);
+        SCOPED_TRACE("round " + std::to_string(round) + ": " + std::to_string(width) + " x " +
+                     std::to_string(height) + " step " + std::to_string(rowStep) + " " + LayoutToJson(layout));
+        Extraction words(page, records.first(), false, rowStep, round % 2 == 1);
+        Extraction pixels(page, records.first(), true);
+        ASSERT_EQ(Snapshot(words), Snapshot(pixels));
+        if (round % 8 == 0) {
+            ASSERT_EQ(WholeCallSpaced(page, records.first(), rowStep), WholeCall(page, records.first(), true));
         }
     }
 }
