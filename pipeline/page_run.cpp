@@ -9,6 +9,7 @@
  *                      page (page_source.h)
  *     MedianLineHeight, ToEngineSize   a page with no layout whose text is far
  *                      larger than the engine's scaled down to it
+ *     ThinningOf       how much a grey page's heavy strokes are thinned
  *     MapLayout        the layout used, in the page's own coordinates
  *     ReadTexts        --read: the text of every rectangle
  *     TsvRows          --tsv: the layout's rows and the rectangles'
@@ -548,11 +549,54 @@ bool FindTurn(const PageTask &task, const Settings &settings, const PageImage &p
     return true;
 }
 
-PageResult RunPageSteps(const PageTask &task, const Settings &settings, const PageImage &page, const PageRead &read) {
+/*
+ * ThinningOf: the pixels taken off each side of the strokes of a grey or
+ * colour page with no layout given whose print is heavier than the engine
+ * reads well; 0 for any other page.
+ * Notes
+ *   1. Body text printed at its usual weight has strokes of at most about a
+ *      twelfth of its line's height (kLinePerStroke; the line as the layout
+ *      finder measures it, the ideograph and a little); the engine's tests
+ *      of a glyph's shape (its bands, its stroke density) were made for such
+ *      print. Heavier strokes (ink spread in the printing, a bold face, a
+ *      scan's blur cut wide) are thinned by half their excess on each side,
+ *      whole pixels rounded down, at most kMostThinning.
+ *   2. Grey and colour pages only: their ink is the binariser's, whose
+ *      weight follows the scan; a 1-bit page is taken as it is. Never with
+ *      a layout given (the exact mode's contract takes the page as read).
+ *   3. Chosen on generated grey JPEG scans (docs/quality.md, "Scans"): a
+ *      twelfth and a fourteenth thinned no page of light print there and
+ *      brought the heavy ones up; a seventeenth thinned light print too. The
+ *      twelfth keeps the wider margin from light print.
+ *   4. The thinning comes first, on the page as read; the trace opens with
+ *      "thin" (the pixels).
+ */
+constexpr int32_t kMostThinning = 2;
+constexpr int32_t kLinePerStroke = 12;
+
+int32_t ThinningOf(const PageTask &task, const Settings &settings, const PageRead &read, const PageImage &page) {
+    if (!read.grey || settings.haveLayout || !task.layout.empty()) return 0;
+    int32_t stroke = 0, line = 0;
+    MeasureStrokes(page, &stroke, &line);
+    if (line <= 0 || stroke <= 0) return 0;
+    const double excess = stroke - static_cast<double>(line) / kLinePerStroke;
+    return std::min(kMostThinning, std::max(0, static_cast<int32_t>(excess / 2)));
+}
+
+PageResult RunPageSteps(const PageTask &task, const Settings &settings, const PageImage &asRead,
+                        const PageRead &read) {
     PageResult result;
     const bool decoded = read.decoded;
+    PageImage thinned;
+    const int32_t thinning = ThinningOf(task, settings, read, asRead);
+    if (thinning > 0 && !ThinStrokes(asRead, thinning, &thinned)) {
+        result.error = task.label + ": out of memory while thinning the page";
+        return result;
+    }
+    const PageImage &page = thinning > 0 ? thinned : asRead;
     EngineRun run;
     if (!FindTurn(task, settings, page, decoded, &run, &result)) return result;
+    if (thinning > 0) run.recorder.SetThinning(thinning);
     const PageLayout &layout = run.layout;
     const PageMapping &mapping = run.mapping;
     const TraceRecorder &recorder = run.recorder;

@@ -15,6 +15,8 @@
  *                            (pages/orientation.h)
  *     FindPageLayout         straighten, then the projection or textlines finder
  *     ScaleEnginePage        the engine's page scaled down (pages/deskew.h)
+ *     MeasureStrokes, ThinStrokes   stroke width, line height and thinning
+ *                            (pages/binarise.h, pages/layout_finder.h)
  *     DrawOverlay            the overlay picture, in the format asked for
  *     CropRectangles         --crops
  *     ReadRectanglesText     --read: one Tesseract reader per thread
@@ -207,6 +209,7 @@ bool ReadPage(const std::string &file, const std::string *bytes, int index, cons
               PageRead *read, std::string *error, const std::function<void(int64_t)> &admit) {
     pages::Binarisation binarise;
     binarise.threshold = how.threshold;
+    binarise.grey = &read->grey;
     std::shared_ptr<const pages::ImageBytes> image;
     if (bytes == nullptr) {
         image = Files().Find(file);
@@ -435,6 +438,15 @@ bool ScaleEnginePage(const PageImage &page, double scale, PageImage *out, PageMa
     if (!pages::ScalePageDown(page, scale, out, &transform)) return false;
     *mapping = FromPages(transform);
     return true;
+}
+
+void MeasureStrokes(const PageImage &page, int32_t *stroke, int32_t *line) {
+    *stroke = pages::MedianInkRun(page);
+    *line = pages::LineHeight(page);
+}
+
+bool ThinStrokes(const PageImage &page, int32_t pixels, PageImage *out) {
+    return pages::ThinInk(page, pixels, out);
 }
 
 bool PictureFormatFor(const std::string &path, PictureFormat *format, std::string *error) {

@@ -9,7 +9,7 @@
  *     PageMayLieSideways     no votes, unsure; TurnPageQuarters refuses:
  *                            never run here
  *     FindPageLayout         refuses: a layout must be given
- *     ScaleEnginePage        refuses: never run here
+ *     ScaleEnginePage, ThinStrokes   refuse, MeasureStrokes gives 0: never run here
  *     DrawOverlay, CropRectangles, ReadRectanglesText   refuse: the tool
  *                            refuses --overlay, --crops and --read before
  *
@@ -91,6 +91,10 @@ bool FindPageLayout(const std::string &label, LayoutFinder, bool, const PageImag
 }
 
 bool ScaleEnginePage(const PageImage &, double, PageImage *, PageMapping *) { return false; }
+
+void MeasureStrokes(const PageImage &, int32_t *stroke, int32_t *line) { *stroke = *line = 0; }
+
+bool ThinStrokes(const PageImage &, int32_t, PageImage *) { return false; }
 
 bool PictureFormatFor(const std::string &, PictureFormat *, std::string *error) {
     *error = "no overlay in this build";
