@@ -3,6 +3,8 @@
  *
  *     CharDistance          how closely a glyph matches each printed Latin character
  *     KaviroCharDistanceFn  its type, for callers that load the library at run time
+ *     CharDistanceKeepsNoState  1: an answer may be reused for the same arguments
+ *     KaviroKeepsNoStateFn      its type
  *
  * The library (libkaviro.so, or kaviro.dll on 32-bit Windows) knows the
  * digits 0-9, the capitals A-Z and the small letters a-z as printed in common
@@ -83,6 +85,15 @@ KAVIRO_API int32_t KAVIRO_CALL CharDistance(int32_t width, int32_t height, const
 typedef int32_t(KAVIRO_CALL *KaviroCharDistanceFn)(int32_t width, int32_t height, const uint8_t *bitmap, float *scores,
                                                    int32_t *candidateIndex, uint16_t *codes,
                                                    const int16_t *candidates);
+
+/*
+ * CharDistanceKeepsNoState: 1. Every CharDistance result depends on its
+ * arguments alone, so a caller that meets the same width, height, bitmap
+ * bytes and candidate list again may take the earlier answer in place of a
+ * call. A recognizer without this export is called for every glyph asked.
+ */
+KAVIRO_API int32_t KAVIRO_CALL CharDistanceKeepsNoState(void);
+typedef int32_t(KAVIRO_CALL *KaviroKeepsNoStateFn)(void);
 
 #ifdef __cplusplus
 }

@@ -2,6 +2,7 @@
  * char_distance.cpp - the recognizer's one operation.
  *
  *     CharDistance        glyph bitmap -> a score per character, best first
+ *     CharDistanceKeepsNoState  says that answers depend on the arguments alone
  *     ClearAnswer         the "no match" answer (static)
  *     ReadCandidates      which classes a candidate list allows (static)
  *     ScoreOf             distance and size scale -> similarity 0..1 (static)
@@ -211,3 +212,5 @@ extern "C" KAVIRO_API int32_t KAVIRO_CALL CharDistance(int32_t width, int32_t he
     }
     return count;
 }
+
+extern "C" KAVIRO_API int32_t KAVIRO_CALL CharDistanceKeepsNoState(void) { return 1; }

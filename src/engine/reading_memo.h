@@ -25,10 +25,11 @@ namespace engblock {
  * by the call's arguments (cell width, height, bitmap bytes and candidate
  * list).
  * Notes
- *   1. The recognizer keeps no state between calls and reads nothing but its
- *      arguments: a call whose width, height, bitmap bytes and list equal an
- *      earlier call's gives the earlier reading, so that reading is taken
- *      again without the call. The bytes compared are every byte the call
+ *   1. Used only with a recognizer that states it keeps no state between
+ *      calls and reads nothing but its arguments (RecognizerKeepsNoState):
+ *      a call whose width, height, bitmap bytes and list equal an earlier
+ *      call's gives the earlier reading, so that reading is taken again
+ *      without the call. The bytes compared are every byte the call
  *      passes, padding bits included, so equal keys are equal arguments.
  *   2. An open table on the pass's stack, sized for the calls of a dense
  *      page: no allocation, nothing shared between calls of the engine on

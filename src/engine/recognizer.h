@@ -41,6 +41,9 @@ struct RecognizerSession {
     int32_t cellCount = 0;
     // Refined mode: the readings by bitmap (reading_memo.h), or null.
     ReadingMemo *memo = nullptr;
+    // The recognizer states that its answers depend on the arguments alone
+    // (RecognizerKeepsNoState): only then may a reading be reused by bitmap.
+    bool keepsNoState = false;
 
     bool ready() const { return charDistance != nullptr; }
 };

@@ -3,12 +3,15 @@
  *
  *     RecognizerLibraryPath   options' path, else the file beside the engine
  *     LoadRecognizerLibrary   load, find kRecognizerEntry, or unload again
+ *     RecognizerKeepsNoState  the library's statement that answers may be reused
  *     CheckRecognizer         the same as a yes or a reason, nothing kept loaded
  *     FindDefaultRecognizer   beside the engine, else the installed library folder
  */
 #include "engine/recognizer_library.h"
 
 #include <string.h>
+
+#include "kaviro.h"
 
 namespace engblock {
 
@@ -48,6 +51,13 @@ HMODULE LoadRecognizerLibrary(const char *path, FARPROC *entry) {
     }
     *entry = proc;
     return library;
+}
+
+bool RecognizerKeepsNoState(HMODULE library) {
+    if (library == nullptr) return false;
+    FARPROC proc = GetProcAddress(library, kRecognizerNoStateEntry);
+    if (proc == nullptr) return false;
+    return reinterpret_cast<KaviroKeepsNoStateFn>(reinterpret_cast<void (*)(void)>(proc))() != 0;
 }
 
 bool CheckRecognizer(const std::string &path, std::string *error) {

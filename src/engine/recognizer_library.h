@@ -36,6 +36,13 @@ constexpr char kRecognizerFile[] = "libkaviro.so";
 
 constexpr char kRecognizerEntry[] = "CharDistance";
 
+// The recognizer's optional statement that its answers depend on the
+// arguments alone (kaviro.h); without it every glyph asked is a call.
+constexpr char kRecognizerNoStateEntry[] = "CharDistanceKeepsNoState";
+
+// True when library exports kRecognizerNoStateEntry and it answers non-zero.
+bool RecognizerKeepsNoState(HMODULE library);
+
 // Room for the recognizer's full path; a longer one loads no recognizer.
 constexpr size_t kPathRoom = 4096;
 

@@ -98,6 +98,11 @@ void Remember(const RecognizerSession &session, int32_t k, const Reading &readin
 Reading Recognize(const Pass &pass, int32_t k, const int16_t *candidates) {
     const Cell &cell = pass.cells[k];
     const bool qList = candidates != pass.openList;
+    if (pass.memo == nullptr) {
+        const Reading reading = CallRecognizer(*pass.session, pass.charDistance, cell, pass.store, candidates);
+        if (!qList) Remember(*pass.session, k, reading);
+        return reading;
+    }
     const uint32_t hash = ReadingMemo::HashOf(cell, pass.store);
     bool found = false;
     const int32_t slot = pass.memo->Find(pass.cells, pass.store, cell, qList, hash, &found);
@@ -358,6 +363,7 @@ bool BlockFinder::OpenRecognizer(RecognizerSession *session, int32_t cellCount, 
         // Loaded by the engine's owner, for many calls: used, never unloaded.
         proc = options_->recognizer->charDistance;
         if (proc == nullptr) return false;
+        session->keepsNoState = RecognizerKeepsNoState(options_->recognizer->library);
     } else {
         char pathBuffer[kPathRoom];
         const char *path = RecognizerLibraryPath(options_, pathBuffer, sizeof pathBuffer);
@@ -365,6 +371,7 @@ bool BlockFinder::OpenRecognizer(RecognizerSession *session, int32_t cellCount, 
         HMODULE library = LoadRecognizerLibrary(path, &proc);
         if (library == nullptr) return false;
         session->library = library;
+        session->keepsNoState = RecognizerKeepsNoState(library);
     }
     session->scores = static_cast<float *>(GlobalAlloc(GPTR, kScoreBytes));
     session->candidateIndex = static_cast<int32_t *>(GlobalAlloc(GPTR, kCandidateIndexBytes));
@@ -430,7 +437,9 @@ void BlockFinder::RelabelWithRecognizer(int32_t groupCount, const Group *groups,
  *      every reading made with every character as a candidate.
  *   4. A cell whose bitmap, size and list repeat an earlier call of the
  *      pass takes that call's reading (ReadingMemo): the same glyph printed
- *      many times on a page is sent to the recognizer once.
+ *      many times on a page is sent to the recognizer once. Only for a
+ *      recognizer that states it keeps no state: any other is called for
+ *      every cell the rules ask about, as they ask.
  */
 void BlockFinder::RelabelPass(const RecognizerSession &session, int32_t groupCount, const Group *groups,
                                      int32_t cellCount, Cell *cells, const PageStats *stats, const uint8_t *store) {
@@ -449,7 +458,7 @@ void BlockFinder::RelabelPass(const RecognizerSession &session, int32_t groupCou
     pass.qList[1] = static_cast<int16_t>(kCodeQ);
     pass.qList[2] = 0;
     ReadingMemo memo;
-    pass.memo = &memo;
+    pass.memo = session.keepsNoState ? &memo : nullptr;
 
     const double glyphLower = 0.5 * pass.meanWidth;
     const double glyphUpper = 1.2 * pass.meanWidth;

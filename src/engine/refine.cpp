@@ -1362,7 +1362,7 @@ EngBlock *BlockFinder::FindBlocksRefined(Cell *cells, int32_t cellCount, uint8_t
     RecognizerSession &session = recognizer.session;
     OpenRecognizer(&session, cellCount, true);
     ReadingMemo memo;
-    session.memo = &memo;
+    session.memo = session.keepsNoState ? &memo : nullptr;
     if ((refinements_ & kRefineVerify) == 0)
         RelabelWithRecognizer(groupCount, groups, cellCount, cells, &stats, store, &session);
     Report(EngineStage::Relabelled, cells, cellCount, &stats, groups, groupCount, 0);

@@ -2,7 +2,7 @@
 """kaviro_checks.py - checks of the recognizer's library files.
 
     exports   the library (libkaviro.so or kaviro.dll) exports CharDistance
-              and nothing else; a DLL imports system DLLs only, and its
+              and CharDistanceKeepsNoState and nothing else; a DLL imports system DLLs only, and its
               CharDistance leaves the arguments to the caller (plain ret)
     same      kaviro_digest of the Windows build under Wine prints exactly
               what the native one prints (the same scores, bit for bit)
@@ -100,8 +100,8 @@ def check_exports(args):
         result = run([args.objdump, "-T", args.library])
         names = sorted(set(elf_exports(result.stdout)))
         print("exports: %s" % ", ".join(names))
-    if names != ["CharDistance"]:
-        errors.append("exports %s; expected CharDistance alone" % names)
+    if names != ["CharDistance", "CharDistanceKeepsNoState"]:
+        errors.append("exports %s; expected CharDistance and CharDistanceKeepsNoState alone" % names)
     for error in errors:
         print("FAILED: " + error)
     return 1 if errors else 0

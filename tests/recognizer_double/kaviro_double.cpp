@@ -3,7 +3,9 @@
  * load in place of the real one.
  *
  *     CharDistance                 answer the next scripted reading, log the call
- *     DoubleReset, DoubleQueue, DoubleQueueIndex, DoubleCallCount, DoubleGetCall
+ *     CharDistanceKeepsNoState     what the test set (0 unless told)
+ *     DoubleReset, DoubleQueue, DoubleQueueIndex, DoubleCallCount, DoubleGetCall,
+ *     DoubleSetKeepsNoState
  *
  * Every call writes all 102 scores, all 102 candidate indices and all five
  * codes and reads every row of the glyph, so a caller whose buffers or bitmap
@@ -34,6 +36,7 @@ struct Answer {
 struct Script {
     std::deque<Answer> answers;
     std::vector<DoubleCall> calls;
+    int32_t keepsNoState = 0;
 };
 
 Script &TheScript() {
@@ -95,10 +98,15 @@ KAVIRO_API int32_t KAVIRO_CALL CharDistance(int32_t width, int32_t height, const
     return 0;
 }
 
+KAVIRO_API int32_t KAVIRO_CALL CharDistanceKeepsNoState(void) { return TheScript().keepsNoState; }
+
 KAVIRO_DOUBLE_EXPORT void DoubleReset(void) {
     TheScript().answers.clear();
     TheScript().calls.clear();
+    TheScript().keepsNoState = 0;
 }
+
+KAVIRO_DOUBLE_EXPORT void DoubleSetKeepsNoState(int32_t answer) { TheScript().keepsNoState = answer; }
 
 KAVIRO_DOUBLE_EXPORT void DoubleQueue(int32_t code, float score) {
     TheScript().answers.push_back(Answer{code, false, 0, score});

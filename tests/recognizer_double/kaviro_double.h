@@ -8,6 +8,8 @@
  *                         test's choosing (also one outside the score buffer)
  *     DoubleCallCount     calls seen since the reset
  *     DoubleGetCall       what call i was given
+ *     DoubleSetKeepsNoState  what CharDistanceKeepsNoState answers (0 after a
+ *                         reset: a scripted double does keep state)
  *
  * A test loads the library itself (to keep it resident and reach the script
  * functions) and hands the same file to the engine. Answers are used in the
@@ -44,6 +46,7 @@ typedef void (*DoubleQueueProc)(int32_t code, float score);
 typedef void (*DoubleQueueIndexProc)(int32_t code, int32_t index, float fill);
 typedef int32_t (*DoubleCallCountProc)(void);
 typedef int32_t (*DoubleGetCallProc)(int32_t i, DoubleCall *call);
+typedef void (*DoubleSetKeepsNoStateProc)(int32_t answer);
 
 #ifdef __cplusplus
 }

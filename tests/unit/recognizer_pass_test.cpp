@@ -34,6 +34,7 @@ struct DoubleLibrary {
     DoubleQueueIndexProc queueIndex = nullptr;
     DoubleCallCountProc callCount = nullptr;
     DoubleGetCallProc getCall = nullptr;
+    DoubleSetKeepsNoStateProc setKeepsNoState = nullptr;
 };
 
 DoubleLibrary &Double() {
@@ -57,7 +58,8 @@ public:
         d.queueIndex = Lookup<DoubleQueueIndexProc>(d.module, "DoubleQueueIndex");
         d.callCount = Lookup<DoubleCallCountProc>(d.module, "DoubleCallCount");
         d.getCall = Lookup<DoubleGetCallProc>(d.module, "DoubleGetCall");
-        ASSERT_TRUE(d.reset && d.queue && d.queueIndex && d.callCount && d.getCall);
+        d.setKeepsNoState = Lookup<DoubleSetKeepsNoStateProc>(d.module, "DoubleSetKeepsNoState");
+        ASSERT_TRUE(d.reset && d.queue && d.queueIndex && d.callCount && d.getCall && d.setKeepsNoState);
     }
     void TearDown() override {
         if (Double().module != nullptr) FreeLibrary(Double().module);
@@ -430,10 +432,12 @@ void CopyBitmap(Page &page, int from, int to) {
 
 // A bitmap met again in one pass (the same glyph printed twice) takes the
 // first call's reading; a reading is only ever reused for the very same
-// arguments: size, every byte (padding bits too) and candidate list.
+// arguments: size, every byte (padding bits too) and candidate list, and only
+// from a recognizer that states it keeps no state.
 TEST_F(RecognizerPass, RepeatedBitmapsAreReadOnce) {
     struct RepeatCase {
         const char *name;
+        bool keepsNoState;
         std::vector<CellShape> cells;
         std::vector<GroupSpan> groups;
         std::vector<std::pair<int, int>> copies;  // from, to
@@ -449,17 +453,22 @@ TEST_F(RecognizerPass, RepeatedBitmapsAreReadOnce) {
     const std::vector<CellShape> lists = {
         {0, 10, 'L'}, {14, 18, 'F'}, {33, 24, 'L', 20, 'U'}, {58, 10, 'F'}, {69, 24, 'F', 20, 'L'}};
     const std::vector<RepeatCase> cases = {
-        {"all different", three, {{0, 7}}, {}, -1, {{120, 0.99f}, {79, 0.99f}, {120, 0.99f}}, "FLFUFLF", "1o3o5o"},
-        {"second like the first", three, {{0, 7}}, {{1, 3}}, -1, {{120, 0.99f}, {79, 0.99f}}, "FLFLFUF", "1o5o"},
-        {"all alike", three, {{0, 7}}, {{1, 3}, {1, 5}}, -1, {{79, 0.99f}}, "FUFUFUF", "1o"},
-        {"alike but for a padding bit", three, {{0, 7}}, {{1, 3}, {1, 5}}, 5, {{120, 0.99f}, {79, 0.99f}},
+        {"all different", true, three, {{0, 7}}, {}, -1, {{120, 0.99f}, {79, 0.99f}, {120, 0.99f}}, "FLFUFLF",
+         "1o3o5o"},
+        {"second like the first", true, three, {{0, 7}}, {{1, 3}}, -1, {{120, 0.99f}, {79, 0.99f}}, "FLFLFUF",
+         "1o5o"},
+        {"all alike", true, three, {{0, 7}}, {{1, 3}, {1, 5}}, -1, {{79, 0.99f}}, "FUFUFUF", "1o"},
+        {"all alike, a recognizer that keeps state", false, three, {{0, 7}}, {{1, 3}, {1, 5}}, -1,
+         {{79, 0.99f}, {120, 0.99f}, {79, 0.99f}}, "FUFLFUF", "1o3o5o"},
+        {"alike but for a padding bit", true, three, {{0, 7}}, {{1, 3}, {1, 5}}, 5, {{120, 0.99f}, {79, 0.99f}},
          "FLFLFUF", "1o5o"},
-        {"same bitmap, other list", lists, {{0, 1}, {1, 4}}, {{0, 3}}, -1, {{120, 0.99f}, {81, 0.95f}}, "LFULL",
-         "0o3q"},
+        {"same bitmap, other list", true, lists, {{0, 1}, {1, 4}}, {{0, 3}}, -1, {{120, 0.99f}, {81, 0.95f}},
+         "LFULL", "0o3q"},
     };
     for (const RepeatCase &c : cases) {
         SCOPED_TRACE(c.name);
         Double().reset();
+        Double().setKeepsNoState(c.keepsNoState ? 1 : 0);
         for (const Answer &a : c.answers) Double().queue(a.code, a.score);
         Page page = MakePage(c.cells, c.groups);
         for (const auto &copy : c.copies) CopyBitmap(page, copy.first, copy.second);
@@ -487,6 +496,7 @@ TEST_F(RecognizerPass, RepeatsPastAFullMemoAreStillReadOnce) {
     for (int repeats : {0, 50}) {
         SCOPED_TRACE(repeats);
         Double().reset();
+        Double().setKeepsNoState(1);
         Page page = MakePage(shapes, {{0, static_cast<int>(shapes.size())}});
         for (int i = 0; i < kLatin; ++i) {  // every Latin bitmap its own
             uint8_t *bitmap = page.store.data() + page.cells[2 * i + 1].bitmapOffset;
