@@ -1,8 +1,9 @@
 /*
  * build_cells.cpp - one cell per column run, with its own bitmap in the store.
  *
- *     BuildCells       every column run to a cell (or to nothing), bitmaps
- *                      appended to the cell bitmap store
+ *     BuildCells       line by line: the line's column runs, then each run
+ *                      to a cell (or to nothing), bitmaps appended to the
+ *                      cell bitmap store
  *       MeasureCell    rows examined, vertical pieces, fragment removal, box
  *       CopyCellBitmap the cell's pixels as a packed bitmap of its own
  *
@@ -467,13 +468,17 @@ void CellExtractor::CopyCellBitmap(const Cell &cell, int32_t cellLeft, int32_t c
 }
 
 /*
- * BuildCells: the cells of all column runs, in run order, and their bitmaps.
- * Returns the store bytes in use; 0 when a buffer could not be had, when no
- * run gave a cell, or when the store overflowed at run 2 or earlier.
+ * BuildCells: the column runs of every line box and their cells, line by
+ * line, in run order, with their bitmaps.
+ * Returns the store bytes in use; 0 when no run gave a cell, or when the
+ * store overflowed at run 2 or earlier.
  * Notes
- *   1. A run that gives no cell leaves no record: the next run builds its cell
+ *   1. Each line box is projected (its runs appended to the run table, at
+ *      most 5000 a page) and its runs measured before the next line is
+ *      projected: the same runs and cells as projecting every line first.
+ *   2. A run that gives no cell leaves no record: the next run builds its cell
  *      in the same one.
- *   2. A bitmap that ends exactly at the store's capacity still fits. When one
+ *   3. A bitmap that ends exactly at the store's capacity still fits. When one
  *      would end beyond it, at the cell from run i (skipped runs counted), the
  *      cells stop there: with i <= 2 none is kept and the result is 0;
  *      otherwise the two last completed cells are dropped with the overflowing
@@ -482,61 +487,57 @@ void CellExtractor::CopyCellBitmap(const Cell &cell, int32_t cellLeft, int32_t c
  *      Kept as is: dropping two finished cells and reporting a use beyond the
  *      capacity are how hosts have always seen a full store; labelling then
  *      reads cells whose offset lies past the reported use as Single without
- *      touching their bitmaps, so nothing is read outside the store.
- *   3. The LineBox table and lineRunCounts end here on every exit; after a
- *      failed buffer the cell table and the store go too.
+ *      touching their bitmaps, so nothing is read outside the store. The
+ *      later lines are still projected, so the run table and the run counts
+ *      are those of the whole page.
  */
-int32_t CellExtractor::BuildCells(Cell *cellTable, uint8_t *cellStore) {
-    cells = cellTable;
-    store = cellStore;
-
-    int32_t *profile;
-    RowRun *runBuffer;
-    if (!AllocateWorkBuffers(&profile, &runBuffer)) {
-        FreeCells();
-        ReleaseLineTables();
-        cellCount = 0;
-        return 0;
-    }
-
-    const int32_t runs = cellCount;
+int32_t CellExtractor::BuildCells(int32_t *profile, RowRun *runBuffer) {
     int64_t used = 0;
     int32_t skipped = 0;
     int32_t result = -1;  // set when the store overflows
-    for (int32_t i = 0; i < runs; ++i) {
-        Cell &cell = cells[i - skipped];
-        int32_t cellTop = 0;
-        // The word-wide measuring may write a narrow cell's bitmap in place.
-        uint8_t *next = pixelByPixel ? nullptr : store + used;
-        if (!MeasureCell(columnRuns[i], profile, runBuffer, &cell, &cellTop, next, storeCapacity - used)) {
-            ++skipped;
-            continue;
-        }
-        cell.bitmapOffset = static_cast<int32_t>(used);
-        used += BitmapBytes(cell);
-        if (used > storeCapacity) {
-            if (i <= 2) {
-                cellCount = 0;
-                result = 0;
-            } else {
-                const int32_t kept = i - 2 - skipped;
-                cellCount = kept > 0 ? kept : 0;
-                result = used > INT32_MAX ? INT32_MAX : static_cast<int32_t>(used);
+    int32_t built = 0;    // the cells kept, once the store overflowed
+    cellCount = 0;        // the runs kept so far, while projecting
+    for (int32_t b = 0; b < lineBoxCount && cellCount < kMaxColumnRuns; ++b) {
+        // The word-wide projection keeps its column mask in the profile
+        // buffer (a block of global memory, aligned for any type), which
+        // holds more than a row's bytes and a word beyond.
+        const int32_t firstRun = cellCount;
+        lineRunCounts[b] = pixelByPixel ? ProjectLine(b, profile, runBuffer)
+                                        : ProjectLineWords(b, reinterpret_cast<uint64_t *>(profile), runBuffer);
+        cellCount += lineRunCounts[b];
+        for (int32_t i = firstRun; i < cellCount && result < 0; ++i) {
+            Cell &cell = cells[i - skipped];
+            int32_t cellTop = 0;
+            // The word-wide measuring may write a narrow cell's bitmap in place.
+            uint8_t *next = pixelByPixel ? nullptr : store + used;
+            if (!MeasureCell(columnRuns[i], profile, runBuffer, &cell, &cellTop, next, storeCapacity - used)) {
+                ++skipped;
+                continue;
             }
-            break;
+            cell.bitmapOffset = static_cast<int32_t>(used);
+            used += BitmapBytes(cell);
+            if (used > storeCapacity) {
+                if (i <= 2) {
+                    built = 0;
+                    result = 0;
+                } else {
+                    const int32_t kept = i - 2 - skipped;
+                    built = kept > 0 ? kept : 0;
+                    result = used > INT32_MAX ? INT32_MAX : static_cast<int32_t>(used);
+                }
+                break;
+            }
+            if (pixelByPixel)
+                CopyCellBitmap(cell, columnRuns[i].start, cellTop, store + cell.bitmapOffset);
+            else if (writtenRows == nullptr && !deferBitmaps)
+                CopyCellBitmapWords(cell, columnRuns[i].start, cellTop, store + cell.bitmapOffset);
         }
-        if (pixelByPixel)
-            CopyCellBitmap(cell, columnRuns[i].start, cellTop, store + cell.bitmapOffset);
-        else if (writtenRows == nullptr && !deferBitmaps)
-            CopyCellBitmapWords(cell, columnRuns[i].start, cellTop, store + cell.bitmapOffset);
     }
     if (result < 0) {
-        cellCount = runs - skipped;
-        result = static_cast<int32_t>(used);
+        cellCount -= skipped;
+        return static_cast<int32_t>(used);
     }
-
-    ReleaseWorkBuffers(profile, runBuffer);
-    ReleaseLineTables();
+    cellCount = built;
     return result;
 }
 
