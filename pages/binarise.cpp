@@ -12,6 +12,8 @@
  *     ThresholdNormalised  background flattened, Otsu's level raised or not
  *     RemoveSpecks       ink too small to be print, away from glyphs, cleared
  *     BinariseGrey       the method asked for
+ *     MedianInkRun       the median run of ink of a binary page
+ *     ThinInk            a binary page eroded by a square
  */
 #include "pages/binarise.h"
 
@@ -542,6 +544,47 @@ PixPtr BinariseGrey(Pix *grey, GreyMethod method) {
         }
     }
     return PixPtr();
+}
+
+int32_t MedianInkRun(const PageImage &page) {
+    const int64_t stride = PageStride(page.width);
+    if (page.width <= 0 || page.height <= 0 || static_cast<int64_t>(page.bits.size()) < stride * page.height) return 0;
+    std::vector<size_t> runs(65);
+    size_t count = 0;
+    for (int32_t y = 0; y < page.height; y += 4) {
+        const uint8_t *row = page.bits.data() + y * stride;
+        int32_t run = 0;
+        for (int32_t x = 0; x <= page.width; ++x) {
+            const bool ink = x < page.width && (row[x >> 3] & (0x80 >> (x & 7))) != 0;
+            if (ink) {
+                ++run;
+            } else if (run > 0) {
+                ++runs[std::min(run, 64)];
+                ++count;
+                run = 0;
+            }
+            // A byte with no ink and no run open is passed at once.
+            if (!ink && run == 0 && (x & 7) == 7 && x + 8 < page.width && row[(x + 1) >> 3] == 0) x += 8;
+        }
+    }
+    if (count == 0) return 0;
+    size_t seen = 0;
+    for (int32_t n = 1; n <= 64; ++n) {
+        seen += runs[n];
+        if (2 * seen >= count) return n;
+    }
+    return 64;
+}
+
+bool ThinInk(const PageImage &page, int32_t pixels, PageImage *out) {
+    if (pixels <= 0) return false;
+    PixPtr pix = PixFromPage(page);
+    if (!pix) return false;
+    const l_int32 side = 2 * pixels + 1;
+    PixPtr thin(pixErodeBrick(nullptr, pix.get(), side, side));
+    if (!thin) return false;
+    std::string error;
+    return PageFromPix(thin.get(), out, &error);
 }
 
 }  // namespace pages

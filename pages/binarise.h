@@ -7,6 +7,8 @@
  *     GreyMethodName    its name in the measuring program's options
  *     BinariseGrey      an 8 bpp page as 1 bpp, ink = 1
  *     RemoveSpecks      ink too small to be print, away from any glyph, gone
+ *     MedianInkRun      a binary page's stroke width
+ *     ThinInk           every stroke of a binary page thinned
  *
  * Part of the page library (namespace engblock::pages); image_file.cpp calls
  * it for every grey and colour page.
@@ -50,6 +52,18 @@ PixPtr BinariseGrey(Pix *grey, GreyMethod method);
  * count of pieces cleared is the result.
  */
 int RemoveSpecks(Pix *binary, int stroke);
+
+// The median length of the horizontal runs of ink over every fourth row of
+// a binary page (runs of 64 pixels or more count as 64): its stroke width;
+// 0 when it has no ink.
+int32_t MedianInkRun(const PageImage &page);
+
+/*
+ * ThinInk: *out is page with `pixels` taken off every edge of its ink (an
+ * erosion by a square of 2 * pixels + 1); false when memory runs out or
+ * pixels is not positive.
+ */
+bool ThinInk(const PageImage &page, int32_t pixels, PageImage *out);
 
 }  // namespace pages
 }  // namespace engblock

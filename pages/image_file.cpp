@@ -915,6 +915,7 @@ PixPtr ReadPictureInMemory(const std::string &bytes, int index) {
 PixPtr BinarisePix(Pix *pix, const Binarisation &how) {
     QuietLeptonica();
     if (pix == nullptr) return PixPtr();
+    if (how.grey != nullptr) *how.grey = pixGetDepth(pix) != 1;
     if (pixGetDepth(pix) == 1) {
         PixPtr copy(pixCopy(nullptr, pix));
         if (!copy) return copy;

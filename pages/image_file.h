@@ -56,6 +56,9 @@ struct Binarisation {
     // threshold is ink (1 to 256).
     int threshold = -1;
     GreyMethod method = GreyMethod::Midpoint;
+    // When set, told whether the page was grey or colour (binarised here)
+    // rather than 1 bpp (taken as it is).
+    bool *grey = nullptr;
 };
 
 // Sets *count to the pages in path: the directories of a TIFF, 1 for any

@@ -403,6 +403,8 @@ bool TightenLine(const PageImage &page, int32_t left, int32_t right, LayoutLine 
     return true;
 }
 
+int32_t LineHeight(const PageImage &page) { return static_cast<int32_t>(EstimateScale(page).line + 0.5); }
+
 void FindLayoutProjection(const PageImage &page, PageLayout *layout) {
     PageLayout result;
     Scale scale = EstimateScale(page);

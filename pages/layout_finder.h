@@ -8,6 +8,7 @@
  *     FindLayoutTextlines     Leptonica's word boxes in text lines, gathered
  *                             into blocks
  *     FindLayout              either, by name
+ *     LineHeight              the projection finder's scale: about one line
  *     TightenLine             a line's rows narrowed to those that hold ink
  *     kFoundLineMargin        rows the tool adds around each found line
  *     AddLineMargin           every line widened by rows above and below
@@ -61,6 +62,11 @@ void FindLayoutProjection(const PageImage &page, PageLayout *layout);
 bool FindLayoutTextlines(const PageImage &page, PageLayout *layout, std::string *error);
 
 bool FindLayout(LayoutFinder finder, const PageImage &page, PageLayout *layout, std::string *error);
+
+// The median height of the inked row runs in eight vertical strips of the
+// page (note 1 of FindLayoutProjection), rounded: about one text line; 0 on
+// a page with no such run.
+int32_t LineHeight(const PageImage &page);
 
 /*
  * TightenLine: rows top .. bottom (inclusive) of columns left .. right - 1

@@ -16,8 +16,9 @@
  *     PageReading, PageRead   how a page is read, and what comes with its pixels
  *     CountPages, ReadPage, ReadGivenLayout, ParseGivenLayout, TakeGivenLayout,
  *     StraightenWithLayout, TurnTally, CountTurnTally, JudgeTally, LeanOfTally,
- *     TallyLiesAside, PageLiesSideways, PageMayLieSideways, TurnPageQuarters,
- *     FindPageLayout, ScaleEnginePage,
+ *     TallyLiesAside, PageLinesRunDown, PageLiesSideways, PageMayLieSideways,
+ *     TurnPageQuarters, FindPageLayout, ScaleEnginePage, MeasureStrokes,
+ *     ThinStrokes,
  *     DrawOverlay         the steps of a page run that depend on the build
  *     PictureFormat, PictureFormatFor   the overlay's file format, by name
  *     CropRectangles, ReadRectanglesText, CheckTextReader   --crops and --read
@@ -87,6 +88,7 @@ struct PageRead {
     double dpi = 0;  // the page's resolution when it is a PDF's (0: not known)
     std::shared_ptr<const PagePicture> picture;  // with keepPicture
     bool decoded = false;  // read through the image library, not as binary PBM
+    bool grey = false;     // a grey or colour page, binarised by the page library
 };
 
 // How many pages the file holds (one for a PBM-only build). bytes, when
@@ -187,6 +189,11 @@ HalfTurn LeanOfTally(const TurnTally &tally);
 // library.
 bool TallyLiesAside(const TurnTally &tally);
 
+// Whether the page's lines run down (the test of the warning FindPageLayout
+// gives, pages/deskew.h's LooksVertical): its layout is not one of lines, so
+// its votes do not judge a half turn. False without the page library.
+bool PageLinesRunDown(const PageImage &page);
+
 // Whether the page's lines run down while its glyphs lie on their side: a
 // page turned by a quarter turn, not vertical text (pages/orientation.h).
 // False in a build without the page library.
@@ -221,6 +228,15 @@ bool FindPageLayout(const std::string &label, LayoutFinder finder, bool deskew, 
  * library.
  */
 bool ScaleEnginePage(const PageImage &page, double scale, PageImage *out, PageMapping *mapping);
+
+// The page's stroke width (the median horizontal run of ink) and its line
+// height (the layout finder's scale); 0 and 0 in a build without the page
+// library.
+void MeasureStrokes(const PageImage &page, int32_t *stroke, int32_t *line);
+
+// *out is page with every stroke thinned by pixels on each side; false when
+// memory runs out or the build has no page library.
+bool ThinStrokes(const PageImage &page, int32_t pixels, PageImage *out);
 
 struct OverlayCell {
     Box box;

@@ -9,12 +9,14 @@
  *     ParseGivenLayout       the same from the layout's text
  *     TakeGivenLayout        the JSON layout, or the hOCR page's, checked
  *     StraightenWithLayout   a skewed page turned with its given layout
- *     CountTurnTally, JudgeTally, LeanOfTally, TallyLiesAside, PageLiesSideways,
- *     PageMayLieSideways, TurnPageQuarters
+ *     CountTurnTally, JudgeTally, LeanOfTally, TallyLiesAside, PageLinesRunDown,
+ *     PageLiesSideways, PageMayLieSideways, TurnPageQuarters
  *                      upside-down and sideways pages
  *                            (pages/orientation.h)
  *     FindPageLayout         straighten, then the projection or textlines finder
  *     ScaleEnginePage        the engine's page scaled down (pages/deskew.h)
+ *     MeasureStrokes, ThinStrokes   stroke width, line height and thinning
+ *                            (pages/binarise.h, pages/layout_finder.h)
  *     DrawOverlay            the overlay picture, in the format asked for
  *     CropRectangles         --crops
  *     ReadRectanglesText     --read: one Tesseract reader per thread
@@ -207,6 +209,7 @@ bool ReadPage(const std::string &file, const std::string *bytes, int index, cons
               PageRead *read, std::string *error, const std::function<void(int64_t)> &admit) {
     pages::Binarisation binarise;
     binarise.threshold = how.threshold;
+    binarise.grey = &read->grey;
     std::shared_ptr<const pages::ImageBytes> image;
     if (bytes == nullptr) {
         image = Files().Find(file);
@@ -393,6 +396,8 @@ HalfTurn LeanOfTally(const TurnTally &tally) { return FromVerdict(pages::LeanOfC
 
 bool TallyLiesAside(const TurnTally &tally) { return pages::MarksLieAside(CuesOf(tally).marks); }
 
+bool PageLinesRunDown(const PageImage &page) { return pages::LooksVertical(page); }
+
 bool PageLiesSideways(const PageImage &page) { return pages::LiesSideways(page); }
 
 bool PageMayLieSideways(const PageImage &page) { return pages::MayLieSideways(page); }
@@ -435,6 +440,15 @@ bool ScaleEnginePage(const PageImage &page, double scale, PageImage *out, PageMa
     if (!pages::ScalePageDown(page, scale, out, &transform)) return false;
     *mapping = FromPages(transform);
     return true;
+}
+
+void MeasureStrokes(const PageImage &page, int32_t *stroke, int32_t *line) {
+    *stroke = pages::MedianInkRun(page);
+    *line = pages::LineHeight(page);
+}
+
+bool ThinStrokes(const PageImage &page, int32_t pixels, PageImage *out) {
+    return pages::ThinInk(page, pixels, out);
 }
 
 bool PictureFormatFor(const std::string &path, PictureFormat *format, std::string *error) {

@@ -5,11 +5,11 @@
  *     CountPages, ReadPage   one PBM page a file (or standard input's bytes)
  *     ReadGivenLayout, ParseGivenLayout   our JSON
  *     StraightenWithLayout   the layout as given: pages are never turned here
- *     CountTurnTally, JudgeTally, LeanOfTally, TallyLiesAside, PageLiesSideways,
- *     PageMayLieSideways     no votes, unsure; TurnPageQuarters refuses:
+ *     CountTurnTally, JudgeTally, LeanOfTally, TallyLiesAside, PageLinesRunDown,
+ *     PageLiesSideways, PageMayLieSideways   no votes, unsure; TurnPageQuarters refuses:
  *                            never run here
  *     FindPageLayout         refuses: a layout must be given
- *     ScaleEnginePage        refuses: never run here
+ *     ScaleEnginePage, ThinStrokes   refuse, MeasureStrokes gives 0: never run here
  *     DrawOverlay, CropRectangles, ReadRectanglesText   refuse: the tool
  *                            refuses --overlay, --crops and --read before
  *
@@ -78,6 +78,8 @@ HalfTurn LeanOfTally(const TurnTally &) { return HalfTurn::Unsure; }
 
 bool TallyLiesAside(const TurnTally &) { return false; }
 
+bool PageLinesRunDown(const PageImage &) { return false; }
+
 bool PageLiesSideways(const PageImage &) { return false; }
 
 bool PageMayLieSideways(const PageImage &) { return false; }
@@ -91,6 +93,10 @@ bool FindPageLayout(const std::string &label, LayoutFinder, bool, const PageImag
 }
 
 bool ScaleEnginePage(const PageImage &, double, PageImage *, PageMapping *) { return false; }
+
+void MeasureStrokes(const PageImage &, int32_t *stroke, int32_t *line) { *stroke = *line = 0; }
+
+bool ThinStrokes(const PageImage &, int32_t, PageImage *) { return false; }
 
 bool PictureFormatFor(const std::string &, PictureFormat *, std::string *error) {
     *error = "no overlay in this build";

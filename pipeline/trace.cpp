@@ -269,7 +269,7 @@ std::vector<TraceRecorder::FinalCell> TraceRecorder::FinalCells() const {
  *      angle key at all, so its trace is the engine's alone. A page found
  *      upside down and turned back opens with "turn" (180) before it. A
  *      page scaled before the engine has "scale" (four decimals) after the
- *      angle.
+ *      angle; a page whose strokes were thinned opens with "thin".
  *   4. The refined mode's keys (mode, refinements, refinedKind, changedBy,
  *      refinedGroups, droppedBy) are written only when the reports carried
  *      refinements: an exact-mode trace holds the exact stages' keys and
@@ -278,6 +278,12 @@ std::vector<TraceRecorder::FinalCell> TraceRecorder::FinalCells() const {
  */
 std::string TraceRecorder::ToJson() const {
     std::string out = "{\n";
+    if (thin_ != 0) {
+        AppendKey(out, "thin");
+        out += std::to_string(thin_);
+        if (turn_ == 0 && !haveAngle_ && scale_ >= 1 && !extracted_) return out + "\n}\n";
+        out += ",\n";
+    }
     if (turn_ != 0) {
         AppendKey(out, "turn");
         out += std::to_string(turn_);

@@ -8,6 +8,7 @@
  *       SetTurn             the quarter turns that set a turned page upright
  *       SetScale            the scaling that brought the page's text to the
  *                           engine's size
+ *       SetThinning         the thinning of a grey page's heavy strokes
  *       FinalCells          each cell's box and its last kind
  *       ToJson              the trace as one JSON object
  *     FormatTraceFloat      a single-precision value as the trace prints it
@@ -17,6 +18,8 @@
  *
  * The trace is one JSON object with these keys, in this order, each present
  * only when its stage was reached (a call that extracts no cell gives {}):
+ *     thin           the pixels taken off each side of the strokes of a grey
+ *                    page whose print was heavy (no layout given), first
  *     turn           90, 180 or 270 when the page was found turned and was
  *                    turned back by that much clockwise before anything else
  *     angle          the turn (degrees, clockwise) that straightened the page,
@@ -91,6 +94,10 @@ public:
     // engine saw it: the trace then has "scale" after the angle.
     void SetScale(double scale) { scale_ = scale; }
 
+    // The page's strokes were thinned by pixels on each side before anything
+    // else: the trace then opens with "thin".
+    void SetThinning(int pixels) { thin_ = pixels; }
+
     // Cells as extraction gave them, each with its kind after regrouping,
     // else the recognizer pass, else labelling, else 0.
     std::vector<FinalCell> FinalCells() const;
@@ -109,6 +116,7 @@ private:
     double angle_ = 0;
     int turn_ = 0;
     double scale_ = 1;
+    int thin_ = 0;
 
     bool extracted_ = false;
     int32_t width_ = 0;

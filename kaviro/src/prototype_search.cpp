@@ -73,6 +73,7 @@ struct Index {
     const uint8_t *classOf = kIndexClassOf;  // groups * kGroup classes (kPadding for padding)
     const uint8_t *real = kIndexReal;        // groups masks of the slots holding prototypes
     std::vector<ClassGroup> parts;           // every group of every class, class by class
+    int32_t partFirst[kClassCount + 1];      // the parts of class c are partFirst[c] to partFirst[c + 1] - 1
     uint8_t slotOf[256][kGroup];             // the set bits of a mask, lowest first (then 0)
     uint8_t slotCount[256];                  // how many bits a mask has set
     alignas(16) int16_t slotKey[256][kGroup];  // per slot of a mask: the slot if set, 0x7FFF if not
@@ -85,6 +86,7 @@ struct Index {
 
     Index() {
         for (int32_t cl = 0; cl < kClassCount; ++cl) {
+            partFirst[cl] = static_cast<int32_t>(parts.size());
             const int32_t first = kClassFirst[cl], end = kClassFirst[cl + 1];
             if (first >= end) continue;
             for (int32_t g = first / kGroup; g <= (end - 1) / kGroup; ++g) {
@@ -92,6 +94,7 @@ struct Index {
                                            static_cast<uint8_t>(RangeMask(g, first, end))});
             }
         }
+        partFirst[kClassCount] = static_cast<int32_t>(parts.size());
         for (int32_t g = 0; g < (kMaxPrototypeCount + kGroup - 1) / kGroup; ++g) {
             for (int32_t j = 0; j < kGroup; ++j) groupFirst[g].lane[j] = static_cast<uint16_t>(g * kGroup);
         }
@@ -168,6 +171,12 @@ inline uint32_t CoarseDifferences(const Index &index, int32_t g, const SearchQue
 #endif
 }
 
+// How many list entries ahead KeepFine and MeasureAll ask for the summary or
+// grid they will read: the tables lie beyond the first-level cache, and a
+// read asked for early has arrived when its turn comes.
+constexpr int32_t kFineAhead = 16;
+constexpr int32_t kGridAhead = 8;
+
 // Sum of absolute differences of two fine summaries (the first aligned, the second not).
 inline int32_t FineDistance(const uint8_t *a, const uint8_t *b) {
 #if defined(__SSE2__)
@@ -225,6 +234,14 @@ int32_t KeepFine(const Index &index, const SearchQuery &query, const int32_t *li
         const int32_t p = list[i];
         const uint8_t *f = index.fine + static_cast<size_t>(p) * kFineBytes;
 #if defined(__SSE2__)
+        {
+            const int32_t ahead = list[i + kFineAhead < count ? i + kFineAhead : count - 1];
+            const char *next = reinterpret_cast<const char *>(index.fine) + static_cast<size_t>(ahead) * kFineBytes;
+            _mm_prefetch(next, _MM_HINT_T0);
+            _mm_prefetch(next + kFineBytes - 1, _MM_HINT_T0);
+        }
+#endif
+#if defined(__SSE2__)
         __m128i acc = _mm_sad_epu8(_mm_load_si128(reinterpret_cast<const __m128i *>(f)), q[0]);
         for (int32_t k = 1; k < kFineBytes / 16; ++k)
             acc = _mm_add_epi64(acc, _mm_sad_epu8(_mm_load_si128(reinterpret_cast<const __m128i *>(f + 16 * k)), q[k]));
@@ -257,6 +274,16 @@ void MeasureAll(const Index &index, const SearchQuery &query, const uint16_t *li
         const int32_t pa = index.aspect[p];
         const uint8_t *g = grids + static_cast<size_t>(p) * kGridCells;
 #if defined(__SSE2__)
+        {
+            const int32_t ahead = list[i + kGridAhead < count ? i + kGridAhead : count - 1];
+            const char *next = reinterpret_cast<const char *>(grids) + static_cast<size_t>(ahead) * kGridCells;
+            _mm_prefetch(next, _MM_HINT_T0);
+            _mm_prefetch(next + 64, _MM_HINT_T0);
+            _mm_prefetch(next + 128, _MM_HINT_T0);
+            _mm_prefetch(next + kGridCells - 1, _MM_HINT_T0);
+        }
+#endif
+#if defined(__SSE2__)
         __m128i acc = _mm_sad_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(g)), q[0]);
         for (int32_t k = 1; k < kGridCells / 16; ++k)
             acc = _mm_add_epi64(acc, _mm_sad_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(g + 16 * k)), q[k]));
@@ -283,44 +310,47 @@ void MeasureAll(const Index &index, const SearchQuery &query, const uint16_t *li
  *      measured, and the class keeps the least.
  *      A prototype left out has a bound, so a distance, not below a measured
  *      one: the minimum is that of measuring them all.
- *   2. Each step is one run over all classes, without a branch per
- *      prototype: lists grow by a count, minima by a comparison.
+ *   2. Each step is one run over the allowed classes, each over its own
+ *      groups (Index::partFirst), without a branch per prototype: lists
+ *      grow by a count, minima by a comparison, and one class's minimum
+ *      does not wait on another's.
+ *   3. coarse holds entries for every group of an allowed class; no other
+ *      group is read.
  */
 void ExactNearest(const Index &index, const SearchQuery &query, const uint8_t *allowed, int16_t *coarse,
                   const int32_t *seed, int32_t *distance) {
     const ClassGroup *parts = index.parts.data();
-    const int32_t partCount = static_cast<int32_t>(index.parts.size());
     // The start of each class: key (coarse difference times 8, plus slot) << 12 | group, lowest
     // wins; slots of other classes get 0x7FFF, above every key of the class's own.
     static_assert(kCoarseBytes * 0xFF * kGroup + kGroup - 1 < 0x7FFF, "keys of the class's own slots stay below 0x7FFF");
     static_assert((kMaxPrototypeCount + kGroup - 1) / kGroup <= 0x1000, "a group number fits 12 bits");
     uint32_t start[kClassCount];
-    for (int32_t c = 0; c < kClassCount; ++c) start[c] = UINT32_MAX;
-    uint32_t least = UINT32_MAX;  // the least key of the current class, whose parts come one after another
-    int32_t previous = -1;
-    for (int32_t i = 0; i < partCount; ++i) {
-        const ClassGroup part = parts[i];
-        const int16_t *b = coarse + part.group * kGroup;
+    for (int32_t c = 0; c < kClassCount; ++c) {
+        uint32_t least = UINT32_MAX;
+        if (allowed[c]) {
+            for (int32_t i = index.partFirst[c]; i < index.partFirst[c + 1]; ++i) {
+                const ClassGroup part = parts[i];
+                const int16_t *b = coarse + part.group * kGroup;
 #if defined(__SSE2__)
-        // Difference times 8 or slot: the slot's number; or 0x7FFF (on a value below 0x8000): 0x7FFF.
-        __m128i k = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b));
-        k = _mm_or_si128(_mm_slli_epi16(k, 3), _mm_load_si128(reinterpret_cast<const __m128i *>(index.slotKey[part.mask])));
-        k = _mm_min_epi16(k, _mm_shuffle_epi32(k, _MM_SHUFFLE(1, 0, 3, 2)));
-        k = _mm_min_epi16(k, _mm_shuffle_epi32(k, _MM_SHUFFLE(2, 3, 0, 1)));
-        k = _mm_min_epi16(k, _mm_shufflelo_epi16(k, _MM_SHUFFLE(2, 3, 0, 1)));
-        const uint32_t key = static_cast<uint32_t>(_mm_cvtsi128_si32(k)) & 0xFFFFu;
+                // Difference times 8 or slot: the slot's number; or 0x7FFF (on a value below 0x8000): 0x7FFF.
+                __m128i k = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b));
+                k = _mm_or_si128(_mm_slli_epi16(k, 3), _mm_load_si128(reinterpret_cast<const __m128i *>(index.slotKey[part.mask])));
+                k = _mm_min_epi16(k, _mm_shuffle_epi32(k, _MM_SHUFFLE(1, 0, 3, 2)));
+                k = _mm_min_epi16(k, _mm_shuffle_epi32(k, _MM_SHUFFLE(2, 3, 0, 1)));
+                k = _mm_min_epi16(k, _mm_shufflelo_epi16(k, _MM_SHUFFLE(2, 3, 0, 1)));
+                const uint32_t key = static_cast<uint32_t>(_mm_cvtsi128_si32(k)) & 0xFFFFu;
 #else
-        uint32_t key = 0x7FFF;
-        for (int32_t j = 0; j < kGroup; ++j) {
-            const uint32_t v = static_cast<uint32_t>(b[j]) * 8u + static_cast<uint32_t>(j);
-            if ((part.mask >> j) & 1u) key = v < key ? v : key;
-        }
+                uint32_t key = 0x7FFF;
+                for (int32_t j = 0; j < kGroup; ++j) {
+                    const uint32_t v = static_cast<uint32_t>(b[j]) * 8u + static_cast<uint32_t>(j);
+                    if ((part.mask >> j) & 1u) key = v < key ? v : key;
+                }
 #endif
-        const uint32_t full = key << 12 | part.group;
-        const uint32_t both = full < least ? full : least;
-        least = part.cls == previous ? both : full;
-        start[part.cls] = least;
-        previous = part.cls;
+                const uint32_t full = key << 12 | part.group;
+                least = full < least ? full : least;
+            }
+        }
+        start[c] = least;
     }
     int32_t best[kClassCount];
     uint16_t listed[kMaxPrototypeCount + kGroup];
@@ -335,27 +365,27 @@ void ExactNearest(const Index &index, const SearchQuery &query, const uint8_t *a
     // limit, so that it is not listed and measured again.
     for (int32_t i = 0; i < count; ++i) coarse[listed[i]] = 0x7FFF;
 
-    // Prototypes whose coarse bound is below their class's start (each class's limit in every lane).
-    alignas(16) int16_t limits[kClassCount][kGroup];
-    for (int32_t c = 0; c < kClassCount; ++c) {
-        const int16_t limit = CoarseLimit(best[c]);
-        for (int32_t j = 0; j < kGroup; ++j) limits[c][j] = limit;
-    }
+    // Prototypes whose coarse bound is below their class's start, class by class.
     count = 0;
-    for (int32_t i = 0; i < partCount; ++i) {
-        const ClassGroup part = parts[i];
-        if (!allowed[part.cls]) continue;
-        const int16_t *b = coarse + part.group * kGroup;
+    for (int32_t c = 0; c < kClassCount; ++c) {
+        if (!allowed[c]) continue;
+        const int16_t limit = CoarseLimit(best[c]);
 #if defined(__SSE2__)
-        const __m128i below = _mm_cmplt_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(b)),
-                                              _mm_load_si128(reinterpret_cast<const __m128i *>(limits[part.cls])));
-        const uint32_t mask = static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(below, _mm_setzero_si128()))) & part.mask;
-#else
-        uint32_t mask = 0;
-        for (int32_t j = 0; j < kGroup; ++j) mask |= static_cast<uint32_t>(b[j] < limits[part.cls][j]) << j;
-        mask &= part.mask;
+        const __m128i limits = _mm_set1_epi16(limit);
 #endif
-        count = AppendSlots(index, part.group, mask, listed, count);
+        for (int32_t i = index.partFirst[c]; i < index.partFirst[c + 1]; ++i) {
+            const ClassGroup part = parts[i];
+            const int16_t *b = coarse + part.group * kGroup;
+#if defined(__SSE2__)
+            const __m128i below = _mm_cmplt_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(b)), limits);
+            const uint32_t mask = static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(below, _mm_setzero_si128()))) & part.mask;
+#else
+            uint32_t mask = 0;
+            for (int32_t j = 0; j < kGroup; ++j) mask |= static_cast<uint32_t>(b[j] < limit) << j;
+            mask &= part.mask;
+#endif
+            count = AppendSlots(index, part.group, mask, listed, count);
+        }
     }
     // Of those, the ones whose fine bound is below it too.
     count = KeepFine(index, query, best, listed, count);
@@ -402,9 +432,8 @@ int32_t ClassDistances(const SearchQuery &query, const uint8_t *allowed, int32_t
         }
     } else {
         memset(live, 0, static_cast<size_t>(index.groups));
-        // Groups of no allowed class are not bounded: their entries are set all the same, since
-        // ExactNearest reads every group (and uses only the allowed classes' keys).
-        memset(coarse, 0, sizeof(int16_t) * static_cast<size_t>(index.groups) * kGroup);
+        // Groups of no allowed class are not bounded and their entries stay unset: ExactNearest
+        // reads only the groups of allowed classes, all of whose entries are set here.
         for (int32_t c = 0; c < kClassCount; ++c) {
             if (!allowed[c] || kClassFirst[c] >= kClassFirst[c + 1]) continue;
             const int32_t g0 = kClassFirst[c] / kGroup, g1 = (kClassFirst[c + 1] - 1) / kGroup;

@@ -1200,9 +1200,10 @@ int32_t FullBeside(const Cell *cells, int32_t cellCount, int32_t c, int side, co
 // tall, at least kSingleMinWidth mean widths wide, that stands on
 // the baseline of an ideograph beside it (its bottom at most kSingleAbove
 // mean heights above the ideograph's and not below it, its top at least
-// kSingleBelowTop below the ideograph's) and reads as a digit or a capital
-// with a score above kSingleScore. (Beside a returned word, narrow-words'
-// phrase rule decides.)
+// kSingleBelowTop below the ideograph's), stands apart from the cells beside
+// it (at least kSingleApart mean heights from each on its line) and reads as
+// a letter or digit with a score above kSingleScore. (Beside a returned
+// word, narrow-words' phrase rule decides.)
 bool SingleOnBaseline(const Group *groups, int32_t g, const Cell *cells, int32_t cellCount,
                       const RefineContext &context) {
     const PageStats *stats = context.stats;
@@ -1215,7 +1216,18 @@ bool SingleOnBaseline(const Group *groups, int32_t g, const Cell *cells, int32_t
     const double height = static_cast<double>(cell.height);
     if (!(height > kNarrowLow * stats->meanHeight && height < kNarrowHigh * stats->meanHeight)) return false;
     bool ideograph = false;
+    bool digitOnly = false;
     for (int side = -1; side <= 1; side += 2) {
+        const int32_t b = c + side;
+        if (b < 0 || b >= cellCount || !SameLine(cells, c, b)) continue;
+        const int32_t blank = side < 0 ? GapBetween(cells[b], cell) : GapBetween(cell, cells[b]);
+        if (static_cast<double>(blank) < kSingleApart * stats->meanHeight) {
+            // Only a digit may stand close to a glyph-wide cell (8이: the
+            // particle set right after a number).
+            if (cells[b].kind != Full || !(static_cast<double>(cells[b].width) >= kWideShare * stats->meanWidth))
+                return false;
+            digitOnly = true;
+        }
         const int32_t n = FullBeside(cells, cellCount, c, side, stats);
         if (n >= 0) {
             const int32_t above = CellBottom(cells[n]) - CellBottom(cell);
@@ -1226,8 +1238,9 @@ bool SingleOnBaseline(const Group *groups, int32_t g, const Cell *cells, int32_t
     }
     if (!ideograph) return false;
     const Reading reading = ReadCell(*context.session, cells, c, context.store);
-    const bool digitOrCapital = (reading.code >= '0' && reading.code <= '9') || (reading.code >= 'A' && reading.code <= 'Z');
-    return digitOrCapital && static_cast<double>(reading.score) > kSingleScore;
+    const bool digit = reading.code >= '0' && reading.code <= '9';
+    const bool letter = (reading.code >= 'A' && reading.code <= 'Z') || (reading.code >= 'a' && reading.code <= 'z');
+    return (digit || (letter && !digitOnly)) && static_cast<double>(reading.score) > kSingleScore;
 }
 
 }  // namespace
@@ -1248,10 +1261,14 @@ bool SingleOnBaseline(const Group *groups, int32_t g, const Cell *cells, int32_t
  *      a recognizer: by their size alone such groups are as often pieces of
  *      kana or Hangul.
  *   3. narrow-single: a group of one Latin cell beside an ideograph
- *      (ソール3に, 패치 8이) is returned when it stands on the ideograph's
- *      baseline, is the height of a digit or capital, and reads as one with
- *      a high score (SingleOnBaseline). A piece of a kana or a Hangul
- *      syllable starts or ends with the glyph it belongs to.
+ *      (ソール3に, 패치 8이, the x of a formula) is returned when it stands
+ *      on the ideograph's baseline, is the height of a digit or capital,
+ *      stands apart from the cells beside it, and reads as a letter or digit
+ *      with a high score (SingleOnBaseline). A piece of a kana or a Hangul
+ *      syllable starts or ends with the glyph it belongs to, and a piece of
+ *      a glyph or a letter of a longer word stands a letter gap from its
+ *      neighbour; one letter set among ideographs has the space that
+ *      typesetting puts around Latin on either side.
  */
 bool OutputsGroup(const Group *groups, int32_t groupCount, int32_t g, const Cell *cells, int32_t cellCount,
                   const RefineContext &context, uint32_t *changedBy) {

@@ -174,13 +174,15 @@ constexpr double kQuoteTop = 0.1;
 // at most kSingleGap mean heights away, at
 // least kSingleMinWidth mean widths wide, its bottom at most kSingleAbove
 // mean heights above the ideograph's, its top at least kSingleBelowTop below
-// the ideograph's, read as a digit or capital above kSingleScore. Chosen on
+// the ideograph's, at least kSingleApart mean heights from the cells beside
+// it on its line, read as a letter or digit above kSingleScore. Chosen on
 // the tuning part of the real-text pages.
 constexpr double kSingleGap = 1.0;
 constexpr double kSingleMinWidth = 0.15;
 constexpr double kSingleAbove = 0.15;
 constexpr double kSingleBelowTop = 0.05;
-constexpr double kSingleScore = 0.95;
+constexpr double kSingleApart = 0.3;
+constexpr double kSingleScore = 0.92;
 
 // accept-one: one group between kAcceptLow and kAcceptHigh mean heights
 // tall (Latin set in a face larger than the ideographs reaches past 0.9).

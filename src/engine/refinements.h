@@ -69,8 +69,10 @@
  *                     than the output width limit are returned when their
  *                     cells look like letters
  *   narrow-single     output (refine.cpp, with a recognizer): a one-cell
- *                     digit or capital standing on the baseline of the
- *                     ideograph beside it is returned (3 in ソール3に)
+ *                     letter or digit standing on the baseline of the
+ *                     ideograph beside it and apart from its neighbours (a
+ *                     digit may stand close to a glyph, as in 8이) is
+ *                     returned (3 in ソール3に)
  *   accept-one        acceptance (refine.cpp): one word-like Latin group
  *                     accepts the page instead of three
  */

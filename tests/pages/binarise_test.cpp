@@ -11,6 +11,7 @@
 #include "pages/binarise.h"
 #include "pages/image_file.h"
 #include "pages/pix_page.h"
+#include "host/page_image.h"
 
 namespace {
 
@@ -137,6 +138,34 @@ TEST(GreyBinarisation, SpecksGoDotsNearAGlyphStay) {
     BOXA *pieces = pixConnComp(binary.get(), nullptr, 8);
     EXPECT_EQ(boxaGetCount(pieces), 4);  // the stem, its dot, the bar, the period
     boxaDestroy(&pieces);
+}
+
+// The stroke width of a binary page is the median of its horizontal ink
+// runs, wherever they lie in their bytes; thinning takes pixels off every
+// edge and keeps each stroke.
+TEST(BinaryStrokes, MedianRunAndThinning) {
+    engblock::DrawnPage page(120, 64);
+    const int lefts[] = {3, 17, 40, 63, 101};
+    const int widths[] = {3, 7, 7, 7, 9};
+    for (int i = 0; i < 5; ++i) page.Fill(lefts[i], 8, lefts[i] + widths[i], 56);
+    EXPECT_EQ(MedianInkRun(page), 7);
+    EXPECT_EQ(MedianInkRun(engblock::DrawnPage(120, 64)), 0);
+    engblock::PageImage thin;
+    ASSERT_TRUE(ThinInk(page, 1, &thin));
+    EXPECT_EQ(MedianInkRun(thin), 5);
+    PixPtr pix = PixFromPage(thin);
+    BOXA *pieces = pixConnComp(pix.get(), nullptr, 8);
+    ASSERT_EQ(boxaGetCount(pieces), 5);
+    for (int i = 0; i < 5; ++i) {
+        l_int32 x, y, w, h;
+        boxaGetBoxGeometry(pieces, i, &x, &y, &w, &h);
+        EXPECT_EQ(x, lefts[i] + 1);
+        EXPECT_EQ(w, widths[i] - 2);
+        EXPECT_EQ(y, 9);
+        EXPECT_EQ(h, 46);
+    }
+    boxaDestroy(&pieces);
+    EXPECT_FALSE(ThinInk(page, 0, &thin));
 }
 
 }  // namespace

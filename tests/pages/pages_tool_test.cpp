@@ -806,4 +806,34 @@ TEST_F(PagesTool, LargeTextIsScaledToTheEnginesSizeWhenNoLayoutIsGiven) {
     }
 }
 
+// A grey page printed heavy (the example page's strokes grown by two
+// pixels each side) is thinned before the engine when no layout is given,
+// and the trace opens with how much; the light grey page, the heavy page
+// as 1 bit and the heavy page with a layout are taken as they are.
+TEST_F(PagesTool, HeavyGreyPrintIsThinnedWhenNoLayoutIsGiven) {
+    PixPtr pix = ExamplePix("page-zh");
+    PixPtr heavy(pixDilateBrick(nullptr, pix.get(), 5, 5));
+    PixPtr light8(pixConvert1To8(nullptr, pix.get(), 255, 0));
+    PixPtr heavy8(pixConvert1To8(nullptr, heavy.get(), 255, 0));
+    WritePix("light.png", light8.get(), IFF_PNG);
+    WritePix("heavy.png", heavy8.get(), IFF_PNG);
+    WritePix("heavy1.png", heavy.get(), IFF_PNG);
+    const Result thinned = Run({"heavy.png", "--trace", "t.json"});
+    ASSERT_EQ(thinned.status, 0);
+    EXPECT_EQ(ReadFile(Path("t.json")).rfind("{\n\"thin\":2,\n", 0), 0u);
+    const Result exact = Run({"heavy.png", "--exact", "--trace", "e.json"});
+    ASSERT_EQ(exact.status, 0);
+    EXPECT_EQ(ReadFile(Path("e.json")).rfind("{\n\"thin\":2,\n", 0), 0u);
+    for (const std::vector<std::string> &args :
+         {std::vector<std::string>{"light.png"}, {"heavy1.png"},
+          {"heavy.png", "--layout", kExamples + "page-zh.layout.json"},
+          {"heavy.png", "--exact", "--layout", kExamples + "page-zh.layout.json"}}) {
+        SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
+        std::vector<std::string> traced = args;
+        traced.insert(traced.end(), {"--trace", "n.json"});
+        ASSERT_EQ(Run(traced).status, 0);
+        EXPECT_EQ(ReadFile(Path("n.json")).find("thin"), std::string::npos);
+    }
+}
+
 }  // namespace

@@ -818,7 +818,8 @@ INSTANTIATE_TEST_SUITE_P(Refined, NarrowWordsTest, ::testing::ValuesIn(kNarrowWo
 
 // narrow-single: a digit 14 x 22 beside an ideograph of rows 102 to 131;
 // its bottom at most 4.5 rows above the ideograph's, its top 1.5 rows or
-// more below the ideograph's.
+// more below the ideograph's; at least 9 columns from the cells beside it,
+// or closer to a glyph-wide Full cell (27 columns) when it reads as a digit.
 CellPlan Digit(char code, float score, int top = 8, int height = 22) { return CellPlan{14, height, L, 3, top, code, score}; }
 struct SingleCase {
     const char *name;
@@ -842,11 +843,15 @@ TEST_P(NarrowSingleTest, Returned) {
 }
 const SingleCase kNarrowSingleCases[] = {
     {"DigitOnTheIdeographsBaseline", {Ideograph(), Digit('3', 0.97f), Ideograph()}, true, true},
-    {"CapitalAfterAnIdeograph", {Ideograph(), Digit('D', 0.97f), Letter()}, true, true},
-    // Leave alone: a lower-case reading, a poor reading, a piece that ends
-    // below the ideograph or starts at its top, no ideograph beside it, no
-    // recognizer.
-    {"LowerCaseReading", {Ideograph(), Digit('l', 0.99f), Ideograph()}, true, false},
+    {"CapitalSetApart", {Ideograph(), CellPlan{14, 22, L, 10, 8, 'D', 0.97f}, Letter('a', 0.96f, 10)}, true, true},
+    {"LowerCaseLetterSetApart", {Ideograph(), CellPlan{14, 22, L, 10, 8, 'x', 0.97f}, Ideograph(10)}, true, true},
+    // Leave alone: a letter close to the glyphs beside it (a piece of a
+    // kana), a digit close to a Latin letter (a letter of a longer word) or
+    // to a narrow piece, a poor reading, a piece that ends below the
+    // ideograph or starts at its top, no ideograph beside it, no recognizer.
+    {"LetterCloseToTheGlyphs", {Ideograph(), Digit('l', 0.99f), Ideograph()}, true, false},
+    {"DigitCloseToALatinLetter", {Ideograph(), Digit('3', 0.97f), Letter()}, true, false},
+    {"DigitCloseToANarrowPiece", {Ideograph(10), Digit('3', 0.97f), CellPlan{10, 30, F, 3, 2}}, true, false},
     {"PoorReading", {Ideograph(), Digit('3', 0.8f), Ideograph()}, true, false},
     {"PieceEndingBelowTheIdeograph", {Ideograph(), Digit('3', 0.97f, 12), Ideograph()}, true, false},
     {"PieceFromTheIdeographsTop", {Ideograph(), Digit('3', 0.97f, 3, 27), Ideograph()}, true, false},
