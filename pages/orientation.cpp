@@ -34,6 +34,11 @@ struct Letter {
     int32_t left, top, bottom;  // bottom exclusive
 };
 
+struct Mark {
+    int32_t left, right;  // columns of the line, right exclusive
+    bool foot;            // at the foot, else at the head
+};
+
 void WordVotes(Pix *page, const Box &word, TurnVotes *votes) {
     const int32_t height = word.bottom - word.top;
     if (word.right - word.left < 2 || height < 6) return;
@@ -79,6 +84,8 @@ bool Blank(const PageImage &page, int64_t stride, int32_t left, int32_t top, int
  *   1. The distance to the ink before and after a mark is taken on the
  *      line's column profile, so the neighbour may be any part of a glyph.
  *      A mark as far from both sides (or alone on its line) votes nothing.
+ *   2. Two marks side by side at one end of the line are no stop
+ *      (CountMarkVotes, note 4).
  */
 void LineMarks(const PageImage &page, Pix *pix, Box line, TurnVotes *votes) {
     const int64_t stride = PageStride(page.width);
@@ -120,6 +127,7 @@ void LineMarks(const PageImage &page, Pix *pix, Box line, TurnVotes *votes) {
     BOXA *boxes = pixConnCompBB(part.get(), 8);
     if (boxes == nullptr) return;
     const double most = kMarkSize * height;
+    std::vector<Mark> marks;
     for (l_int32 i = 0; i < boxaGetCount(boxes); ++i) {
         l_int32 x, y, w, h;
         if (boxaGetBoxGeometry(boxes, i, &x, &y, &w, &h) != 0) continue;
@@ -129,7 +137,19 @@ void LineMarks(const PageImage &page, Pix *pix, Box line, TurnVotes *votes) {
                           Blank(page, stride, line.left + x0, top, line.left + x1, top + y);
         const bool head = !foot && 4 * y <= height &&
                           Blank(page, stride, line.left + x0, top + y + h, line.left + x1, bottom);
-        if (!foot && !head) continue;
+        if (foot || head) marks.push_back(Mark{x, x + w, foot});
+    }
+    boxaDestroy(&boxes);
+    std::sort(marks.begin(), marks.end(), [](const Mark &a, const Mark &b) { return a.left < b.left; });
+    const int32_t pairGap = std::max<int32_t>(2, height / 5);
+    for (size_t i = 0; i < marks.size(); ++i) {
+        const Mark &m = marks[i];
+        const bool paired = (i > 0 && marks[i - 1].foot == m.foot && m.left - marks[i - 1].right <= pairGap) ||
+                            (i + 1 < marks.size() && marks[i + 1].foot == m.foot &&
+                             marks[i + 1].left - m.right <= pairGap);
+        if (paired) continue;
+        const bool foot = m.foot, head = !m.foot;
+        const int32_t x0 = std::max(0, m.left - 1), x1 = std::min(width, m.right + 1);
         int32_t before = x0 - 1, after = x1;
         while (before >= 0 && column[static_cast<size_t>(before)] == 0) --before;
         while (after < width && column[static_cast<size_t>(after)] == 0) ++after;
@@ -141,7 +161,6 @@ void LineMarks(const PageImage &page, Pix *pix, Box line, TurnVotes *votes) {
         else if (head && !nearBefore) ++votes->turned;
         else ++votes->aside;
     }
-    boxaDestroy(&boxes);
 }
 
 }  // namespace
@@ -193,8 +212,8 @@ TurnVerdict Lean(const TurnVotes &votes) {
 
 TurnVerdict JudgeCues(const TurnCues &cues) {
     const TurnVerdict marks = JudgeTurn(cues.marks);
-    if (marks != TurnVerdict::Unsure) return marks;
     const TurnVerdict letters = JudgeTurn(cues.letters);
+    if (marks != TurnVerdict::Unsure) return marks;
     const TurnVerdict lean = Lean(cues.marks);
     if (letters != TurnVerdict::Unsure && lean != TurnVerdict::Unsure && lean != letters) return TurnVerdict::Unsure;
     return letters;

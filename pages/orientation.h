@@ -89,10 +89,15 @@ TurnVotes CountTurnVotes(const PageImage &page, const std::vector<Box> &words);
  *      the head nearer the ink before it) is how vertical text's marks lie
  *      when that page is turned (they sit at the top right of their glyph
  *      box): it votes neither way and counts aside.
- *   3. Chosen on the pages of seed 3 (quality/turned_pages.py): every
- *      upright page had more upright marks than turned ones (the least 7
- *      against 1), at 0.3 of the height the comma of some Chinese faces
- *      was missed.
+ *   3. Chosen on the pages of seed 3 and the real-text tuning pages
+ *      (quality/turned_pages.py): every upright page of seed 3 had more
+ *      upright marks than turned ones (the least 8 against 2); at 0.3 of
+ *      the height the comma of some Chinese faces was missed.
+ *   4. Two marks side by side at the same end of the line (at most a fifth
+ *      of its height apart) are the halves of a quotation mark (" “ ”) or
+ *      dots of an ellipsis, not a stop: neither votes. An opening quote, at
+ *      the head and nearer the word after it, turned upright pages of code
+ *      upside down (real-text tuning pages 41, 51, 57).
  */
 constexpr double kMarkSize = 0.4;
 TurnVotes CountMarkVotes(const PageImage &page, const PageLayout &layout);
@@ -171,9 +176,10 @@ double LineBalance(const PageImage &page);
  *   1. Chosen on seed 3 and on twelve pages of vertical text of the
  *      real-text tuning documents (quality/vertical_pages.py): upright
  *      pages balance their strokes at 1.020 to 1.173 (so turned by a
- *      quarter turn at 0.853 to 0.980), the vertical pages at 1.02 or more,
- *      their sideways Latin adding strokes across. A page between is read as
- *      it lies.
+ *      quarter turn at 0.853 to 0.980), the vertical pages at 1.09 to 1.33,
+ *      their sideways Latin adding strokes across. Pages with much Latin
+ *      (whose stems run down) balance lower: such a page turned is tried
+ *      only when its pass as it lies settles nothing (MayLieSideways).
  *   2. The lines need only lean down: the upright pages' line balance is
  *      at most 0.9, and a Korean page turned by 90° with wide word spaces
  *      reaches 1.1 only, short of LooksVertical's 1.25.
@@ -188,9 +194,11 @@ bool LiesSideways(const PageImage &page);
  *      once it is turned by 90° (Korean, whose Latin full stops are set
  *      sideways with their words; a Chinese face with no vertical forms,
  *      whose full stop stays in the lower left) is told by its strokes
- *      alone: such pages balance at 1.02 to 1.30. Upright pages of seeds 1
- *      to 4 balance at 0.988 or more, so their quarter turns at 1.012 or
- *      less: a page between 1 and that is read as it lies.
+ *      alone: the vertical pages of the tuning documents balance at 1.09
+ *      to 1.33 (of the held-out documents at 1.02 to 1.28, the lowest a
+ *      Chinese face with no vertical forms). A turned page with much Latin
+ *      balancing above 1 is read as it lies, with a warning when its lines
+ *      run down.
  *   2. Vertical Chinese and Japanese with vertical forms are also told by
  *      their marks lying aside (CountMarkVotes).
  */

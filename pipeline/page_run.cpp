@@ -445,13 +445,17 @@ bool RunTurned(const PageTask &task, const Settings &settings, const PageImage &
  *      again; the votes of both passes together must settle it (JudgeTally)
  *      and the half turn must lean upright in its own pass, else the page
  *      is kept as it lies with one warning (unless it has one already).
- *   3. False with result->error set when the second pass fails.
+ *   3. A page whose lines run down (PageLinesRunDown, with its warning) is
+ *      not tried: the lines found on it are not its lines, and a page turned
+ *      by a quarter turn gave a few marks at the head of them that a half
+ *      turn then set at the foot.
+ *   4. False with result->error set when the second pass fails.
  */
 bool TurnBackIfUpsideDown(const PageTask &task, const Settings &settings, const PageImage &page, bool decoded,
                           EngineRun *run, PageResult *result, bool *settled) {
     const TurnTally asLies = PassVotes(*run);
     *settled = JudgeTally(asLies) == HalfTurn::Upright;
-    if (LeanOfTally(asLies) != HalfTurn::Turned) return true;
+    if (LeanOfTally(asLies) != HalfTurn::Turned || PageLinesRunDown(page)) return true;
     EngineRun second;
     if (!RunTurned(task, settings, page, decoded, 2, &second, &result->error)) return false;
     // Both passes vote: the page as it lies for upside down, its half turn
@@ -474,7 +478,7 @@ bool TurnBackIfUpsideDown(const PageTask &task, const Settings &settings, const 
 /*
  * TryQuarterTurns: the page (no layout given) run turned by 90° and, when
  * that pass leans upside down, by 270°; *taken says whether one was kept
- * (then in *run), *leaned whether one leaned upright without settling it.
+ * (then in *run).
  * Notes
  *   1. The 90° pass is kept when its votes settle upright (JudgeTally). The
  *      270° pass is kept when it leans upright itself and the votes of both
@@ -484,7 +488,7 @@ bool TurnBackIfUpsideDown(const PageTask &task, const Settings &settings, const 
  *   3. False with result->error set when a pass fails.
  */
 bool TryQuarterTurns(const PageTask &task, const Settings &settings, const PageImage &page, bool decoded,
-                     EngineRun *run, PageResult *result, bool *taken, bool *leaned) {
+                     EngineRun *run, PageResult *result, bool *taken) {
     *taken = false;
     EngineRun once;
     if (!RunTurned(task, settings, page, decoded, 1, &once, &result->error)) return false;
@@ -495,16 +499,13 @@ bool TryQuarterTurns(const PageTask &task, const Settings &settings, const PageI
         *taken = true;
         return true;
     }
-    if (LeanOfTally(quarter) == HalfTurn::Upright) *leaned = true;
     if (LeanOfTally(quarter) != HalfTurn::Turned) return true;
     EngineRun thrice;
     if (!RunTurned(task, settings, page, decoded, 3, &thrice, &result->error)) return false;
     const TurnTally threeQuarters = PassVotes(thrice);
-    if (TallyLiesAside(threeQuarters) || LeanOfTally(threeQuarters) != HalfTurn::Upright) return true;
-    if (JudgeTally(Together(threeQuarters, quarter)) != HalfTurn::Upright) {
-        *leaned = true;
+    if (TallyLiesAside(threeQuarters) || LeanOfTally(threeQuarters) != HalfTurn::Upright ||
+        JudgeTally(Together(threeQuarters, quarter)) != HalfTurn::Upright)
         return true;
-    }
     *run = std::move(thrice);
     *taken = true;
     return true;
@@ -522,29 +523,29 @@ bool TryQuarterTurns(const PageTask &task, const Settings &settings, const PageI
  *      may lie on their side (PageMayLieSideways), quarter turns are tried.
  *      A page of vertical text has its lines running down, but its glyphs
  *      stand upright and its marks lie aside: it is read as it lies.
- *   3. A quarter turn kept drops the warnings of the pass as it lies; one
- *      that leaned upright without settling it leaves one warning.
+ *   3. A quarter turn kept drops the warnings of the pass as it lies; a page
+ *      tried and kept as it lies gets one warning (unless it has one).
  */
 bool FindTurn(const PageTask &task, const Settings &settings, const PageImage &page, bool decoded, EngineRun *run,
               PageResult *result) {
     const bool checks = ChecksHalfTurn(task, settings, decoded);
     const bool quarters = checks && !settings.haveLayout && task.layout.empty();
-    bool taken = false, leaned = false;
+    bool taken = false;
     const bool sideways = quarters && PageLiesSideways(page);
-    if (sideways && !TryQuarterTurns(task, settings, page, decoded, run, result, &taken, &leaned)) return false;
+    if (sideways && !TryQuarterTurns(task, settings, page, decoded, run, result, &taken)) return false;
     if (taken) return true;
     if (!RunEngine(task, settings, page, decoded, run, &result->warning, &result->error)) return false;
     if (!checks) return true;
     bool settled = false;
     if (!TurnBackIfUpsideDown(task, settings, page, decoded, run, result, &settled)) return false;
-    if (settled || !quarters || sideways || !PageMayLieSideways(page)) return true;
-    if (!TryQuarterTurns(task, settings, page, decoded, run, result, &taken, &leaned)) return false;
+    const bool tries = !settled && quarters && !sideways && PageMayLieSideways(page);
+    if (tries && !TryQuarterTurns(task, settings, page, decoded, run, result, &taken)) return false;
     if (taken) {
         result->warning.clear();
-    } else if (leaned && result->warning.empty()) {
+    } else if ((sideways || tries) && result->warning.empty()) {
         result->warning = task.label +
-                          ": the page may be turned by 90 or 270 degrees (its marks and letters lean that way, too "
-                          "few to settle it); it is read as it lies";
+                          ": the page may be turned by 90 or 270 degrees (its glyphs' strokes run down more than "
+                          "across, and its marks and letters do not settle it); it is read as it lies";
     }
     return true;
 }

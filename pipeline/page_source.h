@@ -16,8 +16,9 @@
  *     PageReading, PageRead   how a page is read, and what comes with its pixels
  *     CountPages, ReadPage, ReadGivenLayout, ParseGivenLayout, TakeGivenLayout,
  *     StraightenWithLayout, TurnTally, CountTurnTally, JudgeTally, LeanOfTally,
- *     TallyLiesAside, PageLiesSideways, PageMayLieSideways, TurnPageQuarters,
- *     FindPageLayout, ScaleEnginePage, MeasureStrokes, ThinStrokes,
+ *     TallyLiesAside, PageLinesRunDown, PageLiesSideways, PageMayLieSideways,
+ *     TurnPageQuarters, FindPageLayout, ScaleEnginePage, MeasureStrokes,
+ *     ThinStrokes,
  *     DrawOverlay         the steps of a page run that depend on the build
  *     PictureFormat, PictureFormatFor   the overlay's file format, by name
  *     CropRectangles, ReadRectanglesText, CheckTextReader   --crops and --read
@@ -187,6 +188,11 @@ HalfTurn LeanOfTally(const TurnTally &tally);
 // text's do (pages/orientation.h's MarksLieAside); false without the page
 // library.
 bool TallyLiesAside(const TurnTally &tally);
+
+// Whether the page's lines run down (the test of the warning FindPageLayout
+// gives, pages/deskew.h's LooksVertical): its layout is not one of lines, so
+// its votes do not judge a half turn. False without the page library.
+bool PageLinesRunDown(const PageImage &page);
 
 // Whether the page's lines run down while its glyphs lie on their side: a
 // page turned by a quarter turn, not vertical text (pages/orientation.h).

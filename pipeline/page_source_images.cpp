@@ -9,8 +9,8 @@
  *     ParseGivenLayout       the same from the layout's text
  *     TakeGivenLayout        the JSON layout, or the hOCR page's, checked
  *     StraightenWithLayout   a skewed page turned with its given layout
- *     CountTurnTally, JudgeTally, LeanOfTally, TallyLiesAside, PageLiesSideways,
- *     PageMayLieSideways, TurnPageQuarters
+ *     CountTurnTally, JudgeTally, LeanOfTally, TallyLiesAside, PageLinesRunDown,
+ *     PageLiesSideways, PageMayLieSideways, TurnPageQuarters
  *                      upside-down and sideways pages
  *                            (pages/orientation.h)
  *     FindPageLayout         straighten, then the projection or textlines finder
@@ -395,6 +395,8 @@ HalfTurn JudgeTally(const TurnTally &tally) { return FromVerdict(pages::JudgeCue
 HalfTurn LeanOfTally(const TurnTally &tally) { return FromVerdict(pages::LeanOfCues(CuesOf(tally))); }
 
 bool TallyLiesAside(const TurnTally &tally) { return pages::MarksLieAside(CuesOf(tally).marks); }
+
+bool PageLinesRunDown(const PageImage &page) { return pages::LooksVertical(page); }
 
 bool PageLiesSideways(const PageImage &page) { return pages::LiesSideways(page); }
 

@@ -5,8 +5,8 @@
  *     CountPages, ReadPage   one PBM page a file (or standard input's bytes)
  *     ReadGivenLayout, ParseGivenLayout   our JSON
  *     StraightenWithLayout   the layout as given: pages are never turned here
- *     CountTurnTally, JudgeTally, LeanOfTally, TallyLiesAside, PageLiesSideways,
- *     PageMayLieSideways     no votes, unsure; TurnPageQuarters refuses:
+ *     CountTurnTally, JudgeTally, LeanOfTally, TallyLiesAside, PageLinesRunDown,
+ *     PageLiesSideways, PageMayLieSideways   no votes, unsure; TurnPageQuarters refuses:
  *                            never run here
  *     FindPageLayout         refuses: a layout must be given
  *     ScaleEnginePage, ThinStrokes   refuse, MeasureStrokes gives 0: never run here
@@ -77,6 +77,8 @@ HalfTurn JudgeTally(const TurnTally &) { return HalfTurn::Unsure; }
 HalfTurn LeanOfTally(const TurnTally &) { return HalfTurn::Unsure; }
 
 bool TallyLiesAside(const TurnTally &) { return false; }
+
+bool PageLinesRunDown(const PageImage &) { return false; }
 
 bool PageLiesSideways(const PageImage &) { return false; }
 

@@ -4,7 +4,7 @@
 time the test adds. Run by hand, never by CI.
 
     /usr/bin/python3 quality/turned_pages.py --build build/native --corpus DIR [--corpus DIR2 ...]
-        [--vertical DIR ...] [-j N]
+        [--vertical DIR ...] [-j N] [--list]
 
 Each corpus is a folder of clean pages made by pagegen or pagegen/realtext
 (NAME.pbm, NAME.truth.json). Every page is written turned by each angle as
@@ -23,15 +23,15 @@ text (quality/vertical_pages.py), run upright only: none may be turned.
 
     turned_png   the page turned by angle, made once
     verdict      one run's right / wrong / unsure
-    main         the counts per language and angle; the seconds of the runs
-                 with and without --no-rotate on the upright pages
+    main         the counts per language and angle (--list also names every
+                 page not right); the seconds of the runs with and without
+                 --no-rotate on the upright pages
 
 Standard library and Pillow only.
 """
 import argparse
 import collections
 import concurrent.futures
-import json
 import os
 import subprocess
 import sys

@@ -207,13 +207,13 @@ extern "C" int EngBlockPagesBinarise(const uint8_t *pixels, int32_t width, int32
 
 extern "C" int EngBlockPagesPackRows(const uint8_t *const *rows, int32_t width, int32_t height, int32_t zeroIsInk,
                                      uint8_t *packed, size_t packedBytes, char **error) {
+    // Any size the caller could allocate: the engine, not the packing, refuses a page too large.
     if (rows == nullptr || packed == nullptr || width <= 0 || height <= 0) return Failed("bad argument", error);
-    if (width > kMaxPageSide || height > kMaxPageSide) return Failed(kPageTooLarge, error);
-    const size_t rowBytes = static_cast<size_t>(PageStride(width));
-    if (packedBytes < rowBytes * static_cast<size_t>(height)) return Failed("bad argument", error);
+    const uint64_t rowBytes = static_cast<uint64_t>(PageStride(width));
+    if (rowBytes * static_cast<uint64_t>(height) > packedBytes) return Failed("bad argument", error);
     for (int32_t y = 0; y < height; ++y) {
         if (rows[y] == nullptr) return Failed("bad argument", error);
-        PackRow(rows[y], width, zeroIsInk != 0, packed + rowBytes * static_cast<size_t>(y));
+        PackRow(rows[y], width, zeroIsInk != 0, packed + static_cast<size_t>(rowBytes) * static_cast<size_t>(y));
     }
     return 0;
 }

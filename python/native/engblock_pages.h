@@ -52,6 +52,7 @@ int EngBlockPagesBinarise(const uint8_t *pixels, int32_t width, int32_t height, 
  *     packed     packedBytes >= (width + 7) / 8 * height bytes, filled with
  *                rows of (width + 7) / 8 bytes, most significant bit
  *                leftmost, 1 = ink, the bits past the last column 0
+ * Any size is packed: the engine is what refuses a page too large.
  */
 int EngBlockPagesPackRows(const uint8_t *const *rows, int32_t width, int32_t height, int32_t zeroIsInk,
                           uint8_t *packed, size_t packedBytes, char **error);

@@ -122,3 +122,40 @@ def test_modes_templates_of_json_and_hocr_and_progress(client, tmp_path):
     assert all("no layout file" in r["error"] for r in missing)
     with pytest.raises(ValueError, match="contradict"):
         engblock.batch.batch(pages, client=client, exact=True, refine=True)
+
+
+def _failing_run_page(file, page, layout_json, recognizer, refined=True):
+    if file.endswith("b.pbm"):
+        raise RuntimeError("no page for you")
+    return _real_run_page(file, page, layout_json, recognizer, refined)
+
+
+def _fail_page_b(restore=False):
+    """In a worker: run_page raises for b.pbm (or is itself again)."""
+    global _real_run_page
+    if restore:
+        engblock.batch.run_page = _real_run_page
+    else:
+        _real_run_page = engblock.batch.run_page
+        engblock.batch.run_page = _failing_run_page
+
+
+def test_a_task_that_raises_is_its_pages_error_record(client, tmp_path):
+    """Every way of taking the records back (one gather, progress,
+    as_completed) gives a page whose task raised as its error record, in
+    its place, and every other page's record."""
+    for name in ("a", "b", "c"):
+        shutil.copy(example("page-ko", ".pbm"), tmp_path / (name + ".pbm"))
+    good = engblock.batch.batch([str(tmp_path / "a.pbm")], client=client)[0]
+    client.run(_fail_page_b)
+    try:
+        listed = engblock.batch.batch([str(tmp_path)], client=client)
+        shown = engblock.batch.batch([str(tmp_path)], client=client, progress=lambda done, total: None)
+        completed = sorted(engblock.batch.batch([str(tmp_path)], client=client, as_completed=True),
+                           key=lambda record: record["file"])
+    finally:
+        client.run(_fail_page_b, restore=True)
+    for records in (listed, shown, completed):
+        assert [os.path.basename(r["file"]) for r in records] == ["a.pbm", "b.pbm", "c.pbm"]
+        assert records[0] == good and records[2] == dict(good, file=str(tmp_path / "c.pbm"))
+        assert "the task failed: RuntimeError: no page for you" in records[1]["error"], records[1]

@@ -134,6 +134,20 @@ TEST(PageOrientation, EachTurnOfAPageAndAPageOfVerticalText) {
     PageLayout one;
     one.blocks.push_back(LayoutBlock{0, 10, 20 + 4 * kCell - 2, {layout.blocks[0].lines[0]}});
     EXPECT_EQ(CountMarkVotes(none, one).upright + CountMarkVotes(none, one).turned, 0);
+    // An opening quote (two marks side by side at the head, nearer the glyph
+    // after them) is no mark; the stop after that glyph still votes.
+    DrawnPage quoted(8 * kCell, 60);
+    Glyph(&quoted, 10, 20);
+    quoted.Fill(10 + kCell + 8, 20, 10 + kCell + 11, 23);
+    quoted.Fill(10 + kCell + 13, 20, 10 + kCell + 16, 23);
+    Glyph(&quoted, 10 + 2 * kCell, 20);
+    quoted.Fill(10 + 3 * kCell, 20 + kGlyph - 3, 10 + 3 * kCell + 3, 20 + kGlyph);
+    Glyph(&quoted, 10 + 4 * kCell, 20);
+    PageLayout quotedLine;
+    quotedLine.blocks.push_back(LayoutBlock{0, 0, quoted.width, {LayoutLine{10, 50}}});
+    const TurnVotes quote = CountMarkVotes(quoted, quotedLine);
+    EXPECT_EQ(quote.upright, 1);
+    EXPECT_EQ(quote.turned + quote.aside, 0);
 
     // Vertical text: lines down, glyphs upright, never sideways; turned by
     // 90° its stops lie at the foot nearer the glyph after them: aside.
