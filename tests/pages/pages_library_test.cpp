@@ -88,6 +88,8 @@ TEST(PageLayoutFinders, AgreeWithTheTrueLinesOfTheExamplePages) {
 // rows, and a ruled table's upright rules fill every gap between its cells;
 // both are found line by line. Glyphs of 28 x 30 on lines 45 apart.
 TEST(PageLayoutFinders, FindLinesBesideAPictureAndInARuledTable) {
+  for (const bool screen : {false, true}) {
+    SCOPED_TRACE(screen ? "a picture of dots" : "a framed picture");
     PixPtr pix(pixCreate(900, 700, 1));
     auto fill = [&](int x, int y, int w, int h) { pixRasterop(pix.get(), x, y, w, h, PIX_SET, nullptr, 0, 0); };
     auto glyphs = [&](int x0, int x1, int y) {
@@ -95,10 +97,16 @@ TEST(PageLayoutFinders, FindLinesBesideAPictureAndInARuledTable) {
     };
     // Body text above, so that the page has its line height.
     for (int line = 0; line < 4; ++line) glyphs(50, 850, 40 + line * 45);
-    // A framed picture (a frame and a disc touching it), 160 rows high, and
-    // three caption lines beside it.
-    fill(50, 240, 350, 3), fill(50, 397, 350, 3), fill(50, 240, 3, 160), fill(397, 240, 3, 160);
-    fill(150, 300, 120, 100);
+    // A picture 160 rows high, and three caption lines beside it: a frame
+    // and a disc touching it, or a screen of 3-pixel dots with no frame
+    // (columns 6 apart, each other one half a step lower).
+    if (screen) {
+        for (int k = 0; 50 + 6 * k + 3 <= 400; ++k)
+            for (int y = 240 + 3 * (k % 2); y + 3 <= 400; y += 6) fill(50 + 6 * k, y, 3, 3);
+    } else {
+        fill(50, 240, 350, 3), fill(50, 397, 350, 3), fill(50, 240, 3, 160), fill(397, 240, 3, 160);
+        fill(150, 300, 120, 100);
+    }
     for (int line = 0; line < 3; ++line) glyphs(460, 850, 260 + line * 45);
     // A ruled table of two rows and three cells, a short line in each cell.
     for (int r = 0; r <= 2; ++r) fill(50, 450 + r * 60, 800, 2);
@@ -125,6 +133,12 @@ TEST(PageLayoutFinders, FindLinesBesideAPictureAndInARuledTable) {
                               abs(l.bottom - (w.top + 29)) <= 2);
         EXPECT_TRUE(hit) << "line at " << w.left << ", " << w.top;
     }
+    // No line within the picture.
+    for (const LayoutBlock &b : layout.blocks)
+        for (const LayoutLine &l : b.lines)
+            EXPECT_FALSE(b.left < 400 && b.right > 50 && l.top < 400 && l.bottom > 240)
+                << "a line at " << b.left << ", " << l.top;
+  }
 }
 
 // A page drawn with Leptonica: a heading across two columns of lines, a
