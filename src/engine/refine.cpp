@@ -92,7 +92,7 @@ void EnterLine(LineScan *scan, const Cell *cells, int32_t cellCount, int32_t c) 
     bool ideograph = IdeographOfItsLine(cells[c]);
     while (end + 1 < cellCount && SameLine(cells, end + 1, c)) {
         ++end;
-        if (IdeographOfItsLine(cells[end])) ideograph = true;
+        if (!ideograph && IdeographOfItsLine(cells[end])) ideograph = true;
     }
     scan->end = end;
     scan->latinOnly = !ideograph && end - c + 1 >= kLatinLineCells;
@@ -614,7 +614,7 @@ void DropKanaPieces(const Group *groups, int32_t groupCount, const Cell *cells, 
     const PageStats *stats = context.stats;
     const float limit = OutputLimit(stats);
     for (int32_t g = 0; g < groupCount; ++g) {
-        if (!Kept(context, g) || !ValidGroup(groups[g], cellCount)) continue;
+        if (!Kept(context, g) || !ValidGroup(groups[g], cellCount) || cells[groups[g].first].kind == Full) continue;
         const Group &group = groups[g];
         if (static_cast<double>(GroupWidth(group)) > static_cast<double>(limit)) continue;
         bool piece = false;
@@ -661,7 +661,7 @@ void DropWideCells(const Group *groups, int32_t groupCount, const Cell *cells, i
         if (!Kept(context, g) || (latinLines && scan.latinOnly)) continue;
         const Group &group = groups[g];
         int32_t wideCells = 0;
-        for (int32_t c = group.first; c <= LastCell(group); ++c)
+        for (int32_t c = group.first; c <= LastCell(group) && 2 * wideCells < group.count; ++c)
             if (static_cast<double>(cells[c].width) >= wide) ++wideCells;
         if (2 * wideCells >= group.count) {
             Drop(context, g, kRefineWideCells);
