@@ -305,9 +305,9 @@ int RemoveSurround(Pix *binary, int stroke) {
     if (binary == nullptr || pixGetDepth(binary) != 1 || stroke < 1) return 0;
     PixPtr border(pixExtractBorderConnComps(binary, 8));
     if (!border) return 0;
-    l_int32 any = 0;
-    pixZero(border.get(), &any);
-    if (any) return 0;  // pixZero sets 1 when the picture is empty
+    l_int32 empty = 0;
+    pixZero(border.get(), &empty);
+    if (empty) return 0;
     PIXA *pieces = nullptr;
     BOXA *boxes = pixConnComp(border.get(), &pieces, 8);
     if (boxes == nullptr) return 0;
