@@ -381,11 +381,47 @@ public:
                 for (const Run &c : columnsRuns) Cut(Region{r.x0 + c.start, r.x0 + c.end, r.y0, r.y1}, depth + 1);
                 return;
             }
+            // Neither way: columns above a band across the page (a table
+            // or a picture's caption under two columns, closer than the
+            // cut across) hide their gutter. Cut across at the widest
+            // blank wider than the line gap when a part then cuts down.
+            const std::vector<Run> rowsRuns = InkedRuns(tightRows, NoiseFloor(r.x1 - r.x0), 1);
+            size_t widest = 0;
+            for (size_t i = 1; i < rowsRuns.size(); ++i)
+                if (widest == 0 || rowsRuns[i].start - rowsRuns[i - 1].end >
+                                       rowsRuns[widest].start - rowsRuns[widest - 1].end)
+                    widest = i;
+            if (widest > 0 && rowsRuns[widest].start - rowsRuns[widest - 1].end > kWiderGap * scale_.gap) {
+                const Region above{r.x0, r.x1, r.y0, r.y0 + rowsRuns[widest - 1].end};
+                const Region below{r.x0, r.x1, r.y0 + rowsRuns[widest].start, r.y1};
+                if (CutsDown(above) || CutsDown(below)) {
+                    Cut(above, depth + 1);
+                    Cut(below, depth + 1);
+                    return;
+                }
+            }
         }
         Leaf(r);
     }
 
 private:
+    // Blank rows wider than this many line gaps part a band across from
+    // columns above or below it (Cut, the last way).
+    static constexpr double kWiderGap = 1.2;
+
+    // Whether the region, tightened to its ink, has a gutter Cut would cut
+    // it down at.
+    bool CutsDown(Region r) const {
+        const std::vector<Run> rowRuns = InkedRuns(RowCounts(page_, r), NoiseFloor(r.x1 - r.x0), 1);
+        if (rowRuns.empty()) return false;
+        r.y1 = r.y0 + rowRuns.back().end;
+        r.y0 = r.y0 + rowRuns.front().start;
+        const std::vector<int32_t> columns = ColumnCounts(page_, r);
+        const double lines = (r.y1 - r.y0) / std::max(1.0, scale_.line + scale_.gap);
+        const int32_t downGap = static_cast<int32_t>(ceil((lines < 3 ? 3.0 : 1.2) * scale_.line));
+        return InkedRuns(columns, NoiseFloor(r.y1 - r.y0), std::max(downGap, 2)).size() > 1;
+    }
+
     /*
      * Leaf: a block and its lines.
      * Notes

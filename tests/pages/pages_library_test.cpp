@@ -143,6 +143,37 @@ TEST(PageLayoutFinders, FindLinesBesideAPictureAndInARuledTable) {
 
 // A page drawn with Leptonica: a heading across two columns of lines, a
 // one-glyph line, specks and a rule.
+// Two columns over a line across the page (a table's row, a caption) set
+// closer than a cut across: the columns' lines are still found column by
+// column, and the line across as one.
+TEST(PageLayoutFinders, ColumnsAboveALineAcrossKeepTheirGutter) {
+    PixPtr pix(pixCreate(900, 300, 1));
+    auto glyphs = [&](int x0, int x1, int y) {
+        for (int x = x0; x + 28 <= x1; x += 36) pixRasterop(pix.get(), x, y, 28, 30, PIX_SET, nullptr, 0, 0);
+    };
+    for (int line = 0; line < 4; ++line) {
+        glyphs(50, 420, 20 + line * 45);
+        glyphs(480, 850, 20 + line * 45);
+    }
+    glyphs(50, 850, 20 + 3 * 45 + 30 + 20);  // 20 blank rows under the columns
+    PageImage page;
+    std::string error;
+    ASSERT_TRUE(PageFromPix(pix.get(), &page, &error));
+    PageLayout layout;
+    FindLayoutProjection(page, &layout);
+    int left = 0, right = 0, across = 0;
+    for (const LayoutBlock &b : layout.blocks)
+        for (const LayoutLine &l : b.lines) {
+            left += b.right <= 430 && l.top < 180;
+            right += b.left >= 470 && l.top < 180;
+            across += b.left <= 50 && b.right >= 830 && l.top >= 200;
+            EXPECT_FALSE(b.left < 420 && b.right > 480 && l.top < 180) << "a line across the gutter at " << l.top;
+        }
+    EXPECT_EQ(left, 4);
+    EXPECT_EQ(right, 4);
+    EXPECT_EQ(across, 1);
+}
+
 TEST(PageLayoutFinders, TakeHeadingsColumnsSpecksRulesAndOneGlyph) {
     PixPtr pix(pixCreate(800, 600, 1));
     auto fill = [&](int x, int y, int w, int h) { pixRasterop(pix.get(), x, y, w, h, PIX_SET, nullptr, 0, 0); };
