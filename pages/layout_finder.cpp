@@ -6,6 +6,7 @@
  *     Profiles             ink counts per row and per column of a box
  *     EstimateScale        line height and line gap from strips of the page
  *     WithoutPictures      the page with pictures, frames and rules cleared
+ *     ClearHalftones       pictures printed as dots cleared too
  *     Projection           the recursive cut and the lines of each leaf
  *     FindLayoutProjection the projection finder
  *     BandEnd              where a band of a tall page ends, at a blank row
@@ -224,6 +225,46 @@ Scale EstimateScale(const PageImage &page) {
 constexpr double kPictureLines = 2.5;
 constexpr double kRuleLength = 4.0;
 
+// Clears from pix the areas where the small pieces (small, the same size)
+// lie as a screen of dots does, and every piece of the page (boxes,
+// pieces) under a line both ways that lies inside such an area's box: the
+// clumps of a dense screen (note 4 of WithoutPictures). Whether any.
+bool ClearHalftones(Pix *small, double line, BOXA *pageBoxes, PIXA *pagePieces, Pix *pix) {
+    const l_int32 grow = 2 * std::max(1, static_cast<int>(line / 8)) + 1;
+    PixPtr grown(pixDilateBrick(nullptr, small, grow, grow));
+    if (!grown) return false;
+    PIXA *areas = nullptr;
+    BOXA *boxes = pixConnComp(grown.get(), &areas, 8);
+    if (boxes == nullptr) return false;
+    bool cleared = false;
+    for (l_int32 i = 0; i < boxaGetCount(boxes); ++i) {
+        l_int32 x = 0, y = 0, w = 0, h = 0;
+        boxaGetBoxGeometry(boxes, i, &x, &y, &w, &h);
+        if (w <= kPictureLines * line || h <= kPictureLines * line) continue;
+        PIX *area = pixaGetPix(areas, i, L_CLONE);
+        if (area == nullptr) continue;
+        l_int32 filled = 0;
+        pixCountPixels(area, &filled, nullptr);
+        if (2 * static_cast<int64_t>(filled) >= static_cast<int64_t>(w) * h) {
+            pixRasterop(pix, x, y, w, h, PIX_DST & PIX_NOT(PIX_SRC), area, 0, 0);
+            cleared = true;
+            for (l_int32 k = 0; k < boxaGetCount(pageBoxes); ++k) {
+                l_int32 px = 0, py = 0, pw = 0, ph = 0;
+                boxaGetBoxGeometry(pageBoxes, k, &px, &py, &pw, &ph);
+                if (pw >= line || ph >= line || px < x || py < y || px + pw > x + w || py + ph > y + h) continue;
+                PIX *piece = pixaGetPix(pagePieces, k, L_CLONE);
+                if (piece == nullptr) continue;
+                pixRasterop(pix, px, py, pw, ph, PIX_DST & PIX_NOT(PIX_SRC), piece, 0, 0);
+                pixDestroy(&piece);
+            }
+        }
+        pixDestroy(&area);
+    }
+    pixaDestroy(&areas);
+    boxaDestroy(&boxes);
+    return cleared;
+}
+
 /*
  * WithoutPictures: the page with its pictures, frames and rules cleared, for
  * the projection profiles; false (and *out untouched) when there are none.
@@ -241,6 +282,15 @@ constexpr double kRuleLength = 4.0;
  *   3. The pieces are 8-connected, so a frame and the shapes touching it
  *      go together; the text inside a frame or a table's cells does not
  *      touch it.
+ *   4. A picture printed as a screen of dots is many pieces, each smaller
+ *      than a quarter line both ways. Those pieces, each grown by an eighth
+ *      of a line (HalftoneAreas), run together where they lie as a screen
+ *      does, into an area over kPictureLines lines both ways that they fill
+ *      for at least half; the small pieces of text (dots, points, the
+ *      separate strokes of a glyph) lie in lines a line gap apart and at
+ *      most a line high, so they make no such area. The areas are cleared,
+ *      and with them the pieces under a line both ways inside an area's box
+ *      (where a dense screen's dots touch, clumps of them).
  */
 bool WithoutPictures(const PageImage &page, double line, PageImage *out) {
     if (line <= 0) return false;
@@ -250,6 +300,21 @@ bool WithoutPictures(const PageImage &page, double line, PageImage *out) {
     BOXA *boxes = pixConnComp(pix.get(), &pieces, 8);
     if (boxes == nullptr) return false;
     bool cleared = false;
+    PixPtr small(pixCreate(pixGetWidth(pix.get()), pixGetHeight(pix.get()), 1));
+    if (!small) {
+        pixaDestroy(&pieces);
+        boxaDestroy(&boxes);
+        return false;
+    }
+    for (l_int32 i = 0; i < boxaGetCount(boxes); ++i) {
+        l_int32 x = 0, y = 0, w = 0, h = 0;
+        boxaGetBoxGeometry(boxes, i, &x, &y, &w, &h);
+        if (4 * w > line || 4 * h > line) continue;
+        PIX *piece = pixaGetPix(pieces, i, L_CLONE);
+        if (piece == nullptr) continue;
+        pixRasterop(small.get(), x, y, w, h, PIX_SRC | PIX_DST, piece, 0, 0);
+        pixDestroy(&piece);
+    }
     for (l_int32 i = 0; i < boxaGetCount(boxes); ++i) {
         l_int32 x = 0, y = 0, w = 0, h = 0;
         boxaGetBoxGeometry(boxes, i, &x, &y, &w, &h);
@@ -262,6 +327,7 @@ bool WithoutPictures(const PageImage &page, double line, PageImage *out) {
         pixDestroy(&piece);
         cleared = true;
     }
+    cleared = ClearHalftones(small.get(), line, boxes, pieces, pix.get()) || cleared;
     pixaDestroy(&pieces);
     boxaDestroy(&boxes);
     if (!cleared) return false;
@@ -315,11 +381,47 @@ public:
                 for (const Run &c : columnsRuns) Cut(Region{r.x0 + c.start, r.x0 + c.end, r.y0, r.y1}, depth + 1);
                 return;
             }
+            // Neither way: columns above a band across the page (a table
+            // or a picture's caption under two columns, closer than the
+            // cut across) hide their gutter. Cut across at the widest
+            // blank wider than the line gap when a part then cuts down.
+            const std::vector<Run> rowsRuns = InkedRuns(tightRows, NoiseFloor(r.x1 - r.x0), 1);
+            size_t widest = 0;
+            for (size_t i = 1; i < rowsRuns.size(); ++i)
+                if (widest == 0 || rowsRuns[i].start - rowsRuns[i - 1].end >
+                                       rowsRuns[widest].start - rowsRuns[widest - 1].end)
+                    widest = i;
+            if (widest > 0 && rowsRuns[widest].start - rowsRuns[widest - 1].end > kWiderGap * scale_.gap) {
+                const Region above{r.x0, r.x1, r.y0, r.y0 + rowsRuns[widest - 1].end};
+                const Region below{r.x0, r.x1, r.y0 + rowsRuns[widest].start, r.y1};
+                if (CutsDown(above) || CutsDown(below)) {
+                    Cut(above, depth + 1);
+                    Cut(below, depth + 1);
+                    return;
+                }
+            }
         }
         Leaf(r);
     }
 
 private:
+    // Blank rows wider than this many line gaps part a band across from
+    // columns above or below it (Cut, the last way).
+    static constexpr double kWiderGap = 1.2;
+
+    // Whether the region, tightened to its ink, has a gutter Cut would cut
+    // it down at.
+    bool CutsDown(Region r) const {
+        const std::vector<Run> rowRuns = InkedRuns(RowCounts(page_, r), NoiseFloor(r.x1 - r.x0), 1);
+        if (rowRuns.empty()) return false;
+        r.y1 = r.y0 + rowRuns.back().end;
+        r.y0 = r.y0 + rowRuns.front().start;
+        const std::vector<int32_t> columns = ColumnCounts(page_, r);
+        const double lines = (r.y1 - r.y0) / std::max(1.0, scale_.line + scale_.gap);
+        const int32_t downGap = static_cast<int32_t>(ceil((lines < 3 ? 3.0 : 1.2) * scale_.line));
+        return InkedRuns(columns, NoiseFloor(r.y1 - r.y0), std::max(downGap, 2)).size() > 1;
+    }
+
     /*
      * Leaf: a block and its lines.
      * Notes

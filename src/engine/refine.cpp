@@ -4,8 +4,8 @@
  *     LatinLines      latin-lines: the letters of a line with no ideograph are Latin
  *     BetweenLetters  between-letters: a narrow Full cell between two letters is one
  *     TallLetters     tall-letters: a narrow Full cell on a letter's baseline is one
- *     JoinPieces      join-pieces: close Latin groups of one line join
- *     JoinNarrowGaps  narrow-gap: the blank beside a narrow letter counts from its advance
+ *     JoinPieces      join-pieces: close Latin groups of one line join; narrow-gap:
+ *                     the blank beside a narrow letter counts from its advance
  *     JoinPitch       mono-pitch: letters of a monospaced face one advance apart join
  *     JoinMarks       marks: a mark between two Latin groups joins them
  *     SplitParticles  particles: a number parts from the glyph-wide syllables after it
@@ -14,7 +14,7 @@
  *     VerifyGroups    verify: words the recognizer reads poorly go
  *     GrowWords       narrow-full: words take the capitals and digits labelled Full beside them
  *     AttachMarks     attach-marks: words take the brackets, quotes and hyphens they hold
- *     RefineGroups    the thirteen in order
+ *     RefineGroups    the passes in order
  *     AcceptRefined   acceptance over the kept groups (accept-one)
  *     OutputsGroup    output selection of one group (narrow-words)
  *     BlockFinder::FindBlocksRefined    the refined mode's driver: the exact
@@ -92,7 +92,7 @@ void EnterLine(LineScan *scan, const Cell *cells, int32_t cellCount, int32_t c) 
     bool ideograph = IdeographOfItsLine(cells[c]);
     while (end + 1 < cellCount && SameLine(cells, end + 1, c)) {
         ++end;
-        if (IdeographOfItsLine(cells[end])) ideograph = true;
+        if (!ideograph && IdeographOfItsLine(cells[end])) ideograph = true;
     }
     scan->end = end;
     scan->latinOnly = !ideograph && end - c + 1 >= kLatinLineCells;
@@ -336,34 +336,6 @@ void TallLetters(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCou
     }
 }
 
-/*
- * JoinPieces: join-pieces.
- * Notes
- *   1. A kept group of Latin and Unsure cells and the kept group that
- *      directly follows it on its line, of Latin and Unsure cells too, join
- *      when at least one of them is all Latin and the blank columns between
- *      their boxes are fewer than kJoinShare mean glyph heights: a word the
- *      regrouping split at a wide letter gap or at a doubtful letter. A
- *      word space is wider.
- *   2. The joined group may join the next one again; its Unsure cells
- *      become Latin.
- */
-void JoinPieces(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context) {
-    if ((context.refinements & kRefineJoinPieces) == 0) return;
-    const double limit = kJoinShare * context.stats->meanHeight;
-    for (int32_t g = 0; g < groupCount; ++g) {
-        if (!Kept(context, g) || !ValidGroup(groups[g], cellCount) || !LatinOrUnsure(groups[g], cells)) continue;
-        for (;;) {
-            const int32_t h = NextKept(context, groupCount, g);
-            if (!Follows(groups, g, h, groupCount, cells, cellCount) || !LatinOrUnsure(groups[h], cells)) break;
-            if (!AllLatin(groups[g], cells) && !AllLatin(groups[h], cells)) break;
-            if (!(static_cast<double>(groups[h].left - groups[g].right) < limit)) break;
-            Absorb(groups, g, h, context, kRefineJoinPieces);
-            MakeLatin(groups[g], cells);
-        }
-    }
-}
-
 namespace {
 
 // Of the two cells at a gap (a before b, cells ca and cb), the wider reads
@@ -381,30 +353,53 @@ bool DigitAndOne(const Cell &a, const Cell &b, int32_t ca, int32_t cb, const Cel
     return code >= '0' && code <= '9';
 }
 
+// narrow-gap's test of the blank between group g and group h after it: below
+// limit plus half the width the narrower cell at the gap lacks, when the
+// wider is kNarrowGapRatio times as wide or more and DigitAndOne holds.
+bool NarrowGapJoins(const Group &g, const Group &h, const Cell *cells, double limit, const RefineContext &context) {
+    const Cell &before = cells[LastCell(g)];
+    const Cell &after = cells[h.first];
+    const double narrow = before.width < after.width ? before.width : after.width;
+    const double wide = before.width < after.width ? after.width : before.width;
+    if (!(wide >= kNarrowGapRatio * narrow)) return false;
+    if (!(static_cast<double>(GapBetween(before, after)) < limit + 0.5 * (wide - narrow))) return false;
+    return DigitAndOne(before, after, LastCell(g), h.first, cells, context);
+}
+
 }  // namespace
 
 /*
- * JoinNarrowGaps: narrow-gap.
+ * JoinPieces: join-pieces and narrow-gap, in one walk.
  * Notes
- *   1. A narrow letter (the 1 of 152, an l or i) stands centred in an
- *      advance about as wide as its neighbours': digits share one advance
- *      in nearly every face, so the blank beside a 1 is wider than any
- *      other letter gap of its number by half the width the 1 lacks, and
- *      join-pieces' limit (kJoinShare mean heights) parts 282,1 from 52.
- *   2. Two kept groups of Latin and Unsure cells, one directly after the
- *      other on its line and at least one all Latin, join when the blank
- *      between them is below kJoinShare mean heights plus half the width
- *      by which the narrower of the two cells at the gap falls short of the
+ *   1. join-pieces: a kept group of Latin and Unsure cells and the kept
+ *      group that directly follows it on its line, of Latin and Unsure cells
+ *      too, join when at least one of them is all Latin and the blank
+ *      columns between their boxes are fewer than kJoinShare mean glyph
+ *      heights: a word the regrouping split at a wide letter gap or at a
+ *      doubtful letter. A word space is wider.
+ *   2. narrow-gap: a narrow letter (the 1 of 152, an l or i) stands centred
+ *      in an advance about as wide as its neighbours': digits share one
+ *      advance in nearly every face, so the blank beside a 1 is wider than
+ *      any other letter gap of its number by half the width the 1 lacks, and
+ *      join-pieces' limit parts 282,1 from 52. Two such groups join too when
+ *      the blank is below kJoinShare mean heights plus half the width by
+ *      which the narrower of the two cells at the gap falls short of the
  *      wider, when the wider is at least kNarrowGapRatio times as wide (a
  *      narrow letter; two letters of about one width get no allowance), the
  *      wider reads as a digit (the code alone: a scan's 2 may read at 0.4)
  *      and the narrower stands as tall on the same baseline (DigitAndOne: a
  *      1, not a point or comma). Only with a recognizer. A word space is
  *      still a quarter em wider than the digits' own blank beside a 1.
- *   3. One look at the two cells at each gap, one reading at most: O(groups).
+ *   3. Each gap is tried with join-pieces' limit first (no reading), then
+ *      with narrow-gap's, each when its switch is on; the joined group may
+ *      join the next one again by either, and its Unsure cells become
+ *      Latin. One look at the two cells at each gap, one reading at most:
+ *      O(groups).
  */
-void JoinNarrowGaps(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context) {
-    if ((context.refinements & kRefineNarrowGap) == 0) return;
+void JoinPieces(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context) {
+    const bool pieces = (context.refinements & kRefineJoinPieces) != 0;
+    const bool narrowGap = (context.refinements & kRefineNarrowGap) != 0;
+    if (!pieces && !narrowGap) return;
     const double limit = kJoinShare * context.stats->meanHeight;
     for (int32_t g = 0; g < groupCount; ++g) {
         if (!Kept(context, g) || !ValidGroup(groups[g], cellCount) || !LatinOrUnsure(groups[g], cells)) continue;
@@ -412,14 +407,13 @@ void JoinNarrowGaps(Group *groups, int32_t groupCount, Cell *cells, int32_t cell
             const int32_t h = NextKept(context, groupCount, g);
             if (!Follows(groups, g, h, groupCount, cells, cellCount) || !LatinOrUnsure(groups[h], cells)) break;
             if (!AllLatin(groups[g], cells) && !AllLatin(groups[h], cells)) break;
-            const Cell &before = cells[LastCell(groups[g])];
-            const Cell &after = cells[groups[h].first];
-            const double narrow = before.width < after.width ? before.width : after.width;
-            const double wide = before.width < after.width ? after.width : before.width;
-            if (!(wide >= kNarrowGapRatio * narrow)) break;
-            if (!(static_cast<double>(GapBetween(before, after)) < limit + 0.5 * (wide - narrow))) break;
-            if (!DigitAndOne(before, after, LastCell(groups[g]), groups[h].first, cells, context)) break;
-            Absorb(groups, g, h, context, kRefineNarrowGap);
+            uint32_t bit = 0;
+            if (pieces && static_cast<double>(groups[h].left - groups[g].right) < limit)
+                bit = kRefineJoinPieces;
+            else if (narrowGap && NarrowGapJoins(groups[g], groups[h], cells, limit, context))
+                bit = kRefineNarrowGap;
+            if (bit == 0) break;
+            Absorb(groups, g, h, context, bit);
             MakeLatin(groups[g], cells);
         }
     }
@@ -614,7 +608,7 @@ void DropKanaPieces(const Group *groups, int32_t groupCount, const Cell *cells, 
     const PageStats *stats = context.stats;
     const float limit = OutputLimit(stats);
     for (int32_t g = 0; g < groupCount; ++g) {
-        if (!Kept(context, g) || !ValidGroup(groups[g], cellCount)) continue;
+        if (!Kept(context, g) || !ValidGroup(groups[g], cellCount) || cells[groups[g].first].kind == Full) continue;
         const Group &group = groups[g];
         if (static_cast<double>(GroupWidth(group)) > static_cast<double>(limit)) continue;
         bool piece = false;
@@ -661,7 +655,7 @@ void DropWideCells(const Group *groups, int32_t groupCount, const Cell *cells, i
         if (!Kept(context, g) || (latinLines && scan.latinOnly)) continue;
         const Group &group = groups[g];
         int32_t wideCells = 0;
-        for (int32_t c = group.first; c <= LastCell(group); ++c)
+        for (int32_t c = group.first; c <= LastCell(group) && 2 * wideCells < group.count; ++c)
             if (static_cast<double>(cells[c].width) >= wide) ++wideCells;
         if (2 * wideCells >= group.count) {
             Drop(context, g, kRefineWideCells);
@@ -1145,7 +1139,6 @@ void RefineGroups(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCo
     BetweenLetters(groups, groupCount, cells, cellCount, context);
     TallLetters(groups, groupCount, cells, cellCount, context);
     JoinPieces(groups, groupCount, cells, cellCount, context);
-    JoinNarrowGaps(groups, groupCount, cells, cellCount, context);
     JoinPitch(groups, groupCount, cells, cellCount, context);
     JoinMarks(groups, groupCount, cells, cellCount, context);
     SplitParticles(groups, groupCount, cells, cellCount, context);

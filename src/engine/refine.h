@@ -6,7 +6,7 @@
  *                        recognizer
  *     RefineGroups       latin-lines, between-letters, tall-letters, join-pieces, narrow-gap, mono-pitch, marks,
  *                        particles, kana-pieces, wide-cells, verify, narrow-full, attach-marks, in that order
- *       LatinLines, BetweenLetters, TallLetters, JoinPieces, JoinNarrowGaps, JoinPitch, JoinMarks, SplitParticles,
+ *       LatinLines, BetweenLetters, TallLetters, JoinPieces (join-pieces and narrow-gap), JoinPitch, JoinMarks, SplitParticles,
  *       DropKanaPieces, DropWideCells, VerifyGroups, GrowWords, AttachMarks
  *     AcceptRefined      acceptance over the groups kept (accept-one)
  *     OutputsGroup       whether the refined output selection returns a group
@@ -207,7 +207,6 @@ void LatinLines(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCoun
 void BetweenLetters(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
 void TallLetters(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
 void JoinPieces(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
-void JoinNarrowGaps(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
 void JoinPitch(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
 void JoinMarks(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
 void SplitParticles(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
@@ -219,7 +218,7 @@ void VerifyGroups(const Group *groups, int32_t groupCount, const Cell *cells, in
                   const RefineContext &context);
 void GrowWords(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
 void AttachMarks(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
-// All thirteen, each when its switch is on.
+// All of them in order, each when its switch is on.
 void RefineGroups(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
 
 // AcceptBlocks over the groups not dropped; accept-one takes one group

@@ -1,8 +1,9 @@
 /*
  * build_cells.cpp - one cell per column run, with its own bitmap in the store.
  *
- *     BuildCells       every column run to a cell (or to nothing), bitmaps
- *                      appended to the cell bitmap store
+ *     BuildCells       line by line: the line's column runs, then each run
+ *                      to a cell (or to nothing), bitmaps appended to the
+ *                      cell bitmap store
  *       MeasureCell    rows examined, vertical pieces, fragment removal, box
  *       CopyCellBitmap the cell's pixels as a packed bitmap of its own
  *
@@ -99,9 +100,11 @@ int64_t BitmapBytes(const Cell &cell) {
  *      extension may test or the cell may hold is read once, one masked word,
  *      its mark a bit; the extensions are then the inked marks counted from
  *      top upward and from bottom downward, the pieces the runs of the
- *      examined rows' marks, and only the kept rows are written to the store
- *      (no row is moved). Reading a blank row or two more than the loops
- *      above would changes nothing: every count stops at the first blank.
+ *      examined rows' marks. The rows a removal test weighs and the kept
+ *      rows, which alone are written to the store (no row is moved), are
+ *      read again: the line's rows are still in the cache. Reading a blank
+ *      row or two more than the loops above would changes nothing: every
+ *      count stops at the first blank.
  */
 bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *runBuffer, Cell *cell,
                                 int32_t *cellTop, uint8_t *destination, int64_t room) const {
@@ -140,7 +143,6 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
         const int64_t rowStride = rowStep;
         const uint8_t *at = bits + readFirst * rowStride + (start >> 3);
         const int32_t count = static_cast<int32_t>(readRows);
-        uint64_t *words = cachedRows;
         for (int32_t block = 0; block < count; block += 64) {
             const int32_t blockEnd = count - block < 64 ? count : block + 64;
             // Four rows at a time, their marks a nibble shifted in: no
@@ -152,17 +154,12 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
                 const uint64_t w1 = LoadBytes(at + rowStride) & loadMask;
                 const uint64_t w2 = LoadBytes(at + 2 * rowStride) & loadMask;
                 const uint64_t w3 = LoadBytes(at + 3 * rowStride) & loadMask;
-                words[r] = w0;
-                words[r + 1] = w1;
-                words[r + 2] = w2;
-                words[r + 3] = w3;
                 const uint64_t nibble = static_cast<uint64_t>(w0 != 0) << 3 | static_cast<uint64_t>(w1 != 0) << 2 |
                                         static_cast<uint64_t>(w2 != 0) << 1 | static_cast<uint64_t>(w3 != 0);
                 blockMarks = blockMarks << 4 | nibble;
             }
             for (; r < blockEnd; ++r, at += rowStride) {
                 const uint64_t word = LoadBytes(at) & loadMask;
-                words[r] = word;
                 blockMarks = blockMarks << 1 | static_cast<uint64_t>(word != 0);
             }
             const int32_t filled = blockEnd - block;  // row block + i in bit 63 - i
@@ -220,16 +217,17 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
     const int32_t cellRowBytes = (columns + 7) / 8;
     const bool inPlace = !pixelByPixel && destination != nullptr && end - first <= kCachedRunRows &&
                          static_cast<int64_t>(end > first ? end - first : 0) * cellRowBytes + 8 <= room;
-    // The rows read directly, from first on: one masked word a row, in the
-    // order the bytes lie.
-    const uint64_t *directRows = nullptr;
+    // The run's bytes of row first, when read directly: the rows that the
+    // removal tests weigh and the kept rows are read again from there (each
+    // one load, masked to the run in the order the bytes lie).
+    const uint8_t *directRows = nullptr;
     if (direct) {
         rows = end > first ? end - first : 0;
         const int64_t offset = first - readFirst;
         uint64_t examined[kCachedRunRows / 64];
         for (int32_t w = 0; 64 * w < rows; ++w) examined[w] = MarkWindow(marks, offset + 64 * w);
         pieces = FindSetRuns(examined, rows, runBuffer);
-        directRows = cachedRows + offset;
+        directRows = bits + static_cast<int64_t>(first) * rowStep + (start >> 3);
     } else if (inPlace && oneLoad) {
         // The run's columns lie in the eight bytes from its first one: each
         // row is one load, masked to the run in the order the bytes lie, and
@@ -362,7 +360,9 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
         // nothing.
         const int64_t enough = lightPiece + 5;
         if (directRows != nullptr) {
-            for (int32_t r = runBuffer[p].start; r < runBuffer[p].end && ink < enough; ++r) ink += InkBits(directRows[r]);
+            const uint8_t *row = directRows + static_cast<int64_t>(runBuffer[p].start) * rowStep;
+            for (int32_t r = runBuffer[p].start; r < runBuffer[p].end && ink < enough; ++r, row += rowStep)
+                ink += InkBits(LoadBytes(row) & loadMask);
         } else if (writtenRows != nullptr) {
             // The rows as written: whole words, the last one masked (its bytes
             // past the row are the next row's).
@@ -405,17 +405,19 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
         // word's room is left (its bytes past the row are the next row's,
         // written right after), the rest byte by byte; a bitmap that does not
         // fit is not written (the store then ends before this cell).
-        const uint64_t *word = directRows + keptFirst;
+        const uint8_t *row = directRows + static_cast<int64_t>(keptFirst) * rowStep;
         const int32_t keptRows = keptEnd - keptFirst;
         const int64_t total = static_cast<int64_t>(keptRows) * cellRowBytes;
         if (total <= room && !deferBitmaps) {
-            const int64_t wholeRows = room >= 8 ? (room - 8) / cellRowBytes + 1 : 0;  // rows with 8 bytes of room
+            // Rows with eight bytes of room: all of them, but near the store's end.
+            const int64_t wholeRows = total + 8 <= room ? keptRows : room >= 8 ? (room - 8) / cellRowBytes + 1 : 0;
             const int32_t fast = static_cast<int32_t>(wholeRows < keptRows ? wholeRows : keptRows);
             uint8_t *out = destination;
             int32_t r = 0;
-            for (; r < fast; ++r, out += cellRowBytes) StoreBigEndian(out, BytesInMemoryOrder(word[r]) << shift);
-            for (; r < keptRows; ++r, out += cellRowBytes) {
-                const uint64_t aligned = BytesInMemoryOrder(word[r]) << shift;
+            for (; r < fast; ++r, out += cellRowBytes, row += rowStep)
+                StoreBigEndian(out, BytesInMemoryOrder(LoadBytes(row) & loadMask) << shift);
+            for (; r < keptRows; ++r, out += cellRowBytes, row += rowStep) {
+                const uint64_t aligned = BytesInMemoryOrder(LoadBytes(row) & loadMask) << shift;
                 for (int32_t k = 0; k < cellRowBytes; ++k) out[k] = static_cast<uint8_t>(aligned >> (56 - 8 * k));
             }
         }
@@ -467,13 +469,17 @@ void CellExtractor::CopyCellBitmap(const Cell &cell, int32_t cellLeft, int32_t c
 }
 
 /*
- * BuildCells: the cells of all column runs, in run order, and their bitmaps.
- * Returns the store bytes in use; 0 when a buffer could not be had, when no
- * run gave a cell, or when the store overflowed at run 2 or earlier.
+ * BuildCells: the column runs of every line box and their cells, line by
+ * line, in run order, with their bitmaps.
+ * Returns the store bytes in use; 0 when no run gave a cell, or when the
+ * store overflowed at run 2 or earlier.
  * Notes
- *   1. A run that gives no cell leaves no record: the next run builds its cell
+ *   1. Each line box is projected (its runs appended to the run table, at
+ *      most 5000 a page) and its runs measured before the next line is
+ *      projected: the same runs and cells as projecting every line first.
+ *   2. A run that gives no cell leaves no record: the next run builds its cell
  *      in the same one.
- *   2. A bitmap that ends exactly at the store's capacity still fits. When one
+ *   3. A bitmap that ends exactly at the store's capacity still fits. When one
  *      would end beyond it, at the cell from run i (skipped runs counted), the
  *      cells stop there: with i <= 2 none is kept and the result is 0;
  *      otherwise the two last completed cells are dropped with the overflowing
@@ -482,61 +488,57 @@ void CellExtractor::CopyCellBitmap(const Cell &cell, int32_t cellLeft, int32_t c
  *      Kept as is: dropping two finished cells and reporting a use beyond the
  *      capacity are how hosts have always seen a full store; labelling then
  *      reads cells whose offset lies past the reported use as Single without
- *      touching their bitmaps, so nothing is read outside the store.
- *   3. The LineBox table and lineRunCounts end here on every exit; after a
- *      failed buffer the cell table and the store go too.
+ *      touching their bitmaps, so nothing is read outside the store. The
+ *      later lines are still projected, so the run table and the run counts
+ *      are those of the whole page.
  */
-int32_t CellExtractor::BuildCells(Cell *cellTable, uint8_t *cellStore) {
-    cells = cellTable;
-    store = cellStore;
-
-    int32_t *profile;
-    RowRun *runBuffer;
-    if (!AllocateWorkBuffers(&profile, &runBuffer)) {
-        FreeCells();
-        ReleaseLineTables();
-        cellCount = 0;
-        return 0;
-    }
-
-    const int32_t runs = cellCount;
+int32_t CellExtractor::BuildCells(int32_t *profile, RowRun *runBuffer) {
     int64_t used = 0;
     int32_t skipped = 0;
     int32_t result = -1;  // set when the store overflows
-    for (int32_t i = 0; i < runs; ++i) {
-        Cell &cell = cells[i - skipped];
-        int32_t cellTop = 0;
-        // The word-wide measuring may write a narrow cell's bitmap in place.
-        uint8_t *next = pixelByPixel ? nullptr : store + used;
-        if (!MeasureCell(columnRuns[i], profile, runBuffer, &cell, &cellTop, next, storeCapacity - used)) {
-            ++skipped;
-            continue;
-        }
-        cell.bitmapOffset = static_cast<int32_t>(used);
-        used += BitmapBytes(cell);
-        if (used > storeCapacity) {
-            if (i <= 2) {
-                cellCount = 0;
-                result = 0;
-            } else {
-                const int32_t kept = i - 2 - skipped;
-                cellCount = kept > 0 ? kept : 0;
-                result = used > INT32_MAX ? INT32_MAX : static_cast<int32_t>(used);
+    int32_t built = 0;    // the cells kept, once the store overflowed
+    cellCount = 0;        // the runs kept so far, while projecting
+    for (int32_t b = 0; b < lineBoxCount && cellCount < kMaxColumnRuns; ++b) {
+        // The word-wide projection keeps its column mask in the profile
+        // buffer (a block of global memory, aligned for any type), which
+        // holds more than a row's bytes and a word beyond.
+        const int32_t firstRun = cellCount;
+        lineRunCounts[b] = pixelByPixel ? ProjectLine(b, profile, runBuffer)
+                                        : ProjectLineWords(b, reinterpret_cast<uint64_t *>(profile), runBuffer);
+        cellCount += lineRunCounts[b];
+        for (int32_t i = firstRun; i < cellCount && result < 0; ++i) {
+            Cell &cell = cells[i - skipped];
+            int32_t cellTop = 0;
+            // The word-wide measuring may write a narrow cell's bitmap in place.
+            uint8_t *next = pixelByPixel ? nullptr : store + used;
+            if (!MeasureCell(columnRuns[i], profile, runBuffer, &cell, &cellTop, next, storeCapacity - used)) {
+                ++skipped;
+                continue;
             }
-            break;
+            cell.bitmapOffset = static_cast<int32_t>(used);
+            used += BitmapBytes(cell);
+            if (used > storeCapacity) {
+                if (i <= 2) {
+                    built = 0;
+                    result = 0;
+                } else {
+                    const int32_t kept = i - 2 - skipped;
+                    built = kept > 0 ? kept : 0;
+                    result = used > INT32_MAX ? INT32_MAX : static_cast<int32_t>(used);
+                }
+                break;
+            }
+            if (pixelByPixel)
+                CopyCellBitmap(cell, columnRuns[i].start, cellTop, store + cell.bitmapOffset);
+            else if (writtenRows == nullptr && !deferBitmaps)
+                CopyCellBitmapWords(cell, columnRuns[i].start, cellTop, store + cell.bitmapOffset);
         }
-        if (pixelByPixel)
-            CopyCellBitmap(cell, columnRuns[i].start, cellTop, store + cell.bitmapOffset);
-        else if (writtenRows == nullptr && !deferBitmaps)
-            CopyCellBitmapWords(cell, columnRuns[i].start, cellTop, store + cell.bitmapOffset);
     }
     if (result < 0) {
-        cellCount = runs - skipped;
-        result = static_cast<int32_t>(used);
+        cellCount -= skipped;
+        return static_cast<int32_t>(used);
     }
-
-    ReleaseWorkBuffers(profile, runBuffer);
-    ReleaseLineTables();
+    cellCount = built;
     return result;
 }
 

@@ -132,7 +132,6 @@ public:
     // page lies. Only the first (width + 7) / 8 bytes of a row are read.
     int32_t ExtractCells(const uint8_t *bits, int32_t width, int32_t height, const BlockRecord *blocks,
                          int64_t rowStep = 0);
-    int32_t BuildCells(Cell *cells, uint8_t *store);
 
     // Deferred bitmaps: cell building leaves each cell's bitmap unwritten
     // (its offset and the store's use are the same), and WriteBitmap writes
@@ -182,6 +181,9 @@ private:
     int32_t ProjectLine(int32_t b, int32_t *profile, RowRun *runBuffer);
     // The same, by OR-ing whole words of the box's rows (page_words.cpp).
     int32_t ProjectLineWords(int32_t b, uint64_t *columnWords, RowRun *runBuffer);
+    // Every line box's runs and their cells into the cell table and the
+    // store (build_cells.cpp), with the work buffers of one pass.
+    int32_t BuildCells(int32_t *profile, RowRun *runBuffer);
     // Keeps the runs found in line box b while the page has room; false when full.
     bool KeepRun(int32_t b, int32_t start, int32_t end, int32_t *kept);
     // Fills *cell from one column run (all but bitmapOffset) and its true

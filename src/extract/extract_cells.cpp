@@ -129,6 +129,9 @@ bool CellExtractor::KeepRun(int32_t b, int32_t start, int32_t end, int32_t *kept
  *   3. The store is 2 x rowBytes x height bytes, whatever the row step,
  *      formed in 64 bits; a page whose
  *      store would not fit a signed 32-bit size fails like an allocation.
+ *      The cell table has room for the most runs a page keeps (and ten
+ *      records more), so each line's cells are built right after its runs
+ *      are found, while its rows are still in the cache (BuildCells).
  *   4. On every failure each buffer allocated so far is released once and its
  *      pointer cleared, so FreeCells afterwards releases nothing twice.
  */
@@ -174,37 +177,25 @@ int32_t CellExtractor::ExtractCells(const uint8_t *pageBits, int32_t pageWidth, 
         return 0;
     }
 
-    cellCount = 0;
-    for (int32_t b = 0; b < lineBoxCount && cellCount < kMaxColumnRuns; ++b) {
-        // The word-wide projection keeps its column mask in the profile
-        // buffer (a block of global memory, aligned for any type), which
-        // holds more than a row's bytes and a word beyond.
-        lineRunCounts[b] = pixelByPixel ? ProjectLine(b, profile, runBuffer)
-                                        : ProjectLineWords(b, reinterpret_cast<uint64_t *>(profile), runBuffer);
-        cellCount += lineRunCounts[b];
-    }
-
-    ReleaseWorkBuffers(profile, runBuffer);
-
     Cell *cellTable = static_cast<Cell *>(
-        AllocateBlock((static_cast<int64_t>(cellCount) + 10) * static_cast<int64_t>(sizeof(Cell))));
-    if (cellTable == nullptr) {
-        ReleaseLineTables();
-        return 0;
-    }
-
+        AllocateBlock((static_cast<int64_t>(kMaxColumnRuns) + 10) * static_cast<int64_t>(sizeof(Cell))));
     const int64_t capacity = 2 * static_cast<int64_t>(rowBytes) * height;
-    uint8_t *cellStore = capacity <= INT32_MAX ? static_cast<uint8_t *>(AllocateBlock(capacity)) : nullptr;
+    uint8_t *cellStore = cellTable != nullptr && capacity <= INT32_MAX ? static_cast<uint8_t *>(AllocateBlock(capacity))
+                                                                       : nullptr;
     if (cellStore == nullptr) {
-        GlobalFree(cellTable);
+        if (cellTable != nullptr) GlobalFree(cellTable);
+        ReleaseWorkBuffers(profile, runBuffer);
         ReleaseLineTables();
         return 0;
     }
     storeCapacity = static_cast<int32_t>(capacity);
-
     cells = cellTable;
     store = cellStore;
-    return BuildCells(cellTable, cellStore);
+
+    const int32_t result = BuildCells(profile, runBuffer);
+    ReleaseWorkBuffers(profile, runBuffer);
+    ReleaseLineTables();
+    return result;
 }
 
 void CellExtractor::FreeCells() {

@@ -88,6 +88,8 @@ TEST(PageLayoutFinders, AgreeWithTheTrueLinesOfTheExamplePages) {
 // rows, and a ruled table's upright rules fill every gap between its cells;
 // both are found line by line. Glyphs of 28 x 30 on lines 45 apart.
 TEST(PageLayoutFinders, FindLinesBesideAPictureAndInARuledTable) {
+  for (const bool screen : {false, true}) {
+    SCOPED_TRACE(screen ? "a picture of dots" : "a framed picture");
     PixPtr pix(pixCreate(900, 700, 1));
     auto fill = [&](int x, int y, int w, int h) { pixRasterop(pix.get(), x, y, w, h, PIX_SET, nullptr, 0, 0); };
     auto glyphs = [&](int x0, int x1, int y) {
@@ -95,10 +97,16 @@ TEST(PageLayoutFinders, FindLinesBesideAPictureAndInARuledTable) {
     };
     // Body text above, so that the page has its line height.
     for (int line = 0; line < 4; ++line) glyphs(50, 850, 40 + line * 45);
-    // A framed picture (a frame and a disc touching it), 160 rows high, and
-    // three caption lines beside it.
-    fill(50, 240, 350, 3), fill(50, 397, 350, 3), fill(50, 240, 3, 160), fill(397, 240, 3, 160);
-    fill(150, 300, 120, 100);
+    // A picture 160 rows high, and three caption lines beside it: a frame
+    // and a disc touching it, or a screen of 3-pixel dots with no frame
+    // (columns 6 apart, each other one half a step lower).
+    if (screen) {
+        for (int k = 0; 50 + 6 * k + 3 <= 400; ++k)
+            for (int y = 240 + 3 * (k % 2); y + 3 <= 400; y += 6) fill(50 + 6 * k, y, 3, 3);
+    } else {
+        fill(50, 240, 350, 3), fill(50, 397, 350, 3), fill(50, 240, 3, 160), fill(397, 240, 3, 160);
+        fill(150, 300, 120, 100);
+    }
     for (int line = 0; line < 3; ++line) glyphs(460, 850, 260 + line * 45);
     // A ruled table of two rows and three cells, a short line in each cell.
     for (int r = 0; r <= 2; ++r) fill(50, 450 + r * 60, 800, 2);
@@ -125,10 +133,47 @@ TEST(PageLayoutFinders, FindLinesBesideAPictureAndInARuledTable) {
                               abs(l.bottom - (w.top + 29)) <= 2);
         EXPECT_TRUE(hit) << "line at " << w.left << ", " << w.top;
     }
+    // No line within the picture.
+    for (const LayoutBlock &b : layout.blocks)
+        for (const LayoutLine &l : b.lines)
+            EXPECT_FALSE(b.left < 400 && b.right > 50 && l.top < 400 && l.bottom > 240)
+                << "a line at " << b.left << ", " << l.top;
+  }
 }
 
 // A page drawn with Leptonica: a heading across two columns of lines, a
 // one-glyph line, specks and a rule.
+// Two columns over a line across the page (a table's row, a caption) set
+// closer than a cut across: the columns' lines are still found column by
+// column, and the line across as one.
+TEST(PageLayoutFinders, ColumnsAboveALineAcrossKeepTheirGutter) {
+    PixPtr pix(pixCreate(900, 300, 1));
+    auto glyphs = [&](int x0, int x1, int y) {
+        for (int x = x0; x + 28 <= x1; x += 36) pixRasterop(pix.get(), x, y, 28, 30, PIX_SET, nullptr, 0, 0);
+    };
+    for (int line = 0; line < 4; ++line) {
+        glyphs(50, 420, 20 + line * 45);
+        glyphs(480, 850, 20 + line * 45);
+    }
+    glyphs(50, 850, 20 + 3 * 45 + 30 + 20);  // 20 blank rows under the columns
+    PageImage page;
+    std::string error;
+    ASSERT_TRUE(PageFromPix(pix.get(), &page, &error));
+    PageLayout layout;
+    FindLayoutProjection(page, &layout);
+    int left = 0, right = 0, across = 0;
+    for (const LayoutBlock &b : layout.blocks)
+        for (const LayoutLine &l : b.lines) {
+            left += b.right <= 430 && l.top < 180;
+            right += b.left >= 470 && l.top < 180;
+            across += b.left <= 50 && b.right >= 830 && l.top >= 200;
+            EXPECT_FALSE(b.left < 420 && b.right > 480 && l.top < 180) << "a line across the gutter at " << l.top;
+        }
+    EXPECT_EQ(left, 4);
+    EXPECT_EQ(right, 4);
+    EXPECT_EQ(across, 1);
+}
+
 TEST(PageLayoutFinders, TakeHeadingsColumnsSpecksRulesAndOneGlyph) {
     PixPtr pix(pixCreate(800, 600, 1));
     auto fill = [&](int x, int y, int w, int h) { pixRasterop(pix.get(), x, y, w, h, PIX_SET, nullptr, 0, 0); };

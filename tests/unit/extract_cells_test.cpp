@@ -183,9 +183,9 @@ TEST(LineBoxes, MoreThan256LinesRepeatTheLineIndex) {
     EXPECT_EQ(run.extractor().GetColumnRuns()[259].lineIndex, 259);
 }
 
-// Cell extraction takes eight blocks: the line box table, the run counts, the
-// column profile and its run buffer, the cell table, the store, and the row
-// profile and run buffer of cell building. Whichever fails, the call gives 0
+// Cell extraction takes six blocks: the line box table, the run counts, the
+// profile and run buffer that projection and cell building share, the cell
+// table and the store. Whichever fails, the call gives 0
 // and holds neither a cell table nor a store; the fixture checks that every
 // block is released.
 TEST(ExtractCells, AFailedBufferReleasesEverything) {
@@ -201,7 +201,7 @@ TEST(ExtractCells, AFailedBufferReleasesEverything) {
         ASSERT_EQ(run.count(), 2);
     }
     const long allocations = PlatformAllocationCount() - before;
-    EXPECT_EQ(allocations, 8);
+    EXPECT_EQ(allocations, 6);
     for (long k = 1; k <= allocations; ++k) {
         SCOPED_TRACE("allocation " + std::to_string(k));
         PlatformFailAllocation(k);

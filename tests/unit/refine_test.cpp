@@ -687,7 +687,7 @@ TEST(TallLetters, LetterInAGroupOfIdeographsCellsJoinsTheWord) {
 CellPlan Digit(char code, int gap = 3, float score = 0.4f) { return CellPlan{15, 20, L, gap, 10, code, score}; }
 CellPlan One(int gap = 3) { return CellPlan{6, 20, L, gap, 10, 'j', 0.46f}; }
 class NarrowGapTest : public ::testing::TestWithParam<PassCase> {};
-TEST_P(NarrowGapTest, Table) { RunPass(GetParam(), kRefineNarrowGap, JoinNarrowGaps); }
+TEST_P(NarrowGapTest, Table) { RunPass(GetParam(), kRefineNarrowGap, JoinPieces); }
 const PassCase kNarrowGapCases[] = {
     // 282,1 | 52 of a scan: the 5 reads poorly, but as a digit.
     {"OneOfANumberJoinsTheDigitsAfterIt", {Digit('2'), One(), Digit('5', 10), Digit('2')}, {2, 2}, true,
