@@ -11,6 +11,7 @@
  *     MidpointBinarise   ink darker than halfway from paper to the ink near it
  *     ThresholdNormalised  background flattened, Otsu's level raised or not
  *     RemoveSpecks       ink too small to be print, away from glyphs, cleared
+ *     RemoveSurround     the page's surround, met at the picture's edge, cleared
  *     BinariseGrey       the method asked for
  *     MedianInkRun       the median run of ink of a binary page
  *     ThinInk            a binary page eroded by a square
@@ -282,6 +283,51 @@ void RowMax(const uint8_t *src, int width, int reach, uint8_t *dst) {
 // A page whose ink is fainter holds no print (a blank sheet's noise, a stain).
 constexpr int kLeastInkContrast = 25;
 
+// A piece of ink that meets the picture's edge and is larger than this many
+// strokes either way is the page's surround, not print (RemoveSurround).
+constexpr int kSurroundStrokes = 20;
+
+/*
+ * RemoveSurround: clears in binary (1 = ink) every 8-connected piece that
+ * meets the picture's edge and is longer than kSurroundStrokes strokes
+ * either way; the count of pieces cleared is the result.
+ * Notes
+ *   1. What lies around a photographed page (the table under its corners,
+ *      seen through the perspective) or at a scanned page's edge (the lid's
+ *      shadow, the sheet's rim) is darker than the paper next to it and
+ *      cuts as ink, in wedges and bands along the edge far larger than any
+ *      glyph (a glyph is about ten strokes across). Print that runs off the
+ *      edge is cut off anyway.
+ *   2. Only the pieces that meet the edge are labelled (Leptonica's seed
+ *      fill from the border), so a page of text costs one fill.
+ */
+int RemoveSurround(Pix *binary, int stroke) {
+    if (binary == nullptr || pixGetDepth(binary) != 1 || stroke < 1) return 0;
+    PixPtr border(pixExtractBorderConnComps(binary, 8));
+    if (!border) return 0;
+    l_int32 empty = 0;
+    pixZero(border.get(), &empty);
+    if (empty) return 0;
+    PIXA *pieces = nullptr;
+    BOXA *boxes = pixConnComp(border.get(), &pieces, 8);
+    if (boxes == nullptr) return 0;
+    int cleared = 0;
+    const l_int32 longest = kSurroundStrokes * stroke;
+    for (l_int32 i = 0; i < boxaGetCount(boxes); ++i) {
+        l_int32 x = 0, y = 0, w = 0, h = 0;
+        boxaGetBoxGeometry(boxes, i, &x, &y, &w, &h);
+        if (w <= longest && h <= longest) continue;
+        PIX *piece = pixaGetPix(pieces, i, L_CLONE);
+        if (piece == nullptr) continue;
+        pixRasterop(binary, x, y, w, h, PIX_DST & PIX_NOT(PIX_SRC), piece, 0, 0);
+        pixDestroy(&piece);
+        ++cleared;
+    }
+    pixaDestroy(&pieces);
+    boxaDestroy(&boxes);
+    return cleared;
+}
+
 /*
  * MidpointBinarise: ink where a pixel is darker than halfway between the
  * paper under it and the darkest ink near it, and that ink is print.
@@ -314,7 +360,8 @@ constexpr int kLeastInkContrast = 25;
  *      on one counter. Each row is cut into bytes of 0 and 1 in one pass the
  *      compiler can run many pixels at a time, then packed into words; a row
  *      with no print within a stroke of it is not cut at all.
- *   7. Specks are then removed at that stroke width (RemoveSpecks).
+ *   7. Specks are then removed at that stroke width (RemoveSpecks), and
+ *      the surround of the page (RemoveSurround).
  */
 PixPtr MidpointBinarise(Pix *grey) {
     const int width = pixGetWidth(grey), height = pixGetHeight(grey);
@@ -434,6 +481,7 @@ PixPtr MidpointBinarise(Pix *grey) {
         }
     }
     RemoveSpecks(binary.get(), stroke);
+    RemoveSurround(binary.get(), stroke);
     return binary;
 }
 

@@ -6,6 +6,7 @@
 
 #include <stdint.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "pages/binarise.h"
@@ -166,6 +167,27 @@ TEST(BinaryStrokes, MedianRunAndThinning) {
     }
     boxaDestroy(&pieces);
     EXPECT_FALSE(ThinInk(page, 0, &thin));
+}
+
+// A page photographed with the table showing in a corner: the dark wedge
+// along the picture's edge is far larger than any glyph and is not ink;
+// the strokes next to it are. A glyph-sized piece at the edge stays.
+TEST(GreyBinarisation, TheSurroundAtThePicturesEdgeIsNotInk) {
+    std::vector<Bar> bars = Strokes();
+    std::vector<Bar> drawn = bars;
+    for (int y = 0; y < 240; ++y) drawn.push_back({0, y, std::max(1, 14 - y / 20), 1});  // the wedge
+    drawn.push_back({396, 100, 4, 20});  // a stroke cut by the right edge
+    PixPtr scanned = Scanned(Drawn(400, 240, drawn).get(), 235, 90, 2);
+    PixPtr binary = BinariseGrey(scanned.get(), GreyMethod::Midpoint);
+    ASSERT_TRUE(binary);
+    l_uint32 v = 0;
+    pixGetPixel(binary.get(), 2, 120, &v);
+    EXPECT_EQ(v, 0u) << "the wedge";
+    pixGetPixel(binary.get(), 398, 110, &v);
+    EXPECT_EQ(v, 1u) << "the stroke at the edge";
+    PixPtr want = Drawn(400, 240, bars);
+    const int ink = InkOf(binary.get()), printed = InkOf(want.get());
+    EXPECT_NEAR(ink, printed + 80, printed / 10);
 }
 
 }  // namespace
