@@ -1189,8 +1189,8 @@ int32_t FullBeside(const Cell *cells, int32_t cellCount, int32_t c, int side, co
 
 // narrow-single: group g is one Latin or Unsure cell (a Full one is left to
 // narrow-full: reading every narrow Full cell beside an ideograph costs more
-// than the words it finds), between kNarrowLow and kNarrowHigh mean heights
-// tall, at least kSingleMinWidth mean widths wide, that stands on
+// than the words it finds), between kSingleLow (a lower-case letter's
+// x-height) and kNarrowHigh mean heights tall, at least kSingleMinWidth mean widths wide, that stands on
 // the baseline of an ideograph beside it (its bottom at most kSingleAbove
 // mean heights above the ideograph's and not below it, its top at least
 // kSingleBelowTop below the ideograph's), stands apart from the cells beside
@@ -1207,7 +1207,7 @@ bool SingleOnBaseline(const Group *groups, int32_t g, const Cell *cells, int32_t
     if (cell.kind != Latin && cell.kind != Unsure) return false;
     if (!(static_cast<double>(cell.width) >= kSingleMinWidth * stats->meanWidth)) return false;
     const double height = static_cast<double>(cell.height);
-    if (!(height > kNarrowLow * stats->meanHeight && height < kNarrowHigh * stats->meanHeight)) return false;
+    if (!(height > kSingleLow * stats->meanHeight && height < kNarrowHigh * stats->meanHeight)) return false;
     bool ideograph = false;
     bool digitOnly = false;
     for (int side = -1; side <= 1; side += 2) {

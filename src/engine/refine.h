@@ -170,13 +170,15 @@ constexpr double kHyphenLow = 0.15;
 constexpr double kQuoteHeight = 0.3;
 constexpr double kQuoteTop = 0.1;
 
-// narrow-single: a one-cell word of Latin or Unsure kind beside an ideograph
+// narrow-single: a one-cell word of Latin or Unsure kind, between kSingleLow
+// and kNarrowHigh mean heights tall, beside an ideograph
 // at most kSingleGap mean heights away, at
 // least kSingleMinWidth mean widths wide, its bottom at most kSingleAbove
 // mean heights above the ideograph's, its top at least kSingleBelowTop below
 // the ideograph's, at least kSingleApart mean heights from the cells beside
 // it on its line, read as a letter or digit above kSingleScore. Chosen on
 // the tuning part of the real-text pages.
+constexpr double kSingleLow = 0.5;
 constexpr double kSingleGap = 1.0;
 constexpr double kSingleMinWidth = 0.15;
 constexpr double kSingleAbove = 0.15;

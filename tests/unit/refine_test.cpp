@@ -816,7 +816,8 @@ const OutputCase kNarrowWordsCases[] = {
 INSTANTIATE_TEST_SUITE_P(Refined, NarrowWordsTest, ::testing::ValuesIn(kNarrowWordsCases),
                          [](const ::testing::TestParamInfo<OutputCase> &info) { return std::string(info.param.name); });
 
-// narrow-single: a digit 14 x 22 beside an ideograph of rows 102 to 131;
+// narrow-single: a digit 14 x 22 beside an ideograph of rows 102 to 131 (a
+// letter more than 15 rows high);
 // its bottom at most 4.5 rows above the ideograph's, its top 1.5 rows or
 // more below the ideograph's; at least 9 columns from the cells beside it,
 // or closer to a glyph-wide Full cell (27 columns) when it reads as a digit.
@@ -845,12 +846,14 @@ const SingleCase kNarrowSingleCases[] = {
     {"DigitOnTheIdeographsBaseline", {Ideograph(), Digit('3', 0.97f), Ideograph()}, true, true},
     {"CapitalSetApart", {Ideograph(), CellPlan{14, 22, L, 10, 8, 'D', 0.97f}, Letter('a', 0.96f, 10)}, true, true},
     {"LowerCaseLetterSetApart", {Ideograph(), CellPlan{14, 22, L, 10, 8, 'x', 0.97f}, Ideograph(10)}, true, true},
+    {"XHeightLetterSetApart", {Ideograph(), CellPlan{12, 16, L, 10, 14, 's', 0.97f}, Ideograph(10)}, true, true},
     // Leave alone: a letter close to the glyphs beside it (a piece of a
     // kana), a digit close to a Latin letter (a letter of a longer word) or
     // to a narrow piece, a poor reading, a piece that ends below the
     // ideograph or starts at its top, no ideograph beside it, no recognizer.
     {"LetterCloseToTheGlyphs", {Ideograph(), Digit('l', 0.99f), Ideograph()}, true, false},
     {"DigitCloseToALatinLetter", {Ideograph(), Digit('3', 0.97f), Letter()}, true, false},
+    {"LowerThanAnXHeight", {Ideograph(), CellPlan{12, 14, L, 10, 16, 's', 0.97f}, Ideograph(10)}, true, false},
     {"DigitCloseToANarrowPiece", {Ideograph(10), Digit('3', 0.97f), CellPlan{10, 30, F, 3, 2}}, true, false},
     {"PoorReading", {Ideograph(), Digit('3', 0.8f), Ideograph()}, true, false},
     {"PieceEndingBelowTheIdeograph", {Ideograph(), Digit('3', 0.97f, 12), Ideograph()}, true, false},
