@@ -568,21 +568,33 @@ const PassCase kNarrowFullCases[] = {
 INSTANTIATE_TEST_SUITE_P(Refined, NarrowFullTest, ::testing::ValuesIn(kNarrowFullCases),
                          [](const ::testing::TestParamInfo<PassCase> &info) { return std::string(info.param.name); });
 
-// latin-lines: the line is 34 rows high, so a glyph of ideograph size is 29
-// rows or more and at least 0.8 as wide as tall; words part at more than
-// 6.8 columns.
+// latin-lines: the line is 34 rows high; a glyph of ideograph size is at
+// least 0.85 of the line's tallest cell and at least 0.8 as wide as tall;
+// words part at more than 6.8 columns. A heading's bracket spans the line
+// (34 rows), so its 26-row capitals are below the 28.9 an ideograph needs.
 CellPlan HeadingCapital(int gap = 3) { return CellPlan{22, 26, F, gap, 2}; }
+CellPlan LineBracket(int gap = 3) { return CellPlan{8, 34, S, gap, 0}; }
+// A photographed line of ideographs: the box (34 rows) is taller than the
+// 26-row glyphs, which are the line's tallest cells.
+CellPlan SlantedIdeograph(int gap = 3) { return CellPlan{26, 26, F, gap, 2}; }
 class LatinLinesTest : public ::testing::TestWithParam<PassCase> {};
 TEST_P(LatinLinesTest, Table) { RunPass(GetParam(), kRefineLatinLines, LatinLines); }
 const PassCase kLatinLinesCases[] = {
     {"HeadingLettersBecomeWordsOfTheLine",
-     {HeadingCapital(), HeadingCapital(), HeadingCapital(), HeadingCapital(10), HeadingCapital()}, {1, 1, 1, 1, 1},
-     false, {{0, 3, ""}, {1, 1, "latin-lines"}, {2, 1, "latin-lines"}, {3, 2, ""}, {4, 1, "latin-lines"}},
-     {L, L, L, L, L}, 0},
-    {"MarkOfALatinLineStaysAMark", {HeadingCapital(), HeadingCapital(), Point(10)}, {1, 1, 1}, false,
-     {{0, 2, ""}, {1, 1, "latin-lines"}, {2, 1, ""}}, {L, L, S}, 0},
-    // Leave alone: a line with one ideograph, a line of one cell.
-    {"LineWithAnIdeographStays", {HeadingCapital(), HeadingCapital(), Ideograph()}, {1, 1, 1}, false,
+     {LineBracket(), HeadingCapital(), HeadingCapital(), HeadingCapital(), HeadingCapital(10), HeadingCapital()},
+     {1, 1, 1, 1, 1, 1}, false,
+     {{0, 4, ""}, {1, 1, "latin-lines"}, {2, 1, "latin-lines"}, {3, 1, "latin-lines"}, {4, 2, ""},
+      {5, 1, "latin-lines"}},
+     {L, L, L, L, L, L}, 0},
+    {"HeadingWithADescenderBecomesLatin", {HeadingCapital(), HeadingCapital(), CellPlan{16, 32, F, 3, 2}}, {1, 1, 1},
+     false, {{0, 3, ""}, {1, 1, "latin-lines"}, {2, 1, "latin-lines"}}, {L, L, L}, 0},
+    {"MarkOfALatinLineStaysAMark", {LineBracket(), HeadingCapital(), HeadingCapital(), Point(10)}, {1, 1, 1, 1}, false,
+     {{0, 3, ""}, {1, 1, "latin-lines"}, {2, 1, "latin-lines"}, {3, 1, ""}}, {L, L, L, S}, 0},
+    // Leave alone: a line with one ideograph, a line of ideographs whose box
+    // is taller than its glyphs, a line of one cell.
+    {"LineWithAnIdeographStays", {LineBracket(), HeadingCapital(), HeadingCapital(), Ideograph()}, {1, 1, 1, 1}, false,
+     {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}, {3, 1, ""}}, {}, 0},
+    {"IdeographsInATallBoxStay", {SlantedIdeograph(), SlantedIdeograph(), SlantedIdeograph()}, {1, 1, 1}, false,
      {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}}, {}, 0},
     {"LineOfOneCellStays", {HeadingCapital()}, {1}, false, {{0, 1, ""}}, {}, 0},
 };
@@ -590,16 +602,18 @@ INSTANTIATE_TEST_SUITE_P(Refined, LatinLinesTest, ::testing::ValuesIn(kLatinLine
                          [](const ::testing::TestParamInfo<PassCase> &info) { return std::string(info.param.name); });
 
 // wide-cells leaves the letters of a Latin line alone: 28 columns is
-// glyph-wide for the page, not for a heading.
+// glyph-wide for the page, not for a heading (whose descender letter, 32
+// rows, is its tallest glyph).
 TEST(LatinLines, WideCellsSparesTheLettersOfALatinLine) {
-    const std::vector<CellPlan> letters = {CellPlan{28, 26, L, 3, 2}, CellPlan{28, 26, L, 3, 2}, CellPlan{28, 26, L, 3, 2}};
+    const std::vector<CellPlan> letters = {CellPlan{28, 26, L, 3, 2}, CellPlan{28, 26, L, 3, 2}, CellPlan{28, 26, L, 3, 2},
+                                           CellPlan{16, 32, L, 3, 2}};
     for (const bool latinLines : {false, true}) {
         SCOPED_TRACE(latinLines ? "with latin-lines" : "without");
-        Page page = Build(letters, {3});
+        Page page = Build(letters, {4});
         const RefineContext context =
             page.Context(kRefineWideCells | (latinLines ? static_cast<uint32_t>(kRefineLatinLines) : 0u), false);
         DropWideCells(page.groups.data(), page.groupCount(), page.cells.data(), page.count(), context);
-        EXPECT_EQ(page.Outcomes(), (std::vector<Outcome>{{0, 3, latinLines ? "" : "wide-cells"}}));
+        EXPECT_EQ(page.Outcomes(), (std::vector<Outcome>{{0, 4, latinLines ? "" : "wide-cells"}}));
     }
 }
 
