@@ -75,13 +75,11 @@ struct LineScan {
     bool latinOnly = false;
 };
 
-// A glyph of ideograph size for its line: nearly as tall as the line's
-// tallest cell and about as wide as tall. Cells are tight to their ink, so
-// the tallest cell is the line's own glyph height, which a slanted or
-// speckled line box overstates; Latin capitals reach about three quarters of
-// a bracket or a descender letter, brackets are thin.
-bool IdeographOfItsLine(const Cell &cell, int16_t tallest) {
-    return static_cast<double>(cell.height) >= kLineGlyphHeight * static_cast<double>(tallest) &&
+// A glyph of ideograph size against a line height: nearly as tall and
+// about as wide as tall. Latin capitals reach about three quarters of a
+// line that holds descenders, brackets are thin.
+bool IdeographOfItsLine(const Cell &cell, int32_t lineHeight) {
+    return static_cast<double>(cell.height) >= kLineGlyphHeight * static_cast<double>(lineHeight) &&
            static_cast<double>(cell.width) >= kLineGlyphSquare * static_cast<double>(cell.height);
 }
 
@@ -89,25 +87,36 @@ bool IdeographOfItsLine(const Cell &cell, int16_t tallest) {
  * EnterLine: moves the scan to the line of cell c when c is past the line it
  * is on.
  * Notes
- *   1. The line's cells are walked twice, once for its tallest cell and once
- *      for a glyph of ideograph size against it; a forward walk over the
- *      groups enters every line once, so the scans stay O(cells).
- *   2. The reference is the tallest cell, not the line's box: on a photographed
- *      page the box of a slanted line, or one that took a speck, is taller
- *      than every glyph in it, and a line of ideographs would pass for Latin.
+ *   1. A line holds ideographs when one of its cells is of ideograph size
+ *      against the line's box, or when at least half of its cells are of
+ *      ideograph size against its tallest cell. Cells are tight to their
+ *      ink: on a photographed page the box of a slanted line, or one that
+ *      took a speck, is taller than every glyph in it, and a line of
+ *      ideographs would pass for Latin; its glyphs are still the line's
+ *      tallest cells, nearly all of one size. A Latin line's capitals are
+ *      as tall as its ascender letters but a minority of its cells.
+ *   2. The line's cells are walked twice (its tallest cell, then the glyphs
+ *      against it); a forward walk over the groups enters every line once,
+ *      so the scans stay O(cells).
  */
 void EnterLine(LineScan *scan, const Cell *cells, int32_t cellCount, int32_t c) {
     if (c <= scan->end) return;
     int32_t end = c;
-    int16_t tallest = cells[c].height;
+    int32_t tallest = cells[c].height;
     while (end + 1 < cellCount && SameLine(cells, end + 1, c)) {
         ++end;
         if (cells[end].height > tallest) tallest = cells[end].height;
     }
     bool ideograph = false;
-    for (int32_t k = c; k <= end && !ideograph; ++k) ideograph = IdeographOfItsLine(cells[k], tallest);
+    int32_t full = 0;
+    for (int32_t k = c; k <= end && !ideograph; ++k) {
+        ideograph = IdeographOfItsLine(cells[k], cells[k].lineHeight);
+        if (IdeographOfItsLine(cells[k], tallest)) ++full;
+    }
+    const int32_t count = end - c + 1;
+    if (2 * full >= count) ideograph = true;
     scan->end = end;
-    scan->latinOnly = !ideograph && end - c + 1 >= kLatinLineCells;
+    scan->latinOnly = !ideograph && count >= kLatinLineCells;
 }
 
 // The next kept group after g, or groupCount; the kept group before g, or -1.
@@ -203,8 +212,9 @@ bool CapitalsOrDigits(const Group &group, const Cell *cells, const PageStats *st
  * LatinLines: latin-lines.
  * Notes
  *   1. A line with no glyph of ideograph size for its line (IdeographOfItsLine:
- *      at least kLineGlyphHeight of the line's tallest cell and
- *      kLineGlyphSquare as wide as tall) and at least kLatinLineCells cells is a Latin line: a
+ *      at least kLineGlyphHeight of the line's height and kLineGlyphSquare
+ *      as wide as tall; EnterLine) nor a majority of glyphs of that size
+ *      against its tallest cell and at least kLatinLineCells cells is a Latin line: a
  *      heading in a larger face, a line of option tags, a line of code. Its
  *      letters are measured by the page's glyphs, so capitals and bold
  *      letters are labelled Full and each stands alone.
