@@ -10,6 +10,7 @@
  *                       of them to fill the page; libtiff's messages caught
  *     DecodeJpeg        a JPEG through libjpeg, its messages caught, any
  *                       damage an error
+ *     IndexTiffPages    a TIFF's page directories, found once for all pages
  *     CountImagePages   1, or the directories of a TIFF
  *     ReadImagePage     bytes, size and budget checks, decoding, binarisation
  *     BinarisePix       1-bit as is (colour map read), grey and colour by
@@ -683,6 +684,15 @@ int EntryLuminance(PIXCMAP *cmap, int i) {
     return (299 * r + 587 * g + 114 * b) / 1000;
 }
 
+// The directories of a TIFF's pages, found once for all of them; other
+// formats have none.
+void IndexTiffPages(ImageBytes *image) {
+    int format = IFF_UNKNOWN;
+    const uint8_t *data = reinterpret_cast<const uint8_t *>(image->bytes.data());
+    if (SniffFormat(data, image->bytes.size(), &format) == Kind::Tiff)
+        TiffDirectories(data, image->bytes.size(), &image->tiffPages);
+}
+
 }  // namespace
 
 bool CountImagePages(const std::string &path, int *count, std::string *error) {
@@ -718,10 +728,7 @@ bool CountImagePagesInMemory(const std::string &bytes, const std::string &name, 
     CatchTiffMessages();
     ImageBytes image;
     image.bytes = bytes;
-    int format = IFF_UNKNOWN;
-    const uint8_t *data = reinterpret_cast<const uint8_t *>(image.bytes.data());
-    if (SniffFormat(data, image.bytes.size(), &format) == Kind::Tiff)
-        TiffDirectories(data, image.bytes.size(), &image.tiffPages);
+    IndexTiffPages(&image);
     return CountImageBytes(name, image, count, error);
 }
 
@@ -729,10 +736,7 @@ bool ReadImagePageInMemory(const std::string &bytes, const std::string &name, in
                            PageImage *page, std::string *error, bool *viaLibrary) {
     ImageBytes image;
     image.bytes = bytes;
-    int format = IFF_UNKNOWN;
-    const uint8_t *data = reinterpret_cast<const uint8_t *>(image.bytes.data());
-    if (SniffFormat(data, image.bytes.size(), &format) == Kind::Tiff)
-        TiffDirectories(data, image.bytes.size(), &image.tiffPages);
+    IndexTiffPages(&image);
     return ReadImagePageFrom(name, image, index, how, page, error, viaLibrary);
 }
 
@@ -757,10 +761,7 @@ bool ReadImagePage(const std::string &path, int index, const Binarisation &how, 
 bool LoadImageBytes(const std::string &path, uint64_t limit, ImageBytes *image, std::string *error) {
     QuietLeptonica();
     if (!ReadWholeFile(path, &image->bytes, error, limit)) return false;
-    int format = IFF_UNKNOWN;
-    const uint8_t *data = reinterpret_cast<const uint8_t *>(image->bytes.data());
-    if (SniffFormat(data, image->bytes.size(), &format) == Kind::Tiff)
-        TiffDirectories(data, image->bytes.size(), &image->tiffPages);
+    IndexTiffPages(image);
     return true;
 }
 

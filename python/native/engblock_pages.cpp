@@ -13,6 +13,7 @@
  *                             ParseLayout into a LinkedLayout the caller holds
  *     EngBlockPagesFree       free
  *     ReturnText              a std::string as a malloc'd C text
+ *     ReturnRecord            a page's run as a record or an error
  *     kBitsReversed, PackAvx2, PackRow   the packing of one row
  *
  * The work of a page is the tool's own (pipeline/page_run.h), so a record
@@ -58,6 +59,17 @@ char *ReturnText(const std::string &text) {
 int Failed(const std::string &why, char **error) {
     if (error != nullptr) *error = ReturnText(why);
     return 1;
+}
+
+// A page's run as the caller gets it: its JSON record without the line
+// break, or its error.
+int ReturnRecord(const pipeline::PageResult &result, char **record, char **error) {
+    if (!result.ok) return Failed(result.error, error);
+    std::string line = result.out;
+    if (!line.empty() && line.back() == '\n') line.pop_back();
+    *record = ReturnText(line);
+    if (*record == nullptr) return Failed("out of memory", error);
+    return 0;
 }
 
 /*
@@ -262,12 +274,7 @@ extern "C" int EngBlockPagesRun(const char *file, int32_t page, const char *layo
             return Failed(task.file + ": no page " + std::to_string(page) + " (" + std::to_string(count) + " in the file)",
                           error);
         const PageResult result = RunPage(task, settings);
-        if (!result.ok) return Failed(result.error, error);
-        std::string line = result.out;
-        if (!line.empty() && line.back() == '\n') line.pop_back();
-        *record = ReturnText(line);
-        if (*record == nullptr) return Failed("out of memory", error);
-        return 0;
+        return ReturnRecord(result, record, error);
     } catch (const std::bad_alloc &) {
         return Failed("out of memory", error);
     }
@@ -330,12 +337,7 @@ extern "C" int EngBlockPagesFind(const char *file, int32_t page, const uint8_t *
             image.bits.assign(packed, packed + static_cast<size_t>(PageStride(width)) * static_cast<size_t>(height));
             result = RunPageImage(task, settings, image);
         }
-        if (!result.ok) return Failed(result.error, error);
-        std::string line = result.out;
-        if (!line.empty() && line.back() == '\n') line.pop_back();
-        *record = ReturnText(line);
-        if (*record == nullptr) return Failed("out of memory", error);
-        return 0;
+        return ReturnRecord(result, record, error);
     } catch (const std::bad_alloc &) {
         return Failed("out of memory", error);
     }

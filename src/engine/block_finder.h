@@ -73,7 +73,8 @@ public:
     uint32_t Refinements() const { return refinements_; }
     void SetTrail(const RefinementTrail &trail) { trail_ = trail; }
     // The extractor whose cells' bitmaps are written only when read (the
-    // shape test writes each one it reads first), or null: all are written.
+    // shape test and the recognizer pass write each one they read first),
+    // or null: all are written.
     void SetDeferredBitmaps(const CellExtractor *extractor) { deferredBitmaps_ = extractor; }
 
     // For tests only: the grids, counts and bands the last shape test left.

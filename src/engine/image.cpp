@@ -199,30 +199,22 @@ EngBlock *BlockFinder::TakeOutput() {
 
 namespace {
 
-// True when the call surely runs without a recognizer: an open engine's
-// recognizer that is not there, or an empty path. The default path may
-// load one, so it counts as a recognizer.
-bool WithoutRecognizer(const EngineOptions *options) {
-    if (options == nullptr) return false;
-    if (options->recognizer != nullptr) return options->recognizer->charDistance == nullptr;
-    return options->recognizerPath != nullptr && options->recognizerPath[0] == '\0';
-}
-
 /*
  * ExtractAndFind: cells extracted from the page's rows, then the finder's
  * stages on them; null when no cell was built or a stage ended the call.
  * Notes
- *   1. In the exact mode without a recognizer the only reader of the cells'
- *      bitmaps is the shape test, which reads few of them: their writing is
- *      deferred to it (CellExtractor::DeferBitmaps), the same bytes where
- *      they are read. The recognizer and the refined mode read bitmaps of
- *      their own choosing, so there every bitmap is written as the cell is
- *      built.
+ *   1. In the exact mode the only readers of the cells' bitmaps are the
+ *      shape test and the recognizer pass, which read some of them: their
+ *      writing is deferred to those (CellExtractor::DeferBitmaps), each
+ *      writing the same bytes just before it reads them (a cell read twice
+ *      is written twice, which costs less than keeping track). The refined mode
+ *      reads bitmaps of its own choosing in many places, so there every
+ *      bitmap is written as the cell is built.
  */
 EngBlock *ExtractAndFind(BlockFinder &finder, CellExtractor &extractor, const PageView &page,
                          const BlockRecord *blocks, const EngineOptions *options) {
     EngBlock *result = nullptr;
-    extractor.DeferBitmaps(finder.Refinements() == 0 && WithoutRecognizer(options));
+    extractor.DeferBitmaps(finder.Refinements() == 0);
     finder.SetDeferredBitmaps(extractor.BitmapsDeferred() ? &extractor : nullptr);
     const int32_t used = extractor.ExtractCells(page.bits, page.width, page.height, blocks, page.rowStep);
     if (used != 0) {

@@ -26,6 +26,7 @@
 #include "engine/reading_memo.h"
 #include "engine/recognizer.h"
 #include "engine/recognizer_library.h"
+#include "extract/cell_extractor.h"
 #include "kaviro.h"
 #include "platform/platform.h"
 
@@ -59,6 +60,7 @@ struct Pass {
     int16_t openList[2];
     int16_t qList[3];
     ReadingMemo *memo;
+    const CellExtractor *deferred;  // writes a cell's bitmap before it is read, or null
 };
 
 /*
@@ -94,9 +96,18 @@ void Remember(const RecognizerSession &session, int32_t k, const Reading &readin
     session.cellCodes[k] = reading.code;
 }
 
-// One reading of the pass for cell k: the memo's, else a call (kept in the memo).
+/*
+ * Recognize: one reading of the pass for cell k, the memo's, else a call
+ * (kept in the memo).
+ * Notes
+ *   1. When the call defers the bitmaps, the cell's bitmap is written first,
+ *      before it is hashed, compared or sent: the same bytes at the same
+ *      offset as cell building would have written. A cell the memo compares
+ *      against was written when it was first read.
+ */
 Reading Recognize(const Pass &pass, int32_t k, const int16_t *candidates) {
     const Cell &cell = pass.cells[k];
+    if (pass.deferred != nullptr) pass.deferred->WriteBitmap(cell);
     const bool qList = candidates != pass.openList;
     if (pass.memo == nullptr) {
         const Reading reading = CallRecognizer(*pass.session, pass.charDistance, cell, pass.store, candidates);
@@ -440,6 +451,8 @@ void BlockFinder::RelabelWithRecognizer(int32_t groupCount, const Group *groups,
  *      many times on a page is sent to the recognizer once. Only for a
  *      recognizer that states it keeps no state: any other is called for
  *      every cell the rules ask about, as they ask.
+ *   5. When the call defers the bitmaps (the exact mode), each cell asked
+ *      about has its bitmap written just before it is read (Recognize).
  */
 void BlockFinder::RelabelPass(const RecognizerSession &session, int32_t groupCount, const Group *groups,
                                      int32_t cellCount, Cell *cells, const PageStats *stats, const uint8_t *store) {
@@ -459,6 +472,7 @@ void BlockFinder::RelabelPass(const RecognizerSession &session, int32_t groupCou
     pass.qList[2] = 0;
     ReadingMemo memo;
     pass.memo = session.keepsNoState ? &memo : nullptr;
+    pass.deferred = deferredBitmaps_;
 
     const double glyphLower = 0.5 * pass.meanWidth;
     const double glyphUpper = 1.2 * pass.meanWidth;

@@ -8,7 +8,9 @@
 #include <cmath>
 #include <cstring>
 #include <iostream>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/block_finder.h"
@@ -17,6 +19,7 @@
 #include "platform/platform.h"
 #include "platform/platform_testing.h"
 #include "recognizer_double/kaviro_double.h"
+#include "support/extract_fixtures.h"
 #include "support/fixtures.h"
 
 using namespace engblock;
@@ -610,6 +613,41 @@ TEST_F(RecognizerPass, DefaultLoadWithoutALibraryBesideTheProgram) {
     }
     EXPECT_EQ(Kinds(page), "FLF");
     EXPECT_EQ(PlatformMessageCount(), 0);
+}
+
+// The exact call writes the cells' bitmaps only as they are read: every
+// bitmap the recognizer is sent is one that writing them all up front gives
+// (same size, same bytes), on example pages of two scripts.
+TEST_F(RecognizerPass, DeferredBitmapsAreSentAsWrittenUpFront) {
+    for (const char *name : {"page-ko", "page-ja"}) {
+        SCOPED_TRACE(name);
+        ExamplePage page(name);
+        ASSERT_TRUE(page.loaded);
+        PageBits bits(page.width(), page.height());
+        bits.bytes = page.image.bits;
+        std::set<std::tuple<int32_t, int32_t, uint32_t>> upFront;
+        {
+            const Extraction extraction(bits, page.blocks());
+            for (int32_t i = 0; i < extraction.count(); ++i) {
+                const std::vector<uint8_t> bitmap = extraction.Bitmap(i);
+                uint32_t sum = 0;
+                for (uint8_t b : bitmap) sum += b;
+                upFront.insert({extraction.cell(i).width, extraction.cell(i).height, sum});
+            }
+        }
+        Double().reset();
+        Double().setKeepsNoState(0);  // every cell asked about is sent
+        EngineOptions exact = {};
+        exact.recognizerPath = KAVIRO_DOUBLE_PATH;
+        ReleaseEngBlock(FindEngBlocks(page.handle(), page.width(), page.height(), page.blocks(), &exact));
+        ASSERT_GT(Double().callCount(), 10);
+        for (int32_t i = 0; i < Double().callCount(); ++i) {
+            DoubleCall call;
+            ASSERT_NE(Double().getCall(i, &call), 0);
+            EXPECT_EQ(upFront.count({call.width, call.height, call.bitmapSum}), 1u)
+                << "call " << i << ": " << call.width << " x " << call.height << ", sum " << call.bitmapSum;
+        }
+    }
 }
 
 }  // namespace
