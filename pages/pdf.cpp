@@ -30,6 +30,7 @@
 #include <poppler/GfxState.h>
 #include <poppler/GlobalParams.h>
 #include <poppler/OutputDev.h>
+#include <poppler/Page.h>
 #include <poppler/PDFDoc.h>
 #include <poppler/SplashOutputDev.h>
 #include <poppler/Stream.h>
@@ -52,9 +53,19 @@ void SilentPoppler(ErrorCategory, Goffset, const char *) {}
  *      itself after that.
  *   2. Kept as is: the initialiser is never destroyed before exit, so a
  *      reader still running on another thread at exit keeps its state.
+ *   3. The first graphics state Poppler makes also makes the colour profiles
+ *      every later one shares, without a lock: two pages drawn at once on
+ *      a fresh process could both make them and free one twice. One graphics
+ *      state is made here, inside the initialiser, so they exist before any
+ *      page is read.
  */
 void Poppler() {
-    static GlobalParamsIniter *initer = new GlobalParamsIniter(SilentPoppler);
+    static GlobalParamsIniter *initer = [] {
+        auto *made = new GlobalParamsIniter(SilentPoppler);
+        PDFRectangle box(0, 0, 1, 1);
+        GfxState first(72, 72, &box, 0, true);
+        return made;
+    }();
     (void)initer;
 }
 

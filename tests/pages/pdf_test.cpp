@@ -5,12 +5,15 @@
 // rest written by hand with a correct cross-reference table.
 #include <gtest/gtest.h>
 #include <leptonica/allheaders.h>
+#include <poppler/GfxState.h>
 
 #include <stdio.h>
 #include <stdlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "host/page_image.h"
@@ -376,6 +379,47 @@ TEST(PdfFiles, TheSamePagesAsPdfAndAsMultiPageTiffAreTheSamePages) {
     }
     remove(tiff.c_str());
     remove(pdf.c_str());
+}
+
+// Poppler makes the colour profiles every page's graphics state shares when
+// it makes its first graphics state, without a lock: two pages drawn at once
+// in a fresh process both made them and one was freed twice. They must exist
+// once a document is open, before any page is drawn. Checked in a fresh
+// process (the death test's own), then with the first pages of another read
+// on several threads let go together.
+TEST(PdfThreads, SharedStateIsMadeBeforeTheFirstPagesAreReadAtOnce) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::vector<PageImage> pages = {ScanPage(413, 290, 0), ScanPage(413, 290, 17), ScanPage(203, 333, 5)};
+    const std::string pdf = ScanPdf(pages, 150, L_G4_ENCODE, false);
+#ifdef USE_CMS
+    auto madeOnOpen = [&pdf] {
+        int count = 0;
+        std::string error;
+        const bool opened = CountPdfPagesInMemory(pdf, "in.pdf", &count, &error);
+        exit(opened && GfxState::sRGBProfile ? 0 : 1);
+    };
+    EXPECT_EXIT(madeOnOpen(), ::testing::ExitedWithCode(0), "");
+#endif
+    auto readAtOnce = [&pdf, &pages] {
+        constexpr int kThreads = 8;
+        std::atomic<int> waiting{kThreads}, wrong{0};
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t)
+            threads.emplace_back([&, t] {
+                waiting.fetch_sub(1);
+                while (waiting.load() > 0) {
+                }
+                PdfPage page;
+                std::string error;
+                const int index = t % 3;
+                if (!ReadPdfPageInMemory(pdf, "in.pdf", index, PdfOptions(), &page, &error) || !page.pix ||
+                    pixGetWidth(page.pix.get()) != pages[static_cast<size_t>(index)].width)
+                    wrong.fetch_add(1);
+            });
+        for (std::thread &t : threads) t.join();
+        exit(wrong.load() == 0 ? 0 : 1);
+    };
+    EXPECT_EXIT(readAtOnce(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(PageRanges, ParsedAsAViewerCountsAndPickedInPageOrder) {
