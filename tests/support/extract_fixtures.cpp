@@ -71,8 +71,11 @@ Extraction::Extraction(const PageBits &page, const BlockRecord *blocks, bool pix
     }
     extractor_->DeferBitmaps(deferBitmaps);
     used_ = extractor_->ExtractCells(bits, page.width, page.height, blocks, rowStep);
+    // Last cell first: a write past a bitmap's end spoils the next one's,
+    // which is already written (the engine writes them in any order).
     if (deferBitmaps)
-        for (int32_t i = 0; i < extractor_->GetCellCount(); ++i) extractor_->WriteBitmap(extractor_->GetCells()[i]);
+        for (int32_t i = extractor_->GetCellCount() - 1; i >= 0; --i)
+            extractor_->WriteBitmap(extractor_->GetCells()[i]);
 }
 
 Extraction::~Extraction() {
