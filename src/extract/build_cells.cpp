@@ -4,6 +4,8 @@
  *     BuildCells       line by line: the line's column runs, then each run
  *                      to a cell (or to nothing), bitmaps appended to the
  *                      cell bitmap store
+ *       MeasureShortRun  the same for a run whose rows read fit one word
+ *                      of marks (nearly every glyph cell)
  *       MeasureCell    rows examined, vertical pieces, fragment removal, box
  *       CopyCellBitmap the cell's pixels as a packed bitmap of its own
  *
@@ -693,6 +695,7 @@ int32_t CellExtractor::BuildCells(int32_t *profile, RowRun *runBuffer) {
                 CopyCellBitmapWords(cell, columnRuns[i].start, cellTop, store + cell.bitmapOffset);
         }
     }
+    runCount = cellCount;
     if (result < 0) {
         cellCount -= skipped;
         return static_cast<int32_t>(used);

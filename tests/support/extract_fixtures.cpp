@@ -135,7 +135,7 @@ void PrintTo(const CellRect &r, std::ostream *out) {
 std::vector<ColumnRun> RunsOf(const CellExtractor &extractor) {
     std::vector<ColumnRun> runs;
     const ColumnRun *table = extractor.GetColumnRuns();
-    for (int32_t i = 0; i < kMaxColumnRuns && table[i].end > 0; ++i) runs.push_back(table[i]);
+    for (int32_t i = 0; i < extractor.GetColumnRunCount(); ++i) runs.push_back(table[i]);
     return runs;
 }
 
