@@ -160,6 +160,8 @@ def pages():
                                                           ctypes.POINTER(ctypes.c_void_p)]
             library.EngBlockPagesLayoutRecordsFree.restype = None
             library.EngBlockPagesLayoutRecordsFree.argtypes = [ctypes.c_void_p]
+            library.EngBlockPagesListValues.restype = ctypes.c_size_t
+            library.EngBlockPagesListValues.argtypes = [ctypes.c_void_p, ctypes.c_void_p, ctypes.c_size_t]
             library.EngBlockPagesFree.restype = None
             library.EngBlockPagesFree.argtypes = [ctypes.c_void_p]
             _loaded["pages"] = library

@@ -12,6 +12,7 @@
  *     EngBlockPagesLayoutRecords, EngBlockPagesLayoutRecordsFree
  *                             ParseLayout into a LinkedLayout the caller holds
  *     EngBlockPagesFree       free
+ *     EngBlockPagesListValues   a found list's rectangles as values
  *     ReturnText              a std::string as a malloc'd C text
  *     ReturnRecord            a page's run as a record or an error
  *     EngBlockPagesPackCovered   the rows a layout covers packed into the thread's page
@@ -544,6 +545,18 @@ extern "C" int EngBlockPagesFind(const char *file, int32_t page, const uint8_t *
 }
 
 extern "C" void EngBlockPagesFree(char *text) { free(text); }
+
+extern "C" size_t EngBlockPagesListValues(const void *list, int32_t *values, size_t capacity) {
+    size_t count = 0;
+    for (const EngBlock *block = static_cast<const EngBlock *>(list); block != nullptr; block = block->next, ++count) {
+        if (values == nullptr || 4 * count + 4 > capacity) continue;
+        values[4 * count] = block->left;
+        values[4 * count + 1] = block->top;
+        values[4 * count + 2] = block->right;
+        values[4 * count + 3] = block->bottom;
+    }
+    return count;
+}
 
 extern "C" int EngBlockPagesList(const char *const *inputs, int32_t count, char **files, size_t *length,
                                  char **error) {

@@ -19,6 +19,7 @@
  *     EngBlockPagesLayoutValues   the same records from a layout's values, checked
  *                             by the caller
  *     EngBlockPagesFree       frees a text the library returned
+ *     EngBlockPagesListValues   the rectangles of a found list as values
  *
  * Every operation returns 0 on success, and otherwise 1 with a one-line
  * reason in *error (free it with EngBlockPagesFree). Nothing is printed.
@@ -151,6 +152,16 @@ void EngBlockPagesLayoutRecordsFree(void *records);
 int EngBlockPagesLayoutValues(const int32_t *values, size_t count, void **records, const void **first, char **error);
 
 void EngBlockPagesFree(char *text);
+
+/*
+ * EngBlockPagesListValues
+ *     list       a list of rectangles the engine found (EngBlock of
+ *                engblock.h), or NULL; it is only read
+ *     values     left, top, right and bottom of each, in the list's order,
+ *                as far as capacity values hold them
+ * Returns the number of rectangles in the list, written or not.
+ */
+size_t EngBlockPagesListValues(const void *list, int32_t *values, size_t capacity);
 
 #pragma GCC visibility pop
 
