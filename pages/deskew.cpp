@@ -129,9 +129,9 @@ bool AnyInk(const PageImage &page, const MarginPage &m, int32_t x0, int32_t x1, 
  *      by whole pixels: every stroke edge gets steps of one pixel, and a gap
  *      of one pixel between two glyphs closes wherever the steps of both
  *      edges meet (the stems of 아 and 요, of n and i), which joins the
- *      glyphs into one piece. On pages turned by 1 to 3 degrees the engine
- *      found about 2 % fewer words after the shears (docs/quality.md, "A
- *      given layout on a skewed page").
+ *      glyphs into one piece. On generated pages turned by 1 to 3 degrees
+ *      the words' F1 after the shears was about 2 % lower (docs/quality.md,
+ *      "A given layout on a skewed page").
  *   3. The mapping and its rounding are those of Leptonica's area-mapped
  *      turn of a grey page (pixRotateAMGray: ink 0, paper 255, cut at 128
  *      gives exactly this page), done on the bits: a run of 32 pixels whose
