@@ -53,6 +53,8 @@ struct ColumnRun {
 };
 
 constexpr int32_t kMaxColumnRuns = 5000;
+// A kept column run is at least this many columns wide.
+constexpr int32_t kMinRunColumns = 3;
 
 // A run's rows kept as words between measuring a cell and copying it: at
 // most this many rows, and this many words in all.
@@ -152,6 +154,7 @@ public:
     // Read-only views for tests.
     int32_t GetLineBoxCount() const { return lineBoxCount; }
     const ColumnRun *GetColumnRuns() const { return columnRuns; }
+    int32_t GetColumnRunCount() const { return runCount; }
     int32_t GetStoreCapacity() const { return storeCapacity; }
 
 private:
@@ -184,8 +187,20 @@ private:
     // Every line box's runs and their cells into the cell table and the
     // store (build_cells.cpp), with the work buffers of one pass.
     int32_t BuildCells(int32_t *profile, RowRun *runBuffer);
-    // Keeps the runs found in line box b while the page has room; false when full.
-    bool KeepRun(int32_t b, int32_t start, int32_t end, int32_t *kept);
+    // The run start .. end - 1 of line box b, kept when it is at least 3
+    // columns wide. Returns false once the page holds 5000 runs: the line
+    // takes no run after that. Inline: projection calls it for every run.
+    bool KeepRun(int32_t b, int32_t start, int32_t end, int32_t *kept) {
+        if (cellCount + *kept >= kMaxColumnRuns) return false;
+        if (end - start < kMinRunColumns) return true;
+        ColumnRun &run = columnRuns[cellCount + *kept];
+        run.lineIndex = b;
+        run.start = start;
+        run.end = end;
+        run.runOrdinal = *kept;
+        ++*kept;
+        return true;
+    }
     // Fills *cell from one column run (all but bitmapOffset) and its true
     // first row; false when every piece is removed and the run gives no cell.
     // destination, when not null, is where the cell's bitmap goes, with room
@@ -195,6 +210,11 @@ private:
     // to the copy.
     bool MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *runBuffer, Cell *cell, int32_t *cellTop,
                      uint8_t *destination, int64_t room) const;
+    // MeasureCell's direct read when every row it reads fits one word of
+    // marks: 1 with the cell filled (and its bitmap written unless deferred),
+    // 0 when the run gives no cell, -1 when the run is not of that kind.
+    int32_t MeasureShortRun(const ColumnRun &run, RowRun *runBuffer, Cell *cell, int32_t *cellTop,
+                            uint8_t *destination, int64_t room) const;
     // Copies the cell's pixels, from page column cellLeft and row cellTop on,
     // into its bitmap at destination.
     void CopyCellBitmap(const Cell &cell, int32_t cellLeft, int32_t cellTop, uint8_t *destination) const;
@@ -220,6 +240,7 @@ private:
     const uint8_t *bits;
     int32_t lineBoxCount;
     int32_t cellCount;
+    int32_t runCount;  // the runs kept in columnRuns; the records past them are never written
     LineBox *lineBoxes;
     int32_t *lineRunCounts;
     ColumnRun columnRuns[kMaxColumnRuns];

@@ -193,12 +193,43 @@ void CellExtractor::CopyCellBitmapWords(const Cell &cell, int32_t cellLeft, int3
 }
 
 /*
- * CopyCellRows: the cell's rows read from the page with RowBits, 64 pixels
- * at a time, into destination (the last case of CopyCellBitmapWords).
+ * CopyCellRows: the cell's rows read from the page into destination (the
+ * last case of CopyCellBitmapWords, and every deferred bitmap).
+ * Notes
+ *   1. A cell whose columns lie in the eight bytes from its first one, on
+ *      the page with eight bytes of its row from there, reads each row with
+ *      one load, masked to the cell where its bits lie in memory order and
+ *      moved up to the row's first bit: the word RowBits gives, masked to
+ *      the cell's width.
+ *   2. Such a row is stored as a whole word while eight bytes of the
+ *      bitmap are left from its start (the bytes past the row are the next
+ *      row's, written right after); the last rows go byte by byte, so no
+ *      byte past the bitmap is touched: another cell's bitmap may already
+ *      lie there.
+ *   3. Any other cell is read 64 pixels at a time with RowBits, rows past
+ *      the page as 0.
  */
 void CellExtractor::CopyCellRows(const Cell &cell, int32_t cellLeft, int32_t cellTop, uint8_t *destination) const {
     if (cell.width <= 0 || cell.height <= 0) return;
     const int32_t cellRowBytes = (cell.width + 7) / 8;
+    const int32_t shift = cellLeft & 7;
+    if (cellLeft >= 0 && shift + cell.width <= 64 && (cellLeft >> 3) + 8 <= rowBytes && cellTop >= 0 &&
+        static_cast<int64_t>(cellTop) + cell.height <= height) {
+        const uint64_t loadMask = BytesInMemoryOrder(KeepLeadingBits(cell.width) >> shift);
+        const uint8_t *row = bits + static_cast<int64_t>(cellTop) * rowStep + (cellLeft >> 3);
+        const int64_t total = static_cast<int64_t>(cell.height) * cellRowBytes;
+        const int64_t wholeRows = total >= 8 ? (total - 8) / cellRowBytes + 1 : 0;  // rows with 8 bytes of room
+        const int32_t fast = static_cast<int32_t>(wholeRows < cell.height ? wholeRows : cell.height);
+        uint8_t *out = destination;
+        int32_t r = 0;
+        for (; r < fast; ++r, out += cellRowBytes, row += rowStep)
+            StoreBigEndian(out, BytesInMemoryOrder(LoadBytes(row) & loadMask) << shift);
+        for (; r < cell.height; ++r, out += cellRowBytes, row += rowStep) {
+            const uint64_t word = BytesInMemoryOrder(LoadBytes(row) & loadMask) << shift;
+            for (int32_t k = 0; k < cellRowBytes; ++k) out[k] = static_cast<uint8_t>(word >> (56 - 8 * k));
+        }
+        return;
+    }
     for (int32_t r = 0; r < cell.height; ++r) {
         uint8_t *row = destination + static_cast<int64_t>(r) * cellRowBytes;
         const int64_t y = static_cast<int64_t>(cellTop) + r;
