@@ -461,26 +461,40 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
  *   3. The pieces are the runs of the examined marks, found edge by edge;
  *      all of them go to runBuffer (at most 32), as FindSetRuns writes them.
  */
-int32_t CellExtractor::MeasureShortRun(const ColumnRun &run, RowRun *runBuffer, Cell *cell, int32_t *cellTop,
-                                       uint8_t *destination, int64_t room) const {
-    const LineBox &box = lineBoxes[run.lineIndex];
-    const int64_t lineHeight = static_cast<int64_t>(box.bottom) - box.top;
+CellExtractor::ShortLine CellExtractor::ShortLineOf(int32_t b) const {
+    const LineBox &box = lineBoxes[b];
+    ShortLine line;
+    line.top = box.top;
+    line.bottom = box.bottom;
+    line.lineIndex = b;
+    line.lineHeight = static_cast<int64_t>(box.bottom) - box.top;
+    line.reach = line.lineHeight / 10;
+    line.shortPiece = line.lineHeight / 8;
+    line.lightPiece = line.lineHeight / 5;
+    line.readFirst = box.top - line.reach > 0 ? box.top - line.reach : 0;
+    const int64_t readLimit = static_cast<int64_t>(box.bottom) + line.reach;
+    const int64_t readEnd = readLimit < height ? readLimit : height;
+    const int64_t readRows = readEnd > line.readFirst ? readEnd - line.readFirst : 0;
+    line.usable = !pixelByPixel && line.lineHeight >= 0 && readRows <= 64;  // reach < 64 follows
+    line.count = line.usable ? static_cast<int32_t>(readRows) : 0;
+    return line;
+}
+
+int32_t CellExtractor::MeasureShortRun(const ShortLine &line, const ColumnRun &run, RowRun *runBuffer, Cell *cell,
+                                       int32_t *cellTop, uint8_t *destination, int64_t room) const {
     const int32_t start = run.start;
     const int32_t columns = run.end - run.start;
     const int32_t shift = start & 7;
-    if (pixelByPixel || destination == nullptr || lineHeight < 0 || columns > 64 || shift + columns > 64 ||
-        (start >> 3) + 8 > rowBytes)
+    if (!line.usable || destination == nullptr || columns > 64 || shift + columns > 64 || (start >> 3) + 8 > rowBytes)
         return -1;
-    const int64_t reach = lineHeight / 10;
-    const int64_t readFirst = box.top - reach > 0 ? box.top - reach : 0;
-    const int64_t readLimit = static_cast<int64_t>(box.bottom) + reach;
-    const int64_t readEnd = readLimit < height ? readLimit : height;
-    const int64_t readRows = readEnd > readFirst ? readEnd - readFirst : 0;
-    if (readRows > 64) return -1;  // reach < 64 follows
+    const int64_t lineHeight = line.lineHeight;
+    const int64_t reach = line.reach;
+    const int64_t readFirst = line.readFirst;
+    const LineBox box = {0, line.top, 0, line.bottom};
 
     const uint64_t loadMask = BytesInMemoryOrder(KeepLeadingBits(columns) >> shift);
     const int64_t rowStride = rowStep;
-    const int32_t count = static_cast<int32_t>(readRows);
+    const int32_t count = line.count;
     const uint8_t *at = bits + readFirst * rowStride + (start >> 3);
     uint64_t marks = 0;
     int32_t r = 0;
@@ -529,8 +543,8 @@ int32_t CellExtractor::MeasureShortRun(const ColumnRun &run, RowRun *runBuffer, 
         examined = pieceEnd >= 64 ? 0 : examined & (~0ull >> pieceEnd);
     }
 
-    const int64_t shortPiece = lineHeight / 8;
-    const int64_t lightPiece = lineHeight / 5;
+    const int64_t shortPiece = line.shortPiece;
+    const int64_t lightPiece = line.lightPiece;
     const uint8_t *directRows = bits + static_cast<int64_t>(first) * rowStride + (start >> 3);
     uint8_t pieceCount = static_cast<uint8_t>(pieces);
     uint32_t removed = 0;  // bit p: piece p removed
@@ -586,8 +600,8 @@ int32_t CellExtractor::MeasureShortRun(const ColumnRun &run, RowRun *runBuffer, 
     cell->lineTop = static_cast<uint16_t>(box.top);
     cell->lineHeight = static_cast<uint16_t>(lineHeight);
     cell->lineCount = static_cast<uint16_t>(lineBoxCount);
-    cell->lineIndex = static_cast<uint8_t>(run.lineIndex);
-    cell->lineRunCount = static_cast<uint8_t>(lineRunCounts[run.lineIndex]);
+    cell->lineIndex = static_cast<uint8_t>(line.lineIndex);
+    cell->lineRunCount = static_cast<uint8_t>(lineRunCounts[line.lineIndex]);
     cell->runOrdinal = static_cast<uint8_t>(run.runOrdinal);
     cell->pieceCount = pieceCount;
     cell->kind = 0;
@@ -662,12 +676,14 @@ int32_t CellExtractor::BuildCells(int32_t *profile, RowRun *runBuffer) {
         lineRunCounts[b] = pixelByPixel ? ProjectLine(b, profile, runBuffer)
                                         : ProjectLineWords(b, reinterpret_cast<uint64_t *>(profile), runBuffer);
         cellCount += lineRunCounts[b];
+        const ShortLine line = ShortLineOf(b);
         for (int32_t i = firstRun; i < cellCount && result < 0; ++i) {
             Cell &cell = cells[i - skipped];
             int32_t cellTop = 0;
             // The word-wide measuring may write a narrow cell's bitmap in place.
             uint8_t *next = pixelByPixel ? nullptr : store + used;
-            int32_t measured = MeasureShortRun(columnRuns[i], runBuffer, &cell, &cellTop, next, storeCapacity - used);
+            int32_t measured =
+                MeasureShortRun(line, columnRuns[i], runBuffer, &cell, &cellTop, next, storeCapacity - used);
             if (measured < 0)
                 measured = MeasureCell(columnRuns[i], profile, runBuffer, &cell, &cellTop, next, storeCapacity - used)
                                ? 1

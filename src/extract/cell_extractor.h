@@ -210,11 +210,19 @@ private:
     // to the copy.
     bool MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *runBuffer, Cell *cell, int32_t *cellTop,
                      uint8_t *destination, int64_t room) const;
+    // What MeasureShortRun needs of a line box, the same for all its runs.
+    struct ShortLine {
+        bool usable;  // the line's rows read fit one word of marks
+        int32_t top, bottom, lineIndex;
+        int64_t lineHeight, reach, shortPiece, lightPiece, readFirst;
+        int32_t count;  // rows read, readFirst .. readFirst + count - 1
+    };
+    ShortLine ShortLineOf(int32_t b) const;
     // MeasureCell's direct read when every row it reads fits one word of
     // marks: 1 with the cell filled (and its bitmap written unless deferred),
     // 0 when the run gives no cell, -1 when the run is not of that kind.
-    int32_t MeasureShortRun(const ColumnRun &run, RowRun *runBuffer, Cell *cell, int32_t *cellTop,
-                            uint8_t *destination, int64_t room) const;
+    int32_t MeasureShortRun(const ShortLine &line, const ColumnRun &run, RowRun *runBuffer, Cell *cell,
+                            int32_t *cellTop, uint8_t *destination, int64_t room) const;
     // Copies the cell's pixels, from page column cellLeft and row cellTop on,
     // into its bitmap at destination.
     void CopyCellBitmap(const Cell &cell, int32_t cellLeft, int32_t cellTop, uint8_t *destination) const;
