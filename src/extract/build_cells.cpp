@@ -458,8 +458,10 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
  *      line's top are then the bits shifted down to bit 0, those from its
  *      bottom the bits shifted up to bit 63, and the examined rows the
  *      marks shifted up by their first row's place.
- *   3. The pieces are the runs of the examined marks, found edge by edge;
- *      all of them go to runBuffer (at most 32), as FindSetRuns writes them.
+ *   3. The pieces are the runs of the examined marks: one run when the
+ *      marks plus their lowest set bit share no bit with the marks (the
+ *      carry clears the whole run), else found edge by edge into runBuffer
+ *      (at most 32), as FindSetRuns writes them.
  */
 CellExtractor::ShortLine CellExtractor::ShortLineOf(int32_t b) const {
     const LineBox &box = lineBoxes[b];
@@ -532,50 +534,61 @@ int32_t CellExtractor::MeasureShortRun(const ShortLine &line, const ColumnRun &r
     uint64_t examined = (marks << (first - readFirst)) & KeepLeadingBits(rows);
     if (rows == 0) examined = 0;
 
-    int32_t pieces = 0;
-    while (examined != 0) {
-        const int32_t pieceStart = __builtin_clzll(examined);
-        const uint64_t rest = ~examined & (~0ull >> pieceStart);
-        const int32_t pieceEnd = rest == 0 ? 64 : __builtin_clzll(rest);
-        runBuffer[pieces].start = pieceStart;
-        runBuffer[pieces].end = pieceEnd;
-        ++pieces;
-        examined = pieceEnd >= 64 ? 0 : examined & (~0ull >> pieceEnd);
-    }
-
     const int64_t shortPiece = line.shortPiece;
     const int64_t lightPiece = line.lightPiece;
     const uint8_t *directRows = bits + static_cast<int64_t>(first) * rowStride + (start >> 3);
-    uint8_t pieceCount = static_cast<uint8_t>(pieces);
-    uint32_t removed = 0;  // bit p: piece p removed
-    const int32_t candidates = pieces < kRemovablePieces ? pieces : kRemovablePieces;
-    for (int32_t p = 0; p < candidates; ++p) {
-        const int64_t pieceTop = static_cast<int64_t>(first) + runBuffer[p].start;
-        const int64_t pieceEnd = static_cast<int64_t>(first) + runBuffer[p].end;
-        const int64_t length = runBuffer[p].end - runBuffer[p].start;
-        const bool outside = pieceTop < box.top || pieceEnd > box.bottom;
-        if (length > shortPiece && !outside) continue;
+    // Whether the piece of examined rows pieceStart .. pieceEnd - 1 is removed.
+    auto removes = [&](int32_t pieceStart, int32_t pieceEnd) {
+        const int64_t length = pieceEnd - pieceStart;
+        const bool outside = first + pieceStart < box.top || static_cast<int64_t>(first) + pieceEnd > box.bottom;
+        if (length > shortPiece && !outside) return false;
         int64_t ink = 0;
         const int64_t enough = lightPiece + 5;
-        const uint8_t *row = directRows + static_cast<int64_t>(runBuffer[p].start) * rowStride;
-        for (int32_t k = runBuffer[p].start; k < runBuffer[p].end && ink < enough; ++k, row += rowStride)
+        const uint8_t *row = directRows + static_cast<int64_t>(pieceStart) * rowStride;
+        for (int32_t k = pieceStart; k < pieceEnd && ink < enough; ++k, row += rowStride)
             ink += InkBits(LoadBytes(row) & loadMask);
         const bool shortAndLight = length <= shortPiece && ink <= lightPiece;
-        if (shortAndLight || (ink < lightPiece + 5 && outside)) {
-            removed |= 1u << p;
-            --pieceCount;
-        }
-    }
-    if (pieceCount == 0) return 0;
+        return shortAndLight || (ink < lightPiece + 5 && outside);
+    };
 
-    // The kept pieces' rows, counted from first: keptFirst .. keptEnd - 1
-    // (pieces lie in order, so the first and the last kept ones bound them).
-    int32_t firstKept = 0;
-    while (firstKept < candidates && (removed >> firstKept & 1u) != 0) ++firstKept;
-    int32_t lastKept = pieces - 1;
-    while (lastKept < candidates && (removed >> lastKept & 1u) != 0) --lastKept;
-    const int32_t keptFirst = runBuffer[firstKept].start;
-    const int32_t keptEnd = runBuffer[lastKept].end;
+    uint8_t pieceCount;
+    int32_t keptFirst, keptEnd;  // the kept pieces' rows, counted from first
+    const uint64_t lowest = examined & (0 - examined);
+    if (examined != 0 && ((examined + lowest) & examined) == 0) {
+        // One piece (nearly every glyph): its rows are the one run of marks.
+        keptFirst = __builtin_clzll(examined);
+        keptEnd = 64 - __builtin_ctzll(examined);
+        if (removes(keptFirst, keptEnd)) return 0;
+        pieceCount = 1;
+    } else {
+        int32_t pieces = 0;
+        while (examined != 0) {
+            const int32_t pieceStart = __builtin_clzll(examined);
+            const uint64_t rest = ~examined & (~0ull >> pieceStart);
+            const int32_t pieceEnd = rest == 0 ? 64 : __builtin_clzll(rest);
+            runBuffer[pieces].start = pieceStart;
+            runBuffer[pieces].end = pieceEnd;
+            ++pieces;
+            examined = pieceEnd >= 64 ? 0 : examined & (~0ull >> pieceEnd);
+        }
+        pieceCount = static_cast<uint8_t>(pieces);
+        uint32_t removed = 0;  // bit p: piece p removed
+        const int32_t candidates = pieces < kRemovablePieces ? pieces : kRemovablePieces;
+        for (int32_t p = 0; p < candidates; ++p) {
+            if (removes(runBuffer[p].start, runBuffer[p].end)) {
+                removed |= 1u << p;
+                --pieceCount;
+            }
+        }
+        if (pieceCount == 0) return 0;
+        // Pieces lie in order, so the first and the last kept ones bound them.
+        int32_t firstKept = 0;
+        while (firstKept < candidates && (removed >> firstKept & 1u) != 0) ++firstKept;
+        int32_t lastKept = pieces - 1;
+        while (lastKept < candidates && (removed >> lastKept & 1u) != 0) --lastKept;
+        keptFirst = runBuffer[firstKept].start;
+        keptEnd = runBuffer[lastKept].end;
+    }
 
     cachedRowCount = 0;
     writtenRows = destination;
