@@ -549,7 +549,7 @@ PixPtr MidpointBinarise(Pix *grey) {
     // Row maxima of the rows within one stroke of the row being cut, a ring
     // indexed by row modulo its size.
     const int ringRows = 2 * stroke + 1;
-    std::vector<uint8_t> ring(static_cast<size_t>(ringRows) * width), near(width), mask(width);
+    std::vector<uint8_t> ring(static_cast<size_t>(ringRows) * width), near(width), mask(width), column(width);
     std::vector<int16_t> inkRow(width);
     auto ringRow = [&](int u) { return ring.data() + static_cast<size_t>(u % ringRows) * width; };
     int made = 0;  // rows of row maxima made so far
@@ -566,14 +566,23 @@ PixPtr MidpointBinarise(Pix *grey) {
         if (*std::max_element(near.begin(), near.end()) < least) continue;
         paper.Row(y, paperRow.data());
         SplitRow(g, y, row.data());
+        // The darkest pixel of each column within one stroke (a horizontal
+        // hairline's own core), and the darker of the column's two ends.
+        std::copy(dark + static_cast<size_t>(y0) * width, dark + static_cast<size_t>(y0 + 1) * width, column.begin());
+        for (int u = y0 + 1; u <= y1; ++u) MaxInto(column.data(), dark + static_cast<size_t>(u) * width, width);
+        const uint8_t *__restrict above = dark + static_cast<size_t>(y0) * width;
+        const uint8_t *__restrict below = dark + static_cast<size_t>(y1) * width;
+        const uint8_t *__restrict here = dark + static_cast<size_t>(y) * width;
         const int *tiles = &region[static_cast<size_t>(y / kPaperTile) * nx];
         l_uint32 *brow = bdata + static_cast<size_t>(y) * static_cast<size_t>(bwpl);
         for (int t = 0; t < nx; ++t)
             std::fill(inkRow.begin() + t * kPaperTile, inkRow.begin() + std::min(width, (t + 1) * kPaperTile),
                       static_cast<int16_t>(tiles[t]));
         const uint8_t *__restrict pr = paperRow.data(), *__restrict gr = row.data(), *__restrict nr = near.data();
+        const uint8_t *__restrict cr = column.data();
         const int16_t *__restrict ir = inkRow.data();
         const int16_t least16 = static_cast<int16_t>(least);
+        const int16_t hairlines = static_cast<int16_t>(-static_cast<int16_t>(stroke >= 4));
         uint8_t *__restrict m = mask.data();
         for (int x = 0; x < width; ++x) {
             // 16 bits hold every value here (4 v and 3 peak are at most 1020).
@@ -582,7 +591,16 @@ PixPtr MidpointBinarise(Pix *grey) {
             // halfway (thinner than the blur) is cut halfway to its own core.
             const int16_t high = static_cast<int16_t>(-static_cast<int16_t>(2 * peak >= ink));
             const int16_t half = static_cast<int16_t>(2 * v >= ink), own = static_cast<int16_t>(4 * v >= 3 * peak);
-            const int16_t cut = static_cast<int16_t>((high & half) | (~high & own));
+            // A horizontal hairline beside a heavy stroke: its column rises
+            // to a core and falls to under half of it a stroke either way
+            // (a stroke's edge does not: along it the column stays level);
+            // cut halfway to that core.
+            const int16_t core = cr[x], end = std::max(above[x], below[x]);
+            const int16_t along = std::min(here[std::max(0, x - stroke)], here[std::min(width - 1, x + stroke)]);
+            const int16_t hair = static_cast<int16_t>(static_cast<int16_t>(2 * end < core) & static_cast<int16_t>(core >= least16) &
+                                                      static_cast<int16_t>(2 * core < ink) & static_cast<int16_t>(2 * along >= core) &
+                                                      static_cast<int16_t>(4 * v >= 3 * core));
+            const int16_t cut = static_cast<int16_t>((high & (half | (hair & hairlines))) | (~high & own));
             m[x] = static_cast<uint8_t>(static_cast<int16_t>(peak >= least16) & static_cast<int16_t>(v > 0) & cut);
         }
         for (int x0 = 0, t = 0; x0 < width; x0 += 32, ++t) {
