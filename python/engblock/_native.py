@@ -153,11 +153,11 @@ def pages():
             library.EngBlockPagesLayoutRecords.argtypes = [ctypes.c_char_p, ctypes.POINTER(ctypes.c_void_p),
                                                            ctypes.POINTER(ctypes.c_void_p),
                                                            ctypes.POINTER(ctypes.c_void_p)]
-            library.EngBlockPagesLayoutValues.restype = ctypes.c_int
-            library.EngBlockPagesLayoutValues.argtypes = [ctypes.c_void_p, ctypes.c_size_t,
-                                                          ctypes.POINTER(ctypes.c_void_p),
-                                                          ctypes.POINTER(ctypes.c_void_p),
-                                                          ctypes.POINTER(ctypes.c_void_p)]
+            library.EngBlockPagesLayoutMarshal.restype = ctypes.c_int
+            library.EngBlockPagesLayoutMarshal.argtypes = [ctypes.c_char_p, ctypes.c_size_t,
+                                                           ctypes.POINTER(ctypes.c_void_p),
+                                                           ctypes.POINTER(ctypes.c_void_p),
+                                                           ctypes.POINTER(ctypes.c_void_p)]
             library.EngBlockPagesLayoutRecordsFree.restype = None
             library.EngBlockPagesLayoutRecordsFree.argtypes = [ctypes.c_void_p]
             library.EngBlockPagesListValues.restype = ctypes.c_size_t
