@@ -87,6 +87,9 @@ def _load(file_name):
 
 
 def engine():
+    library = _loaded.get("engine")  # loaded once: read without the lock after that
+    if library is not None:
+        return library
     with _lock:
         if "engine" not in _loaded:
             library = _load(ENGINE_FILE)
@@ -116,6 +119,9 @@ def engine():
 
 
 def pages():
+    library = _loaded.get("pages")
+    if library is not None:
+        return library
     with _lock:
         if "pages" not in _loaded:
             library = _load(PAGES_FILE)
