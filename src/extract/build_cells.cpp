@@ -458,29 +458,45 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
  *      line's top are then the bits shifted down to bit 0, those from its
  *      bottom the bits shifted up to bit 63, and the examined rows the
  *      marks shifted up by their first row's place.
- *   3. The pieces are the runs of the examined marks, found edge by edge;
- *      all of them go to runBuffer (at most 32), as FindSetRuns writes them.
+ *   3. The pieces are the runs of the examined marks: one run when the
+ *      marks plus their lowest set bit share no bit with the marks (the
+ *      carry clears the whole run), else found edge by edge into runBuffer
+ *      (at most 32), as FindSetRuns writes them.
  */
-int32_t CellExtractor::MeasureShortRun(const ColumnRun &run, RowRun *runBuffer, Cell *cell, int32_t *cellTop,
-                                       uint8_t *destination, int64_t room) const {
-    const LineBox &box = lineBoxes[run.lineIndex];
-    const int64_t lineHeight = static_cast<int64_t>(box.bottom) - box.top;
+CellExtractor::ShortLine CellExtractor::ShortLineOf(int32_t b) const {
+    const LineBox &box = lineBoxes[b];
+    ShortLine line;
+    line.top = box.top;
+    line.bottom = box.bottom;
+    line.lineIndex = b;
+    line.lineHeight = static_cast<int64_t>(box.bottom) - box.top;
+    line.reach = line.lineHeight / 10;
+    line.shortPiece = line.lineHeight / 8;
+    line.lightPiece = line.lineHeight / 5;
+    line.readFirst = box.top - line.reach > 0 ? box.top - line.reach : 0;
+    const int64_t readLimit = static_cast<int64_t>(box.bottom) + line.reach;
+    const int64_t readEnd = readLimit < height ? readLimit : height;
+    const int64_t readRows = readEnd > line.readFirst ? readEnd - line.readFirst : 0;
+    line.usable = !pixelByPixel && line.lineHeight >= 0 && readRows <= 64;  // reach < 64 follows
+    line.count = line.usable ? static_cast<int32_t>(readRows) : 0;
+    return line;
+}
+
+int32_t CellExtractor::MeasureShortRun(const ShortLine &line, const ColumnRun &run, RowRun *runBuffer, Cell *cell,
+                                       int32_t *cellTop, uint8_t *destination, int64_t room) const {
     const int32_t start = run.start;
     const int32_t columns = run.end - run.start;
     const int32_t shift = start & 7;
-    if (pixelByPixel || destination == nullptr || lineHeight < 0 || columns > 64 || shift + columns > 64 ||
-        (start >> 3) + 8 > rowBytes)
+    if (!line.usable || destination == nullptr || columns > 64 || shift + columns > 64 || (start >> 3) + 8 > rowBytes)
         return -1;
-    const int64_t reach = lineHeight / 10;
-    const int64_t readFirst = box.top - reach > 0 ? box.top - reach : 0;
-    const int64_t readLimit = static_cast<int64_t>(box.bottom) + reach;
-    const int64_t readEnd = readLimit < height ? readLimit : height;
-    const int64_t readRows = readEnd > readFirst ? readEnd - readFirst : 0;
-    if (readRows > 64) return -1;  // reach < 64 follows
+    const int64_t lineHeight = line.lineHeight;
+    const int64_t reach = line.reach;
+    const int64_t readFirst = line.readFirst;
+    const LineBox box = {0, line.top, 0, line.bottom};
 
     const uint64_t loadMask = BytesInMemoryOrder(KeepLeadingBits(columns) >> shift);
     const int64_t rowStride = rowStep;
-    const int32_t count = static_cast<int32_t>(readRows);
+    const int32_t count = line.count;
     const uint8_t *at = bits + readFirst * rowStride + (start >> 3);
     uint64_t marks = 0;
     int32_t r = 0;
@@ -518,50 +534,61 @@ int32_t CellExtractor::MeasureShortRun(const ColumnRun &run, RowRun *runBuffer, 
     uint64_t examined = (marks << (first - readFirst)) & KeepLeadingBits(rows);
     if (rows == 0) examined = 0;
 
-    int32_t pieces = 0;
-    while (examined != 0) {
-        const int32_t pieceStart = __builtin_clzll(examined);
-        const uint64_t rest = ~examined & (~0ull >> pieceStart);
-        const int32_t pieceEnd = rest == 0 ? 64 : __builtin_clzll(rest);
-        runBuffer[pieces].start = pieceStart;
-        runBuffer[pieces].end = pieceEnd;
-        ++pieces;
-        examined = pieceEnd >= 64 ? 0 : examined & (~0ull >> pieceEnd);
-    }
-
-    const int64_t shortPiece = lineHeight / 8;
-    const int64_t lightPiece = lineHeight / 5;
+    const int64_t shortPiece = line.shortPiece;
+    const int64_t lightPiece = line.lightPiece;
     const uint8_t *directRows = bits + static_cast<int64_t>(first) * rowStride + (start >> 3);
-    uint8_t pieceCount = static_cast<uint8_t>(pieces);
-    uint32_t removed = 0;  // bit p: piece p removed
-    const int32_t candidates = pieces < kRemovablePieces ? pieces : kRemovablePieces;
-    for (int32_t p = 0; p < candidates; ++p) {
-        const int64_t pieceTop = static_cast<int64_t>(first) + runBuffer[p].start;
-        const int64_t pieceEnd = static_cast<int64_t>(first) + runBuffer[p].end;
-        const int64_t length = runBuffer[p].end - runBuffer[p].start;
-        const bool outside = pieceTop < box.top || pieceEnd > box.bottom;
-        if (length > shortPiece && !outside) continue;
+    // Whether the piece of examined rows pieceStart .. pieceEnd - 1 is removed.
+    auto removes = [&](int32_t pieceStart, int32_t pieceEnd) {
+        const int64_t length = pieceEnd - pieceStart;
+        const bool outside = first + pieceStart < box.top || static_cast<int64_t>(first) + pieceEnd > box.bottom;
+        if (length > shortPiece && !outside) return false;
         int64_t ink = 0;
         const int64_t enough = lightPiece + 5;
-        const uint8_t *row = directRows + static_cast<int64_t>(runBuffer[p].start) * rowStride;
-        for (int32_t k = runBuffer[p].start; k < runBuffer[p].end && ink < enough; ++k, row += rowStride)
+        const uint8_t *row = directRows + static_cast<int64_t>(pieceStart) * rowStride;
+        for (int32_t k = pieceStart; k < pieceEnd && ink < enough; ++k, row += rowStride)
             ink += InkBits(LoadBytes(row) & loadMask);
         const bool shortAndLight = length <= shortPiece && ink <= lightPiece;
-        if (shortAndLight || (ink < lightPiece + 5 && outside)) {
-            removed |= 1u << p;
-            --pieceCount;
-        }
-    }
-    if (pieceCount == 0) return 0;
+        return shortAndLight || (ink < lightPiece + 5 && outside);
+    };
 
-    // The kept pieces' rows, counted from first: keptFirst .. keptEnd - 1
-    // (pieces lie in order, so the first and the last kept ones bound them).
-    int32_t firstKept = 0;
-    while (firstKept < candidates && (removed >> firstKept & 1u) != 0) ++firstKept;
-    int32_t lastKept = pieces - 1;
-    while (lastKept < candidates && (removed >> lastKept & 1u) != 0) --lastKept;
-    const int32_t keptFirst = runBuffer[firstKept].start;
-    const int32_t keptEnd = runBuffer[lastKept].end;
+    uint8_t pieceCount;
+    int32_t keptFirst, keptEnd;  // the kept pieces' rows, counted from first
+    const uint64_t lowest = examined & (0 - examined);
+    if (examined != 0 && ((examined + lowest) & examined) == 0) {
+        // One piece (nearly every glyph): its rows are the one run of marks.
+        keptFirst = __builtin_clzll(examined);
+        keptEnd = 64 - __builtin_ctzll(examined);
+        if (removes(keptFirst, keptEnd)) return 0;
+        pieceCount = 1;
+    } else {
+        int32_t pieces = 0;
+        while (examined != 0) {
+            const int32_t pieceStart = __builtin_clzll(examined);
+            const uint64_t rest = ~examined & (~0ull >> pieceStart);
+            const int32_t pieceEnd = rest == 0 ? 64 : __builtin_clzll(rest);
+            runBuffer[pieces].start = pieceStart;
+            runBuffer[pieces].end = pieceEnd;
+            ++pieces;
+            examined = pieceEnd >= 64 ? 0 : examined & (~0ull >> pieceEnd);
+        }
+        pieceCount = static_cast<uint8_t>(pieces);
+        uint32_t removed = 0;  // bit p: piece p removed
+        const int32_t candidates = pieces < kRemovablePieces ? pieces : kRemovablePieces;
+        for (int32_t p = 0; p < candidates; ++p) {
+            if (removes(runBuffer[p].start, runBuffer[p].end)) {
+                removed |= 1u << p;
+                --pieceCount;
+            }
+        }
+        if (pieceCount == 0) return 0;
+        // Pieces lie in order, so the first and the last kept ones bound them.
+        int32_t firstKept = 0;
+        while (firstKept < candidates && (removed >> firstKept & 1u) != 0) ++firstKept;
+        int32_t lastKept = pieces - 1;
+        while (lastKept < candidates && (removed >> lastKept & 1u) != 0) --lastKept;
+        keptFirst = runBuffer[firstKept].start;
+        keptEnd = runBuffer[lastKept].end;
+    }
 
     cachedRowCount = 0;
     writtenRows = destination;
@@ -586,8 +613,8 @@ int32_t CellExtractor::MeasureShortRun(const ColumnRun &run, RowRun *runBuffer, 
     cell->lineTop = static_cast<uint16_t>(box.top);
     cell->lineHeight = static_cast<uint16_t>(lineHeight);
     cell->lineCount = static_cast<uint16_t>(lineBoxCount);
-    cell->lineIndex = static_cast<uint8_t>(run.lineIndex);
-    cell->lineRunCount = static_cast<uint8_t>(lineRunCounts[run.lineIndex]);
+    cell->lineIndex = static_cast<uint8_t>(line.lineIndex);
+    cell->lineRunCount = static_cast<uint8_t>(lineRunCounts[line.lineIndex]);
     cell->runOrdinal = static_cast<uint8_t>(run.runOrdinal);
     cell->pieceCount = pieceCount;
     cell->kind = 0;
@@ -662,12 +689,14 @@ int32_t CellExtractor::BuildCells(int32_t *profile, RowRun *runBuffer) {
         lineRunCounts[b] = pixelByPixel ? ProjectLine(b, profile, runBuffer)
                                         : ProjectLineWords(b, reinterpret_cast<uint64_t *>(profile), runBuffer);
         cellCount += lineRunCounts[b];
+        const ShortLine line = ShortLineOf(b);
         for (int32_t i = firstRun; i < cellCount && result < 0; ++i) {
             Cell &cell = cells[i - skipped];
             int32_t cellTop = 0;
             // The word-wide measuring may write a narrow cell's bitmap in place.
             uint8_t *next = pixelByPixel ? nullptr : store + used;
-            int32_t measured = MeasureShortRun(columnRuns[i], runBuffer, &cell, &cellTop, next, storeCapacity - used);
+            int32_t measured =
+                MeasureShortRun(line, columnRuns[i], runBuffer, &cell, &cellTop, next, storeCapacity - used);
             if (measured < 0)
                 measured = MeasureCell(columnRuns[i], profile, runBuffer, &cell, &cellTop, next, storeCapacity - used)
                                ? 1

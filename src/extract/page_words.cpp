@@ -24,6 +24,10 @@
  */
 #include <string.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "extract/cell_extractor.h"
 
 namespace engblock {
@@ -82,9 +86,10 @@ int32_t CellExtractor::RowInkCount(int32_t x, int32_t y, int32_t n) const {
  *      its columns are OR-ed together over its rows into columnWords; a
  *      column holds ink exactly when its bit is set there, which is all the
  *      runs ask of a column (threshold 1).
- *   2. Rows are read in the order they lie, four at a time, eight bytes at a
- *      time while eight are left in the box's bytes of the row, the last
- *      ones byte by byte: no load leaves those bytes.
+ *   2. The bytes are taken 64 at a time (a cache line of every row, OR-ed
+ *      in four 16-byte registers with SSE2), then 32 and 8 at a time in
+ *      words, the last ones byte by byte: no load leaves the box's bytes of
+ *      the row. The OR of a byte over the rows is the same in any order.
  *   3. columnWords needs a word for every eight bytes of a row and one more;
  *      runBuffer room for half a row's columns and one more run. The mask is
  *      turned into big-endian words, the bits of columns before the box's
@@ -104,21 +109,51 @@ int32_t CellExtractor::ProjectLineWords(int32_t b, uint64_t *columnWords, RowRun
     const int64_t rowStride = rowStep;
     const int32_t rowCount = lastRow - firstRow + 1;
     uint64_t *mask = columnWords;
-    for (int32_t w = 0; w < wholeWords; ++w) mask[w] = 0;
-    uint8_t tail[8] = {0, 0, 0, 0, 0, 0, 0, 0};
-    const uint8_t *row = bits + static_cast<int64_t>(firstRow) * rowStride + firstByte;
-    int32_t r = 0;
-    for (; r + 4 <= rowCount; r += 4, row += 4 * rowStride) {
-        const uint8_t *row1 = row + rowStride, *row2 = row1 + rowStride, *row3 = row2 + rowStride;
-        for (int32_t w = 0; w < wholeWords; ++w)
-            mask[w] |= LoadBytes(row + 8 * w) | LoadBytes(row1 + 8 * w) | LoadBytes(row2 + 8 * w) |
-                       LoadBytes(row3 + 8 * w);
-        for (int32_t i = 8 * wholeWords; i < byteCount; ++i)
-            tail[i - 8 * wholeWords] |= static_cast<uint8_t>(row[i] | row1[i] | row2[i] | row3[i]);
+    const uint8_t *rows = bits + static_cast<int64_t>(firstRow) * rowStride + firstByte;
+    // A cache line of every row at a time, OR-ed in registers.
+    int32_t done = 0;  // bytes of the mask written
+#if defined(__SSE2__)
+    for (; done + 64 <= 8 * wholeWords; done += 64) {
+        __m128i a0 = _mm_setzero_si128(), a1 = a0, a2 = a0, a3 = a0;
+        const uint8_t *row = rows + done;
+        for (int32_t r = 0; r < rowCount; ++r, row += rowStride) {
+            a0 = _mm_or_si128(a0, _mm_loadu_si128(reinterpret_cast<const __m128i *>(row)));
+            a1 = _mm_or_si128(a1, _mm_loadu_si128(reinterpret_cast<const __m128i *>(row + 16)));
+            a2 = _mm_or_si128(a2, _mm_loadu_si128(reinterpret_cast<const __m128i *>(row + 32)));
+            a3 = _mm_or_si128(a3, _mm_loadu_si128(reinterpret_cast<const __m128i *>(row + 48)));
+        }
+        uint8_t *out = reinterpret_cast<uint8_t *>(mask) + done;
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out), a0);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 16), a1);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 32), a2);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 48), a3);
     }
-    for (; r < rowCount; ++r, row += rowStride) {
-        for (int32_t w = 0; w < wholeWords; ++w) mask[w] |= LoadBytes(row + 8 * w);
-        for (int32_t i = 8 * wholeWords; i < byteCount; ++i) tail[i - 8 * wholeWords] |= row[i];
+#endif
+    for (; done + 32 <= 8 * wholeWords; done += 32) {
+        uint64_t a0 = 0, a1 = 0, a2 = 0, a3 = 0;
+        const uint8_t *row = rows + done;
+        for (int32_t r = 0; r < rowCount; ++r, row += rowStride) {
+            a0 |= LoadBytes(row);
+            a1 |= LoadBytes(row + 8);
+            a2 |= LoadBytes(row + 16);
+            a3 |= LoadBytes(row + 24);
+        }
+        mask[done / 8] = a0;
+        mask[done / 8 + 1] = a1;
+        mask[done / 8 + 2] = a2;
+        mask[done / 8 + 3] = a3;
+    }
+    for (; done + 8 <= 8 * wholeWords; done += 8) {
+        uint64_t a0 = 0;
+        const uint8_t *row = rows + done;
+        for (int32_t r = 0; r < rowCount; ++r, row += rowStride) a0 |= LoadBytes(row);
+        mask[done / 8] = a0;
+    }
+    uint8_t tail[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    if (byteCount > done) {
+        const uint8_t *row = rows + done;
+        for (int32_t r = 0; r < rowCount; ++r, row += rowStride)
+            for (int32_t i = 0; i < byteCount - done; ++i) tail[i] = static_cast<uint8_t>(tail[i] | row[i]);
     }
     for (int32_t w = 0; w < wholeWords; ++w) mask[w] = BytesInMemoryOrder(mask[w]);
     if (byteCount > 8 * wholeWords) mask[wholeWords] = LoadBigEndian(tail);
