@@ -597,9 +597,12 @@ PixPtr MidpointBinarise(Pix *grey) {
             // cut halfway to that core.
             const int16_t core = cr[x], end = std::max(above[x], below[x]);
             const int16_t along = std::min(here[std::max(0, x - stroke)], here[std::min(width - 1, x + stroke)]);
+            const int16_t sides = std::min(cr[std::max(0, x - stroke)], cr[std::min(width - 1, x + stroke)]);
+            const int32_t c32 = core, i32 = ink;
+            const int16_t keeps = static_cast<int16_t>(int32_t{v} * i32 * i32 * 4 >= c32 * (4 * i32 * i32 - 3 * c32 * c32));
             const int16_t hair = static_cast<int16_t>(static_cast<int16_t>(2 * end < core) & static_cast<int16_t>(core >= least16) &
                                                       static_cast<int16_t>(2 * core < ink) & static_cast<int16_t>(2 * along >= core) &
-                                                      static_cast<int16_t>(4 * v >= 3 * core));
+                                                      static_cast<int16_t>(4 * core >= 3 * sides) & keeps);
             const int16_t cut = static_cast<int16_t>((high & (half | (hair & hairlines))) | (~high & own));
             m[x] = static_cast<uint8_t>(static_cast<int16_t>(peak >= least16) & static_cast<int16_t>(v > 0) & cut);
         }
