@@ -35,6 +35,10 @@
  *                     beside it, not from the top of its line and reading
  *                     well is a letter (the l, d, f of a CJK face's own
  *                     Latin, as tall as its ideographs)
+ *   pitch-letters     output (refine.cpp): a narrow Full cell whose centre
+ *                     stands one advance from the letters of a run set at
+ *                     one fixed advance (a monospaced face, or a CJK face's
+ *                     own half-width Latin) is a letter or a bracket of it
  *   join-pieces       output (refine.cpp): consecutive Latin groups of one
  *                     line closer than a fraction of the glyph height join
  *   narrow-gap        output (refine.cpp): beside a narrow letter (1, l,
@@ -103,6 +107,7 @@ enum Refinement : uint32_t {
     kRefineTallLetters = 1u << 15,
     kRefineParticles = 1u << 16,
     kRefineKanaPieces = 1u << 17,
+    kRefinePitchLetters = 1u << 18,
 };
 
 struct RefinementNameEntry {
@@ -118,6 +123,7 @@ constexpr RefinementNameEntry kRefinementNames[] = {
     {kRefineLatinLines, "latin-lines"},
     {kRefineBetweenLetters, "between-letters"},
     {kRefineTallLetters, "tall-letters"},
+    {kRefinePitchLetters, "pitch-letters"},
     {kRefineJoinPieces, "join-pieces"},
     {kRefineNarrowGap, "narrow-gap"},
     {kRefineMonoPitch, "mono-pitch"},

@@ -676,6 +676,52 @@ const PassCase kTallLettersCases[] = {
 INSTANTIATE_TEST_SUITE_P(Refined, TallLettersTest, ::testing::ValuesIn(kTallLettersCases),
                          [](const ::testing::TestParamInfo<PassCase> &info) { return std::string(info.param.name); });
 
+// pitch-letters: letters 15 columns wide, 3 apart, step by 18 columns (36 in
+// twice the columns); a Full cell whose centre is one step (within 15 %) from
+// the last of three such letters, no wider than 0.9 of the step, becomes
+// Latin. Steps over 24 columns (0.8 mean widths) are a glyph's.
+CellPlan OnPitch(int width, int gap, int top = 2, int height = 28) { return CellPlan{width, height, F, gap, top}; }
+class PitchLettersTest : public ::testing::TestWithParam<PassCase> {};
+TEST_P(PitchLettersTest, Table) { RunPass(GetParam(), kRefinePitchLetters, PitchLetters); }
+const PassCase kPitchLettersCases[] = {
+    // The l of memalign in a CJK face's own half-width Latin.
+    {"TallLetterOnTheLettersPitchIsALetter", {Letter(), Letter(), Letter(), OnPitch(11, 5)}, {1, 1, 1, 1}, false,
+     {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}, {3, 1, ""}}, {L, L, L, L}, 0},
+    // A run before the letters follows them, the nearest first.
+    {"RunBeforeTheLettersFollowsThem", {OnPitch(11, 0), OnPitch(11, 7), Letter('a', 0.96f, 5), Letter(), Letter()},
+     {2, 1, 1, 1}, false, {{0, 2, ""}, {2, 1, ""}, {3, 1, ""}, {4, 1, ""}}, {L, L, L, L, L}, 0},
+    // A bracket of the face reaches the line's top.
+    {"BracketFromTheLineTopIsTaken", {Letter(), Letter(), Letter(), OnPitch(9, 6, 0, 30)}, {1, 1, 1, 1}, false,
+     {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}, {3, 1, ""}}, {L, L, L, L}, 0},
+    // Leave alone: a glyph off the pitch, letters set one to an em, a cell
+    // wider than its advance, a piece of an ideograph and a Hangul vowel bar
+    // from the line's top, two letters only, letters of uneven steps.
+    {"GlyphOffThePitchStays", {Letter(), Letter(), Letter(), OnPitch(11, 11)}, {1, 1, 1, 1}, false,
+     {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}, {3, 1, ""}}, {}, 0},
+    {"GlyphsOfAnEmStepStay", {Letter(), Letter('a', 0.96f, 12), Letter('a', 0.96f, 12), OnPitch(11, 14)}, {1, 1, 1, 1},
+     false, {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}, {3, 1, ""}}, {}, 0},
+    {"CellWiderThanItsAdvanceStays", {Letter(), Letter(), Letter(), OnPitch(17, 2)}, {1, 1, 1, 1}, false,
+     {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}, {3, 1, ""}}, {}, 0},
+    {"IdeographPieceFromTheLineTopStays", {Letter(), Letter(), Letter(), OnPitch(13, 4, 0, 30)}, {1, 1, 1, 1}, false,
+     {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}, {3, 1, ""}}, {}, 0},
+    {"VowelBarStays", {Letter(), Letter(), Letter(), OnPitch(7, 7, 0, 30)}, {1, 1, 1, 1}, false,
+     {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}, {3, 1, ""}}, {}, 0},
+    {"TwoLettersAreTooFew", {Ideograph(), Letter(), Letter(), OnPitch(11, 5)}, {1, 1, 1, 1}, false,
+     {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}, {3, 1, ""}}, {}, 0},
+    {"UnevenLettersStay", {Letter(), Letter(), Letter('a', 0.96f, 7), OnPitch(11, 5)}, {1, 1, 1, 1}, false,
+     {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}, {3, 1, ""}}, {}, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Refined, PitchLettersTest, ::testing::ValuesIn(kPitchLettersCases),
+                         [](const ::testing::TestParamInfo<PassCase> &info) { return std::string(info.param.name); });
+
+// The trail names pitch-letters for the cells it made Latin, and only those.
+TEST(PitchLetters, TrailNamesTheCellsItChanged) {
+    Page page = Build({Letter(), Letter(), Letter(), OnPitch(11, 5), Ideograph(8)}, {3, 1, 1});
+    const RefineContext context = page.Context(kRefinePitchLetters, false);
+    PitchLetters(page.groups.data(), page.groupCount(), page.cells.data(), page.count(), context);
+    EXPECT_EQ(page.cellChanges, (std::vector<uint32_t>{0, 0, 0, kRefinePitchLetters, 0}));
+}
+
 // The S of JSON, made a letter by tall-letters inside the regrouping's group
 // of J and S (both labelled Full), joins the word ONE beside it without
 // another reading; narrow-full alone does not take it (0.92 is not above
@@ -990,7 +1036,7 @@ TEST(RefinementNames, EveryBitHasOneNameAndBack) {
         EXPECT_EQ(FindRefinement(entry.name, strlen(entry.name)), entry.bit);
     }
     EXPECT_EQ(seen, kAllRefinements);
-    EXPECT_EQ(kRefinementCount, 18);
+    EXPECT_EQ(kRefinementCount, 19);
     EXPECT_EQ(FindRefinement("marks-", 6), 0u);
     EXPECT_EQ(FindRefinement("mark", 4), 0u);
     EXPECT_EQ(RefinementName(1u << 31), nullptr);
