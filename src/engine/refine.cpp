@@ -397,6 +397,10 @@ bool OnLettersPitch(const Cell *cells, int32_t cellCount, int32_t c, int side, c
     for (int32_t k = 0; k <= kPitchSteps; ++k)
         if (static_cast<double>(steps[k]) < low || static_cast<double>(steps[k]) > high) return false;
     if (!(median <= 2.0 * kPitchAdvance * stats->meanWidth)) return false;
+    // The spread must hold kPitchColumns columns (twice that in the doubled
+    // steps): on a small scan a column either way is the whole spread, and
+    // the pieces of Hangul syllables step as evenly as letters.
+    if (!(kPitchSpread * median >= 2.0 * kPitchColumns)) return false;
     return 2.0 * static_cast<double>(cells[c].width) <= kPitchWidth * median;
 }
 
@@ -438,7 +442,10 @@ bool PitchLetterCandidate(const Cell &cell, const PageStats *stats) {
  *      pieces start there, a capital or an ascender ends below it. The step is at most kPitchAdvance
  *      mean widths: kana, Hangul and ideographs set one to an em step by
  *      their own width and more, and a run of kana labelled Latin is at
- *      that pitch too. No reading: the pitch is the test.
+ *      that pitch too. The spread must hold kPitchColumns columns: in small
+ *      type (a scan at 200 dpi) a column either way is the whole spread,
+ *      and the pieces of Hangul syllables (the ㅇ and ㅣ of 이) step as
+ *      evenly as letters. No reading: the pitch is the test.
  *   3. Two walks over the cells, left to right and right to left, so a run
  *      of such cells (the ign() of memalign()) follows the letters at either
  *      end: O(cells). mono-pitch then joins the groups; a cell left in a
@@ -1306,10 +1313,13 @@ int32_t AcceptRefined(const Group *groups, int32_t groupCount, const Cell *cells
 namespace {
 
 // The cell beside cell c on its line (side -1: before, +1: after) when it is
-// Full and no more than kSingleGap mean heights away, or -1.
-int32_t FullBeside(const Cell *cells, int32_t cellCount, int32_t c, int side, const PageStats *stats) {
+// Full or at least kWideShare mean widths wide whatever its kind (a kana
+// labelled Latin by its height), and no more than kSingleGap mean heights
+// away, or -1.
+int32_t GlyphBeside(const Cell *cells, int32_t cellCount, int32_t c, int side, const PageStats *stats) {
     const int32_t n = c + side;
-    if (n < 0 || n >= cellCount || !SameLine(cells, c, n) || cells[n].kind != Full) return -1;
+    if (n < 0 || n >= cellCount || !SameLine(cells, c, n)) return -1;
+    if (cells[n].kind != Full && !(static_cast<double>(cells[n].width) >= kWideShare * stats->meanWidth)) return -1;
     const int32_t gap = side < 0 ? GapBetween(cells[n], cells[c]) : GapBetween(cells[c], cells[n]);
     return static_cast<double>(gap) <= kSingleGap * stats->meanHeight ? n : -1;
 }
@@ -1323,7 +1333,9 @@ int32_t FullBeside(const Cell *cells, int32_t cellCount, int32_t c, int side, co
 // kSingleBelowTop below the ideograph's), stands apart from the cells beside
 // it (at least kSingleApart mean heights from each on its line) and reads as
 // a letter or digit with a score above kSingleScore. (Beside a returned
-// word, narrow-words' phrase rule decides.)
+// word, narrow-words' phrase rule decides.) Beside a glyph-wide cell that is
+// not Full (a kana labelled Latin) only a digit counts, and its top need only
+// keep off the line's top.
 bool SingleOnBaseline(const Group *groups, int32_t g, const Cell *cells, int32_t cellCount,
                       const RefineContext &context) {
     const PageStats *stats = context.stats;
@@ -1336,6 +1348,7 @@ bool SingleOnBaseline(const Group *groups, int32_t g, const Cell *cells, int32_t
     const double height = static_cast<double>(cell.height);
     if (!(height > kSingleLow * stats->meanHeight && height < kNarrowHigh * stats->meanHeight)) return false;
     bool ideograph = false;
+    bool kanaBeside = false;  // only a glyph labelled Latin by its height is beside
     bool digitOnly = false;
     for (int side = -1; side <= 1; side += 2) {
         const int32_t b = c + side;
@@ -1348,15 +1361,22 @@ bool SingleOnBaseline(const Group *groups, int32_t g, const Cell *cells, int32_t
                 return false;
             digitOnly = true;
         }
-        const int32_t n = FullBeside(cells, cellCount, c, side, stats);
+        const int32_t n = GlyphBeside(cells, cellCount, c, side, stats);
         if (n >= 0) {
             const int32_t above = CellBottom(cells[n]) - CellBottom(cell);
             const int32_t lower = static_cast<int32_t>(cell.top) - static_cast<int32_t>(cells[n].top);
-            ideograph = ideograph || (above >= 0 && static_cast<double>(above) <= kSingleAbove * stats->meanHeight &&
-                                      static_cast<double>(lower) >= kSingleBelowTop * stats->meanHeight);
+            // Beside a kana labelled Latin (lower than an ideograph) the
+            // letter only keeps off the line's top.
+            const bool below = cells[n].kind == Full ? static_cast<double>(lower) >= kSingleBelowTop * stats->meanHeight
+                                                     : !FromLineTop(cell, stats);
+            const bool onBaseline = above >= 0 && static_cast<double>(above) <= kSingleAbove * stats->meanHeight && below;
+            if (onBaseline && cells[n].kind == Full) ideograph = true;
+            if (onBaseline && cells[n].kind != Full) kanaBeside = true;
         }
     }
-    if (!ideograph) return false;
+    if (!ideograph && !kanaBeside) return false;
+    // Beside kana only a digit (kana strokes read as letters now and then).
+    if (!ideograph) digitOnly = true;
     const Reading reading = ReadCell(*context.session, cells, c, context.store);
     const bool digit = reading.code >= '0' && reading.code <= '9';
     const bool letter = (reading.code >= 'A' && reading.code <= 'Z') || (reading.code >= 'a' && reading.code <= 'z');
@@ -1388,7 +1408,12 @@ bool SingleOnBaseline(const Group *groups, int32_t g, const Cell *cells, int32_t
  *      syllable starts or ends with the glyph it belongs to, and a piece of
  *      a glyph or a letter of a longer word stands a letter gap from its
  *      neighbour; one letter set among ideographs has the space that
- *      typesetting puts around Latin on either side.
+ *      typesetting puts around Latin on either side. Kana a little lower
+ *      than the ideographs are labelled Latin by their height but are as
+ *      wide as a glyph (kWideShare mean widths): a digit (only a digit: a
+ *      kana's stroke reads as a letter now and then) on such a kana's
+ *      baseline and not from the top of its line counts as beside a glyph
+ *      too (the 1 of IPA P Mincho's body text among kana).
  */
 bool OutputsGroup(const Group *groups, int32_t groupCount, int32_t g, const Cell *cells, int32_t cellCount,
                   const RefineContext &context, uint32_t *changedBy) {

@@ -80,9 +80,11 @@ constexpr double kPitchJoin = 1.3;
 // the cell; the cell is no wider than kPitchWidth of that step, and the step
 // is at most kPitchAdvance mean widths (half-width and monospaced letters
 // advance by about 0.5 to 0.6 em; glyphs set one to an em step by more than
-// their mean width). Chosen on the tuning part of the real-text pages.
+// their mean width) and long enough for its spread to hold kPitchColumns
+// columns. Chosen on the tuning part of the real-text pages.
 constexpr double kPitchWidth = 0.9;
 constexpr double kPitchAdvance = 0.8;
+constexpr double kPitchColumns = 2.0;
 
 // marks: a mark is at most kMarkWidth mean widths wide, and at most
 // kMarkFlat mean heights high, or at most kMarkHeight high and in the lower

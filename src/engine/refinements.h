@@ -75,8 +75,9 @@
  *   narrow-single     output (refine.cpp, with a recognizer): a one-cell
  *                     letter or digit standing on the baseline of the
  *                     ideograph beside it and apart from its neighbours (a
- *                     digit may stand close to a glyph, as in 8이) is
- *                     returned (3 in ソール3に)
+ *                     digit may stand close to a glyph, as in 8이, and
+ *                     beside kana as wide as a glyph) is returned (3 in
+ *                     ソール3に)
  *   accept-one        acceptance (refine.cpp): one word-like Latin group
  *                     accepts the page instead of three
  */

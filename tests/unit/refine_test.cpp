@@ -679,7 +679,8 @@ INSTANTIATE_TEST_SUITE_P(Refined, TallLettersTest, ::testing::ValuesIn(kTallLett
 // pitch-letters: letters 15 columns wide, 3 apart, step by 18 columns (36 in
 // twice the columns); a Full cell whose centre is one step (within 15 %) from
 // the last of three such letters, no wider than 0.9 of the step, becomes
-// Latin. Steps over 24 columns (0.8 mean widths) are a glyph's.
+// Latin. Steps over 24 columns (0.8 mean widths) are a glyph's; steps under
+// 13.3 columns are too short to tell.
 CellPlan OnPitch(int width, int gap, int top = 2, int height = 28) { return CellPlan{width, height, F, gap, top}; }
 class PitchLettersTest : public ::testing::TestWithParam<PassCase> {};
 TEST_P(PitchLettersTest, Table) { RunPass(GetParam(), kRefinePitchLetters, PitchLetters); }
@@ -710,6 +711,11 @@ const PassCase kPitchLettersCases[] = {
      {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}, {3, 1, ""}}, {}, 0},
     {"UnevenLettersStay", {Letter(), Letter(), Letter('a', 0.96f, 7), OnPitch(11, 5)}, {1, 1, 1, 1}, false,
      {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}, {3, 1, ""}}, {}, 0},
+    // Steps of 8 columns: 15 % of them is not two columns, too small a
+    // spread to tell a fixed advance from pieces of glyphs.
+    {"StepsTooShortToTellStay",
+     {CellPlan{7, 10, L, 1, 20}, CellPlan{7, 10, L, 1, 20}, CellPlan{7, 10, L, 1, 20}, OnPitch(5, 2)}, {1, 1, 1, 1},
+     false, {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}, {3, 1, ""}}, {}, 0},
 };
 INSTANTIATE_TEST_SUITE_P(Refined, PitchLettersTest, ::testing::ValuesIn(kPitchLettersCases),
                          [](const ::testing::TestParamInfo<PassCase> &info) { return std::string(info.param.name); });
@@ -881,7 +887,10 @@ INSTANTIATE_TEST_SUITE_P(Refined, NarrowWordsTest, ::testing::ValuesIn(kNarrowWo
 // its bottom at most 4.5 rows above the ideograph's, its top 1.5 rows or
 // more below the ideograph's; at least 9 columns from the cells beside it,
 // or closer to a glyph-wide Full cell (27 columns) when it reads as a digit.
+// A glyph-wide cell of another kind (kana labelled Latin) counts as the
+// ideograph for a digit that keeps off the line's top.
 CellPlan Digit(char code, float score, int top = 8, int height = 22) { return CellPlan{14, height, L, 3, top, code, score}; }
+CellPlan Kana(int gap = 3) { return CellPlan{28, 24, L, gap, 6}; }
 struct SingleCase {
     const char *name;
     std::vector<CellPlan> cells;
@@ -907,6 +916,9 @@ const SingleCase kNarrowSingleCases[] = {
     {"CapitalSetApart", {Ideograph(), CellPlan{14, 22, L, 10, 8, 'D', 0.97f}, Letter('a', 0.96f, 10)}, true, true},
     {"LowerCaseLetterSetApart", {Ideograph(), CellPlan{14, 22, L, 10, 8, 'x', 0.97f}, Ideograph(10)}, true, true},
     {"XHeightLetterSetApart", {Ideograph(), CellPlan{12, 16, L, 10, 14, 's', 0.97f}, Ideograph(10)}, true, true},
+    // Kana 28 columns wide labelled Latin by their height: a digit on their
+    // baseline is one.
+    {"DigitBesideKanaLabelledLatin", {Kana(), CellPlan{14, 22, L, 10, 8, '1', 0.97f}, Kana(10)}, true, true},
     // Leave alone: a letter close to the glyphs beside it (a piece of a
     // kana), a digit close to a Latin letter (a letter of a longer word) or
     // to a narrow piece, a poor reading, a piece that ends below the
@@ -921,6 +933,9 @@ const SingleCase kNarrowSingleCases[] = {
     {"NoIdeographBeside", {Letter('a', 0.96f), Digit('3', 0.97f), Letter('a', 0.96f, 10)}, true, false},
     {"CellLabelledFullIsNotRead", {Ideograph(), CellPlan{14, 22, F, 3, 8, '9', 0.97f}, Ideograph()}, true, false},
     {"WithoutARecognizer", {Ideograph(), Digit('3', 0.97f), Ideograph()}, false, false},
+    // Beside kana only a digit, and none from the line's top.
+    {"LetterBesideKanaStays", {Kana(), CellPlan{14, 22, L, 10, 8, 'x', 0.97f}, Kana(10)}, true, false},
+    {"DigitFromTheLineTopBesideKanaStays", {Kana(), CellPlan{14, 28, L, 10, 1, '1', 0.97f}, Kana(10)}, true, false},
 };
 INSTANTIATE_TEST_SUITE_P(Refined, NarrowSingleTest, ::testing::ValuesIn(kNarrowSingleCases),
                          [](const ::testing::TestParamInfo<SingleCase> &info) { return std::string(info.param.name); });
