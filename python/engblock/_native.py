@@ -64,6 +64,8 @@ FOUND, NO_LATIN_TEXT = 0, 1
 RECOGNIZER_NOT_LOADED = 7
 RECOGNIZER_DEFAULT, RECOGNIZER_PATH, RECOGNIZER_NONE = 0, 1, 2
 MODE_EXACT, MODE_REFINED = 0, 1
+# The longest side of a page the engine takes (kMaxPageSide).
+MAX_PAGE_SIDE = 65535
 
 _lock = threading.Lock()
 _loaded = {}
@@ -85,6 +87,9 @@ def _load(file_name):
 
 
 def engine():
+    library = _loaded.get("engine")  # loaded once: read without the lock after that
+    if library is not None:
+        return library
     with _lock:
         if "engine" not in _loaded:
             library = _load(ENGINE_FILE)
@@ -114,6 +119,9 @@ def engine():
 
 
 def pages():
+    library = _loaded.get("pages")
+    if library is not None:
+        return library
     with _lock:
         if "pages" not in _loaded:
             library = _load(PAGES_FILE)
@@ -124,6 +132,12 @@ def pages():
             library.EngBlockPagesPackRows.restype = ctypes.c_int
             library.EngBlockPagesPackRows.argtypes = [ctypes.c_void_p, ctypes.c_int32, ctypes.c_int32, ctypes.c_int32,
                                                       ctypes.c_void_p, ctypes.c_size_t, ctypes.POINTER(ctypes.c_void_p)]
+            library.EngBlockPagesPackCovered.restype = ctypes.c_int
+            library.EngBlockPagesPackCovered.argtypes = [ctypes.c_void_p, ctypes.c_int32, ctypes.c_int32,
+                                                         ctypes.c_int32, ctypes.c_void_p,
+                                                         ctypes.POINTER(ctypes.c_void_p),
+                                                         ctypes.POINTER(ctypes.c_size_t),
+                                                         ctypes.POINTER(ctypes.c_void_p)]
             library.EngBlockPagesCount.restype = ctypes.c_int
             library.EngBlockPagesCount.argtypes = [ctypes.c_char_p, ctypes.POINTER(ctypes.c_int32),
                                                    ctypes.POINTER(ctypes.c_void_p)]
@@ -145,8 +159,15 @@ def pages():
             library.EngBlockPagesLayoutRecords.argtypes = [ctypes.c_char_p, ctypes.POINTER(ctypes.c_void_p),
                                                            ctypes.POINTER(ctypes.c_void_p),
                                                            ctypes.POINTER(ctypes.c_void_p)]
+            library.EngBlockPagesLayoutMarshal.restype = ctypes.c_int
+            library.EngBlockPagesLayoutMarshal.argtypes = [ctypes.c_char_p, ctypes.c_size_t,
+                                                           ctypes.POINTER(ctypes.c_void_p),
+                                                           ctypes.POINTER(ctypes.c_void_p),
+                                                           ctypes.POINTER(ctypes.c_void_p)]
             library.EngBlockPagesLayoutRecordsFree.restype = None
             library.EngBlockPagesLayoutRecordsFree.argtypes = [ctypes.c_void_p]
+            library.EngBlockPagesListValues.restype = ctypes.c_size_t
+            library.EngBlockPagesListValues.argtypes = [ctypes.c_void_p, ctypes.c_void_p, ctypes.c_size_t]
             library.EngBlockPagesFree.restype = None
             library.EngBlockPagesFree.argtypes = [ctypes.c_void_p]
             _loaded["pages"] = library

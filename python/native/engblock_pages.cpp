@@ -4,6 +4,7 @@
  *
  *     EngBlockPagesBinarise   the pixels as a Leptonica image, BinarisePix, packed
  *     EngBlockPagesPackRows   rows of a byte a pixel packed to bits, PackRow a row
+ *     EngBlockPagesPackCovered   the rows a layout's boxes cover, packed into the thread's page
  *     EngBlockPagesCount      CountImagePages
  *     EngBlockPagesRun        RunPage with the tool's --json settings
  *     EngBlockPagesFind       RunPage or RunPageImage with a layout text and a mode
@@ -11,10 +12,15 @@
  *     EngBlockPagesLayout     ParseLayout, and the layout written back
  *     EngBlockPagesLayoutRecords, EngBlockPagesLayoutRecordsFree
  *                             ParseLayout into a LinkedLayout the caller holds
+ *     EngBlockPagesLayoutMarshal   MarshalLayout into the same
  *     EngBlockPagesFree       free
+ *     EngBlockPagesListValues   a found list's rectangles as values
  *     ReturnText              a std::string as a malloc'd C text
  *     ReturnRecord            a page's run as a record or an error
  *     kBitsReversed, PackAvx2, PackRow   the packing of one row
+ *     CoveredRows             the bytes of each row the engine reads for a layout
+ *     CoveredPage, ThreadCoveredPage   the page each thread packs them into
+ *     MarshalLayout           a plain layout read from Python's marshal data
  *
  * The work of a page is the tool's own (pipeline/page_run.h), so a record
  * from here is the line `engblock FILE --json` prints for the page.
@@ -33,9 +39,12 @@
 #include <immintrin.h>
 #endif
 
+#include <algorithm>
 #include <array>
 #include <new>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/page_layout.h"
@@ -184,6 +193,270 @@ void PackRow(const uint8_t *in, int32_t width, bool zeroIsInk, uint8_t *out) {
     }
 }
 
+
+/*
+ * CoveredRows: for every row of the page, the bytes the engine may read in
+ * it for a layout: bytes (*first)[y] .. (*end)[y] - 1 of row y (none where
+ * end is not past first); returns the rows low .. high - 1 holding any.
+ * Notes
+ *   1. A line box is columns left .. right - 1 and rows top .. bottom. The
+ *      engine projects those rows, and measures each column run of them on
+ *      rows that reach H / 10 above top and below bottom (H = bottom - top,
+ *      truncated; none below 10 rows), within the run's columns: so rows top
+ *      - H / 10 .. bottom + max(H / 10, 1) - 1, cut to the page. The bits it
+ *      reads beyond these (whole words, the bytes around a run) are masked
+ *      before use. A block skipped, a box with bottom < top, or one with no
+ *      column on the page, reads nothing.
+ *   2. A row takes the bytes from the first such column to the last, gaps
+ *      between boxes included: more of the page's own bits change nothing
+ *      the engine finds, and a row read from one end to the other streams
+ *      from memory at the pace a row with gaps does (the gaps are fetched
+ *      all the same), where reading each column block down the page would
+ *      fetch every row once for each block.
+ */
+std::pair<int32_t, int32_t> CoveredRows(const BlockRecord *blocks, int32_t width, int32_t height,
+                                        std::vector<int32_t> *first, std::vector<int32_t> *end) {
+    first->assign(static_cast<size_t>(height), INT32_MAX);
+    end->assign(static_cast<size_t>(height), 0);
+    int32_t *firsts = first->data();
+    int32_t *ends = end->data();
+    int32_t low = height, high = 0;
+    for (const BlockRecord *block = blocks; block != nullptr; block = block->next) {
+        if (block->skip != 0) continue;
+        const int64_t left = block->left > 0 ? block->left : 0;
+        const int64_t right = block->right < width ? block->right : width;
+        if (right <= left) continue;
+        const int32_t firstByte = static_cast<int32_t>(left / 8);
+        const int32_t endByte = static_cast<int32_t>((right + 7) / 8);
+        for (const LineRecord *line = block->lines; line != nullptr; line = line->next) {
+            const int64_t lineHeight = static_cast<int64_t>(line->bottom) - line->top;
+            if (lineHeight < 0) continue;
+            const int64_t reach = lineHeight / 10;
+            const int64_t top = line->top - reach;
+            const int64_t bottom = static_cast<int64_t>(line->bottom) + (reach > 1 ? reach : 1);
+            const int32_t rowFirst = static_cast<int32_t>(top > 0 ? top : 0);
+            const int32_t rowEnd = static_cast<int32_t>(bottom < height ? bottom : height);
+            if (rowEnd <= rowFirst) continue;
+            if (rowFirst < low) low = rowFirst;
+            if (rowEnd > high) high = rowEnd;
+            for (int32_t y = rowFirst; y < rowEnd; ++y) {
+                if (firstByte < firsts[y]) firsts[y] = firstByte;
+                if (endByte > ends[y]) ends[y] = endByte;
+            }
+        }
+    }
+    return {low < high ? low : 0, high};
+}
+
+// The page a thread's calls of EngBlockPagesPackCovered pack into, kept for
+// its next call: its size, and the bytes of each row packed last (all else
+// is 0).
+struct CoveredPage {
+    std::vector<uint8_t> bits;
+    int32_t width = 0;
+    int32_t height = 0;
+    std::vector<int32_t> first, end;          // the bytes of each row packed last
+    int32_t low = 0, high = 0;                // the rows holding any
+    std::vector<int32_t> nextFirst, nextEnd;  // the same for this call
+};
+
+CoveredPage &ThreadCoveredPage() {
+    static thread_local CoveredPage page;
+    return page;
+}
+
+/*
+ * MarshalLayout: a layout as Python's marshal module writes it (format 4),
+ * read into a PageLayout when it is a plain one: a dict of "blocks" alone,
+ * a list or tuple of dicts of "left", "right", "lines" and an optional
+ * "skip", lines dicts of "top" and "bottom" alone, every value a 32-bit int
+ * (skip 0 .. 65535).
+ * Notes
+ *   1. Anything else, in any place, makes Read false: a type code this
+ *      reader does not know, a key twice or missing or another key, a bool,
+ *      an int past 32 bits, bytes left over. The caller then reads the
+ *      layout as JSON with the tool's reader, so a plain layout is the only
+ *      kind read here, and it reads to what the tool's reader makes of it.
+ *   2. Marshal's references: an object written with the flag 0x80 takes
+ *      the next index when it begins; a later occurrence of the same object
+ *      is written as 'r' and that index. Strings and ints are kept for
+ *      them; a reference to a container (the same dict or list twice) is
+ *      refused.
+ */
+class MarshalLayout {
+public:
+    MarshalLayout(const uint8_t *data, size_t size) : next_(data), end_(data + size) { refs_.reserve(size / 8); }
+
+    bool Read(PageLayout *layout) {
+        int32_t count = 0;
+        if (!Container('{', &count)) return false;
+        bool blocks = false;
+        std::string_view key;
+        while (!AtNull()) {
+            if (!String(&key) || key != "blocks" || blocks || !Blocks(layout)) return false;
+            blocks = true;
+        }
+        return blocks && next_ == end_;
+    }
+
+private:
+    enum class Kind { Int, String, Container };
+    struct Ref {
+        Kind kind;
+        int32_t value;
+        std::string_view text;  // in the data
+    };
+    static constexpr uint8_t kFlagRef = 0x80;
+
+    bool Byte(uint8_t *value) {
+        if (next_ == end_) return false;
+        *value = *next_++;
+        return true;
+    }
+    bool Int32(int32_t *value) {
+        if (end_ - next_ < 4) return false;
+        const uint32_t bits = static_cast<uint32_t>(next_[0]) | static_cast<uint32_t>(next_[1]) << 8 |
+                              static_cast<uint32_t>(next_[2]) << 16 | static_cast<uint32_t>(next_[3]) << 24;
+        next_ += 4;
+        *value = static_cast<int32_t>(bits);
+        return true;
+    }
+    // The type code of the next object (the flag taken off, its index kept).
+    bool Code(uint8_t *code, size_t *refIndex) {
+        if (!Byte(code)) return false;
+        *refIndex = SIZE_MAX;
+        if ((*code & kFlagRef) != 0) {
+            *refIndex = refs_.size();
+            refs_.push_back(Ref{Kind::Container, 0, std::string_view()});
+            *code = static_cast<uint8_t>(*code & ~kFlagRef);
+        }
+        return true;
+    }
+    const Ref *Reference() {
+        int32_t index = 0;
+        if (!Int32(&index) || index < 0 || static_cast<size_t>(index) >= refs_.size()) return nullptr;
+        return &refs_[static_cast<size_t>(index)];
+    }
+    bool AtNull() {
+        if (next_ != end_ && *next_ == '0') {
+            ++next_;
+            return true;
+        }
+        return false;
+    }
+    // A dict ('{') or, for a list, '[', '(' or ')': its count (none for a dict).
+    bool Container(char kind, int32_t *count) {
+        uint8_t code = 0;
+        size_t refIndex = 0;
+        if (!Code(&code, &refIndex)) return false;
+        if (kind == '{') return code == '{';
+        if (code == ')') {
+            uint8_t small = 0;
+            if (!Byte(&small)) return false;
+            *count = small;
+            return true;
+        }
+        return (code == '[' || code == '(') && Int32(count) && *count >= 0 && *count <= end_ - next_;
+    }
+    bool String(std::string_view *text) {
+        uint8_t code = 0;
+        size_t refIndex = 0;
+        if (!Code(&code, &refIndex)) return false;
+        if (code == 'r') {
+            const Ref *ref = Reference();
+            if (ref == nullptr || ref->kind != Kind::String) return false;
+            *text = ref->text;
+            return true;
+        }
+        int32_t length = 0;
+        if (code == 'z' || code == 'Z') {
+            uint8_t small = 0;
+            if (!Byte(&small)) return false;
+            length = small;
+        } else if (code == 'u' || code == 't' || code == 'a' || code == 'A') {
+            if (!Int32(&length) || length < 0) return false;
+        } else {
+            return false;
+        }
+        if (length > end_ - next_) return false;
+        *text = std::string_view(reinterpret_cast<const char *>(next_), static_cast<size_t>(length));
+        next_ += length;
+        if (refIndex != SIZE_MAX) refs_[refIndex] = Ref{Kind::String, 0, *text};
+        return true;
+    }
+    bool Int(int32_t *value) {
+        uint8_t code = 0;
+        size_t refIndex = 0;
+        if (!Code(&code, &refIndex)) return false;
+        if (code == 'r') {
+            const Ref *ref = Reference();
+            if (ref == nullptr || ref->kind != Kind::Int) return false;
+            *value = ref->value;
+            return true;
+        }
+        if (code != 'i' || !Int32(value)) return false;
+        if (refIndex != SIZE_MAX) refs_[refIndex] = Ref{Kind::Int, *value, std::string_view()};
+        return true;
+    }
+    bool Blocks(PageLayout *layout) {
+        int32_t count = 0;
+        if (!Container('[', &count)) return false;
+        layout->blocks.resize(static_cast<size_t>(count));
+        for (LayoutBlock &block : layout->blocks)
+            if (!Block(&block)) return false;
+        return true;
+    }
+    bool Block(LayoutBlock *block) {
+        int32_t count = 0;
+        if (!Container('{', &count)) return false;
+        unsigned seen = 0;
+        std::string_view key;
+        while (!AtNull()) {
+            if (!String(&key)) return false;
+            const unsigned bit = key == "left" ? 1u : key == "right" ? 2u : key == "lines" ? 4u : key == "skip" ? 8u : 0u;
+            if (bit == 0 || (seen & bit) != 0) return false;
+            seen |= bit;
+            int32_t value = 0;
+            if (bit == 4u) {
+                if (!Lines(block)) return false;
+            } else {
+                if (!Int(&value)) return false;
+                if (bit == 1u) block->left = value;
+                if (bit == 2u) block->right = value;
+                if (bit == 8u) {
+                    if (value < 0 || value > UINT16_MAX) return false;
+                    block->skip = static_cast<uint16_t>(value);
+                }
+            }
+        }
+        return (seen & 7u) == 7u;
+    }
+    bool Lines(LayoutBlock *block) {
+        int32_t count = 0;
+        if (!Container('[', &count)) return false;
+        block->lines.resize(static_cast<size_t>(count));
+        std::string_view key;
+        for (LayoutLine &line : block->lines) {
+            int32_t unused = 0;
+            if (!Container('{', &unused)) return false;
+            unsigned seen = 0;
+            while (!AtNull()) {
+                if (!String(&key)) return false;
+                const unsigned bit = key == "top" ? 1u : key == "bottom" ? 2u : 0u;
+                if (bit == 0 || (seen & bit) != 0) return false;
+                seen |= bit;
+                if (!Int(bit == 1u ? &line.top : &line.bottom)) return false;
+            }
+            if (seen != 3u) return false;
+        }
+        return true;
+    }
+
+    const uint8_t *next_;
+    const uint8_t *end_;
+    std::vector<Ref> refs_;
+};
+
 }  // namespace
 }  // namespace engblock
 
@@ -228,6 +501,111 @@ extern "C" int EngBlockPagesPackRows(const uint8_t *const *rows, int32_t width, 
         PackRow(rows[y], width, zeroIsInk != 0, packed + static_cast<size_t>(rowBytes) * static_cast<size_t>(y));
     }
     return 0;
+}
+
+/*
+ * EngBlockPagesPackCovered: the rows the layout's boxes cover, packed into
+ * the calling thread's page.
+ * Notes
+ *   1. The engine reads only the parts of the page that CoveredRows
+ *      gives, so a page holding those (and 0 everywhere else) finds what
+ *      the whole page finds; an A4 page's lines cover half of it or less.
+ *   2. The page is kept from call to call (the bytes of a fresh one are
+ *      written as they are first touched, a fault every 4 KiB, which would
+ *      cost more than the packing): only the bytes the last call packed and
+ *      this one does not are cleared. It is the calling thread's, valid
+ *      until its next call, and freed when the thread ends. A call that
+ *      fails leaves it to be made afresh.
+ */
+extern "C" int EngBlockPagesPackCovered(const uint8_t *const *rows, int32_t width, int32_t height, int32_t zeroIsInk,
+                                        const void *blocks, const uint8_t **packed, size_t *packedBytes,
+                                        char **error) {
+    if (rows == nullptr || packed == nullptr || packedBytes == nullptr || width <= 0 || height <= 0)
+        return Failed("bad argument", error);
+    if (width > kMaxPageSide || height > kMaxPageSide) return Failed(kPageTooLarge, error);
+    *packed = nullptr;
+    *packedBytes = 0;
+    const size_t rowBytes = static_cast<size_t>(PageStride(width));
+    try {
+        CoveredPage &page = ThreadCoveredPage();
+        const std::pair<int32_t, int32_t> covered =
+            CoveredRows(static_cast<const BlockRecord *>(blocks), width, height, &page.nextFirst, &page.nextEnd);
+        if (page.width != width || page.height != height) {
+            page.width = 0;  // until the page is whole again
+            page.bits.assign(rowBytes * static_cast<size_t>(height), 0);
+            page.first.assign(static_cast<size_t>(height), 0);
+            page.end.assign(static_cast<size_t>(height), 0);
+            page.low = page.high = 0;
+            page.width = width;
+            page.height = height;
+        }
+        uint8_t *const bits = page.bits.data();
+        const int32_t *const firsts = page.nextFirst.data();
+        const int32_t *const ends = page.nextEnd.data();
+        const int32_t *const oldFirsts = page.first.data();
+        const int32_t *const oldEnds = page.end.data();
+        const int32_t low = covered.first < page.low || page.high == 0 ? covered.first : page.low;
+        const int32_t high = covered.second > page.high ? covered.second : page.high;
+        for (int32_t y = low; y < high; ++y) {
+            uint8_t *row = bits + rowBytes * static_cast<size_t>(y);
+            const int32_t first = firsts[y], end = ends[y], oldFirst = oldFirsts[y], oldEnd = oldEnds[y];
+            if (end <= first) {
+                // Nothing to read here: what the last call packed goes back to 0.
+                if (oldEnd > oldFirst) memset(row + oldFirst, 0, static_cast<size_t>(oldEnd - oldFirst));
+                continue;
+            }
+            if (rows[y] == nullptr) {
+                page.width = 0;  // the rows packed so far are not recorded: made afresh next time
+                return Failed("bad argument", error);
+            }
+            if (oldEnd > oldFirst && oldFirst < first)
+                memset(row + oldFirst, 0, static_cast<size_t>((oldEnd < first ? oldEnd : first) - oldFirst));
+            if (oldEnd > oldFirst && oldEnd > end) {
+                const int32_t from = oldFirst > end ? oldFirst : end;
+                memset(row + from, 0, static_cast<size_t>(oldEnd - from));
+            }
+            const int32_t x = first * 8;
+            const int32_t xEnd = end * 8 < width ? end * 8 : width;
+            PackRow(rows[y] + x, xEnd - x, zeroIsInk != 0, row + first);
+        }
+        page.low = covered.first;
+        page.high = covered.second;
+        page.first.swap(page.nextFirst);
+        page.end.swap(page.nextEnd);
+        *packed = bits;
+        *packedBytes = page.bits.size();
+        return 0;
+    } catch (const std::bad_alloc &) {
+        ThreadCoveredPage().width = 0;
+        return Failed("out of memory", error);
+    }
+}
+
+/*
+ * EngBlockPagesLayoutMarshal: a plain layout, as marshal writes it, into
+ * linked records; NULL records for any other (MarshalLayout).
+ * Notes
+ *   1. Marshal writes a layout of 45 lines in 4 microseconds, the JSON
+ *      encoder in 38 and the tool's reader takes 40 more: the plain layouts
+ *      of a caller that gives the layout with every page are read this way,
+ *      the others as JSON.
+ */
+extern "C" int EngBlockPagesLayoutMarshal(const uint8_t *data, size_t size, void **records, const void **first,
+                                          char **error) {
+    if (data == nullptr || records == nullptr || first == nullptr) return Failed("bad argument", error);
+    *records = nullptr;
+    *first = nullptr;
+    try {
+        PageLayout layout;
+        MarshalLayout reader(data, size);
+        if (!reader.Read(&layout)) return 0;
+        LinkedLayout *linked = new LinkedLayout(layout);
+        *records = linked;
+        *first = linked->first();
+        return 0;
+    } catch (const std::bad_alloc &) {
+        return Failed("out of memory", error);
+    }
 }
 
 extern "C" int EngBlockPagesCount(const char *file, int32_t *count, char **error) {
@@ -344,6 +722,18 @@ extern "C" int EngBlockPagesFind(const char *file, int32_t page, const uint8_t *
 }
 
 extern "C" void EngBlockPagesFree(char *text) { free(text); }
+
+extern "C" size_t EngBlockPagesListValues(const void *list, int32_t *values, size_t capacity) {
+    size_t count = 0;
+    for (const EngBlock *block = static_cast<const EngBlock *>(list); block != nullptr; block = block->next, ++count) {
+        if (values == nullptr || 4 * count + 4 > capacity) continue;
+        values[4 * count] = block->left;
+        values[4 * count + 1] = block->top;
+        values[4 * count + 2] = block->right;
+        values[4 * count + 3] = block->bottom;
+    }
+    return count;
+}
 
 extern "C" int EngBlockPagesList(const char *const *inputs, int32_t count, char **files, size_t *length,
                                  char **error) {
