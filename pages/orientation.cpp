@@ -9,6 +9,8 @@
  *     JudgeTurn        the thresholds
  *     JudgeCues, LeanOfCues   the marks first, then the letters
  *     StrokeBalance    run starts down the columns against along the rows
+ *     RunStarts, IdeographSize, IdeographBalance   the same over the boxes
+ *                      of the square components of the ideographs' size
  *     LineBalance      Leptonica's row profiles of the page and its turn
  *     LiesSideways, MayLieSideways, MarksLieAside   lines down, strokes
  *                      down, marks as vertical text's
@@ -252,6 +254,85 @@ double StrokeBalance(const PageImage &page) {
     return along == 0 ? 1.0 : static_cast<double>(down) / static_cast<double>(along);
 }
 
+namespace {
+
+// The run starts along the rows and down the columns inside box (x, y, w, h)
+// of page, as StrokeBalance counts them.
+void RunStarts(const PageImage &page, int64_t stride, l_int32 x, l_int32 y, l_int32 w, l_int32 h, int64_t *along,
+               int64_t *down) {
+    for (l_int32 row = y; row < y + h; ++row) {
+        bool before = false;
+        for (l_int32 column = x; column < x + w; ++column) {
+            const bool ink = IsInk(page, stride, column, row);
+            if (ink && !before) ++*along;
+            if (ink && (row == y || !IsInk(page, stride, column, row - 1))) ++*down;
+            before = ink;
+        }
+    }
+}
+
+struct Square {
+    l_int32 x, y, w, h;
+};
+
+constexpr double kSizeStep = 1.05;  // the size steps, 5 %
+constexpr int kSizeSteps = 160;     // up to about 2400 px
+
+// The ideograph size of IdeographBalance's note 2 (0 when none): the size
+// step, with its two neighbours on each side, that holds the most ink box
+// area of the square components.
+double IdeographSize(const std::vector<Square> &squares) {
+    std::vector<double> area(kSizeSteps, 0.0);
+    for (const Square &q : squares) {
+        const int step = static_cast<int>(log(static_cast<double>(std::max(q.w, q.h))) / log(kSizeStep));
+        if (step >= 0 && step < kSizeSteps) area[static_cast<size_t>(step)] += static_cast<double>(q.w) * q.h;
+    }
+    int best = -1;
+    double most = 0;
+    for (int step = 2; step + 2 < kSizeSteps; ++step) {
+        double sum = 0;
+        for (int k = step - 2; k <= step + 2; ++k) sum += area[static_cast<size_t>(k)];
+        if (sum > most) {
+            most = sum;
+            best = step;
+        }
+    }
+    return best < 0 ? 0.0 : pow(kSizeStep, best + 0.5);
+}
+
+}  // namespace
+
+double IdeographBalance(const PageImage &page) {
+    const int64_t stride = PageStride(page.width);
+    if (page.width <= 0 || page.height <= 0 || page.bits.size() < static_cast<size_t>(stride * page.height))
+        return 1.0;
+    PixPtr pix = PixFromPage(page);
+    if (!pix) return 1.0;
+    BOXA *boxes = pixConnCompBB(pix.get(), 8);
+    pix.reset();
+    if (boxes == nullptr) return 1.0;
+    std::vector<Square> squares;
+    for (l_int32 i = 0; i < boxaGetCount(boxes); ++i) {
+        l_int32 x, y, w, h;
+        if (boxaGetBoxGeometry(boxes, i, &x, &y, &w, &h) != 0) continue;
+        const l_int32 longer = std::max(w, h), shorter = std::min(w, h);
+        if (longer < 8 || 4 * shorter < 3 * longer) continue;
+        squares.push_back(Square{x, y, w, h});
+    }
+    boxaDestroy(&boxes);
+    const double size = IdeographSize(squares);
+    int64_t along = 0, down = 0;
+    int32_t counted = 0;
+    for (const Square &q : squares) {
+        const double longer = std::max(q.w, q.h);
+        if (longer < 0.8 * size || longer > 1.25 * size) continue;
+        RunStarts(page, stride, q.x, q.y, q.w, q.h, &along, &down);
+        ++counted;
+    }
+    if (counted < kMinIdeographs || along == 0) return 1.0;
+    return static_cast<double>(down) / static_cast<double>(along);
+}
+
 double LineBalance(const PageImage &page) {
     PixPtr pix = PixFromPage(page);
     if (!pix) return 0;
@@ -269,7 +350,14 @@ double LineBalance(const PageImage &page) {
     return rows > 0 ? static_cast<double>(columns) / rows : 0;
 }
 
-bool LiesSideways(const PageImage &page) { return LineBalance(page) > 1.0 && StrokeBalance(page) < kSidewaysBalance; }
+bool GlyphsLieSideways(const PageImage &page) {
+    const double balance = StrokeBalance(page);
+    if (balance < kSidewaysBalance) return true;
+    // The components are only found when the page's balance leaves it open.
+    return balance < kHangulBalance && IdeographBalance(page) < kUprightBalance;
+}
+
+bool LiesSideways(const PageImage &page) { return LineBalance(page) > 1.0 && GlyphsLieSideways(page); }
 
 bool MayLieSideways(const PageImage &page) { return StrokeBalance(page) < kUprightBalance; }
 
