@@ -102,14 +102,24 @@ void LineMarks(const PageImage &page, Pix *pix, Box line, TurnVotes *votes) {
     const uint8_t firstMask = static_cast<uint8_t>(0xFF >> (line.left % 8));
     const uint8_t lastMask = static_cast<uint8_t>(0xFF << (7 - (line.right - 1) % 8));
     std::vector<uint8_t> bytes(static_cast<size_t>(last - first + 1), 0);
+    std::vector<uint8_t> above(bytes.size(), 0);
+    int64_t ink = 0, starts = 0;  // the line's ink and its runs along the rows and down the columns
     int32_t top = -1, bottom = -1;
     for (int32_t y = line.top; y < line.bottom; ++y) {
         const uint8_t *row = &page.bits[static_cast<size_t>(y * stride)];
-        uint8_t any = 0;
+        uint8_t any = 0, carry = 0;
         for (int32_t i = first; i <= last; ++i) {
             uint8_t b = row[i];
             if (i == first) b &= firstMask;
             if (i == last) b &= lastMask;
+            uint8_t &up = above[static_cast<size_t>(i - first)];
+            if (b != 0) {
+                ink += static_cast<int64_t>(std::bitset<8>(b).count());
+                starts += static_cast<int64_t>(std::bitset<8>(b & static_cast<uint8_t>(~((b >> 1) | (carry << 7)))).count());
+                starts += static_cast<int64_t>(std::bitset<8>(b & static_cast<uint8_t>(~up)).count());
+            }
+            carry = b & 1;
+            up = b;
             bytes[static_cast<size_t>(i - first)] |= b;
             any |= b;
         }
@@ -129,11 +139,16 @@ void LineMarks(const PageImage &page, Pix *pix, Box line, TurnVotes *votes) {
     BOXA *boxes = pixConnCompBB(part.get(), 8);
     if (boxes == nullptr) return;
     const double most = kMarkSize * height;
+    // A stroke of length L and width t starts t runs one way and L the
+    // other: the ink over the runs is about the stroke width.
+    const double stroke = starts > 0 ? static_cast<double>(ink) / static_cast<double>(starts) : 0.0;
     std::vector<Mark> marks;
     for (l_int32 i = 0; i < boxaGetCount(boxes); ++i) {
         l_int32 x, y, w, h;
         if (boxaGetBoxGeometry(boxes, i, &x, &y, &w, &h) != 0) continue;
         if (w > most || h > most) continue;
+        if (w < stroke || h < stroke) continue;                        // a speck
+        if (kMarkLength * std::min(w, h) < std::max(w, h)) continue;  // a piece of a stroke
         const int32_t x0 = std::max(0, x - 1), x1 = std::min(width, x + w + 1);
         const bool foot = 4 * (y + h) >= 3 * height &&
                           Blank(page, stride, line.left + x0, top, line.left + x1, top + y);
@@ -158,6 +173,7 @@ void LineMarks(const PageImage &page, Pix *pix, Box line, TurnVotes *votes) {
         const int32_t gapBefore = before < 0 ? INT32_MAX : x0 - before;
         const int32_t gapAfter = after >= width ? INT32_MAX : after - x1 + 1;
         if (gapBefore == gapAfter) continue;
+        if (std::max(gapBefore, gapAfter) < kMarkRoom * height) continue;  // inside a glyph or a word
         const bool nearBefore = gapBefore < gapAfter;
         if (foot && nearBefore) ++votes->upright;
         else if (head && !nearBefore) ++votes->turned;

@@ -101,8 +101,23 @@ TurnVotes CountTurnVotes(const PageImage &page, const std::vector<Box> &words);
  *      dots of an ellipsis, not a stop: neither votes. An opening quote, at
  *      the head and nearer the word after it, turned upright pages of code
  *      upside down (real-text tuning pages 41, 51, 57).
+ *   5. On scans the binariser leaves specks, and glyphs broken into pieces
+ *      leave pieces of their strokes at the foot or head of the line with
+ *      nothing above them: such pieces outvoted the stops of an upright print-scan page and turned
+ *      it upside down. A stop is drawn with the pen, so it is at least the
+ *      line's stroke width (its ink over its runs along the rows and down
+ *      the columns) both ways; it is compact (at most kMarkLength times as
+ *      long as it is wide: a comma about twice); and it has room on its far
+ *      side, at least kMarkRoom of the line's height: the rest of its glyph
+ *      box for CJK stops, a word space or the line's end for Latin ones,
+ *      where a piece of a glyph lies close to the ink on both sides. The
+ *      room was chosen on the real-text tuning pages, seed 3 and the scans
+ *      of seed 1 (0.2 and 0.3 gave the same on the pages of text; 0.3 one
+ *      more turned phone photo back).
  */
 constexpr double kMarkSize = 0.4;
+constexpr int32_t kMarkLength = 3;
+constexpr double kMarkRoom = 0.3;
 TurnVotes CountMarkVotes(const PageImage &page, const PageLayout &layout);
 
 enum class TurnVerdict { Upright, Turned, Unsure };

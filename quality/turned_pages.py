@@ -59,7 +59,8 @@ def turned_png(work, name, source, angle):
         image = Image.open(source)
         if TURNS[angle] is not None:
             image = image.transpose(TURNS[angle])
-        image.save(path)
+        image.save(path + ".part", format="PNG")  # whole or not at all, should the run be stopped
+        os.replace(path + ".part", path)
     return path
 
 

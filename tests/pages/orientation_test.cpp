@@ -149,6 +149,26 @@ TEST(PageOrientation, EachTurnOfAPageAndAPageOfVerticalText) {
     EXPECT_EQ(quote.upright, 1);
     EXPECT_EQ(quote.turned + quote.aside, 0);
 
+    // A scan's specks and pieces of glyphs at the foot are no stops: a dot
+    // under the stroke width, a piece of a stroke (7 x 2), a dot squeezed
+    // between two glyphs. The stop with room after it still votes.
+    // Each with room after it but the squeezed dot, so each rule is needed.
+    DrawnPage scan(12 * kCell, 60);
+    Glyph(&scan, 10, 20);
+    scan.Set(10 + kGlyph + 1, 20 + kGlyph - 1);
+    Glyph(&scan, 10 + 3 * kCell, 20);
+    scan.Fill(10 + 3 * kCell + kGlyph + 1, 20 + kGlyph - 2, 10 + 3 * kCell + kGlyph + 8, 20 + kGlyph);
+    Glyph(&scan, 10 + 6 * kCell, 20);
+    scan.Fill(10 + 6 * kCell + kGlyph + 1, 20 + kGlyph - 3, 10 + 6 * kCell + kGlyph + 4, 20 + kGlyph);
+    Glyph(&scan, 10 + 6 * kCell + kGlyph + 7, 20);
+    Glyph(&scan, 10 + 9 * kCell, 20);
+    scan.Fill(10 + 9 * kCell + kGlyph + 1, 20 + kGlyph - 3, 10 + 9 * kCell + kGlyph + 4, 20 + kGlyph);
+    PageLayout scanLine;
+    scanLine.blocks.push_back(LayoutBlock{0, 0, scan.width, {LayoutLine{10, 50}}});
+    const TurnVotes specks = CountMarkVotes(scan, scanLine);
+    EXPECT_EQ(specks.upright, 1);
+    EXPECT_EQ(specks.turned + specks.aside, 0);
+
     // Vertical text: lines down, glyphs upright, never sideways; turned by
     // 90° its stops lie at the foot nearer the glyph after them: aside.
     PageLayout across;
