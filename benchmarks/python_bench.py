@@ -16,8 +16,11 @@ the recognizer beside the library and none, best of RUNS (default 20):
     PIL prep.    the same with the Layout made once
     bool         Engine.find(numpy bool array, layout)
     bool prep.   the same with the Layout made once
-    pack         the bool array's packing alone, as Engine.find packs it
-                 (EngBlockPagesPackRows), and numpy.packbits of it
+    pack         the bool array's packing alone, whole (EngBlockPagesPackRows),
+                 and numpy.packbits of it
+    covered      the PIL image's packing where the layout's boxes are read,
+                 as Engine.find packs it (EngBlockPagesPackCovered): what a
+                 page a byte a pixel costs beyond the C call
 and each one's ratio to the C call. The layout is the layout file's object,
 read once; every find call without a prepared Layout converts it as a
 caller's would be.
@@ -51,9 +54,9 @@ def main():
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 20
     print("nproc %d; %s" % (os.cpu_count(), open("/proc/cpuinfo").read().split("model name")[1].split("\n")[0]
                                 .strip(" :\t")))
-    print("%-12s %-4s %7s %7s %5s %7s %5s %7s %5s %7s %5s %7s %5s %7s %5s %7s %8s" % (
+    print("%-12s %-4s %7s %7s %5s %7s %5s %7s %5s %7s %5s %7s %5s %7s %5s %7s %8s %7s" % (
         "page", "rec", "c ms", "packed", "/c", "prep.", "/c", "PIL 1", "/c", "PIL pr.", "/c", "bool", "/c",
-        "bool pr.", "/c", "pack", "packbits"))
+        "bool pr.", "/c", "pack", "packbits", "covered"))
     for name in PAGES:
         base = os.path.join(folder, name)
         image = Image.open(base + ".pbm")
@@ -88,11 +91,19 @@ def main():
                            best(runs, lambda: engine.find(image, prepared)),
                            best(runs, lambda: engine.find(ink, layout)),
                            best(runs, lambda: engine.find(ink, prepared))]
+                rows = engblock._pil_rows(image)
+                bits, size, error = ctypes.c_void_p(), ctypes.c_size_t(), ctypes.c_void_p()
+
+                def covered():
+                    _native.pages().EngBlockPagesPackCovered(rows, width, height, 1, records.first, ctypes.byref(bits),
+                                                             ctypes.byref(size), ctypes.byref(error))
+
                 packing = [best(runs, lambda: engblock._from_array(ink, None)),
-                           best(runs, lambda: numpy.packbits(ink, axis=1).tobytes())]
-                print("%-12s %-4s %7.3f %s %7.3f %8.3f" % (name, "none" if recognizer is None else "kav", c * 1e3,
-                                                          " ".join("%7.3f %5.2f" % (f * 1e3, f / c) for f in figures),
-                                                          packing[0] * 1e3, packing[1] * 1e3))
+                           best(runs, lambda: numpy.packbits(ink, axis=1).tobytes()),
+                           best(runs, covered)]
+                print("%-12s %-4s %7.3f %s %7.3f %8.3f %7.3f" % (
+                    name, "none" if recognizer is None else "kav", c * 1e3,
+                    " ".join("%7.3f %5.2f" % (f * 1e3, f / c) for f in figures), *(p * 1e3 for p in packing)))
 
 
 if __name__ == "__main__":

@@ -10,6 +10,8 @@
  *     MaxInto, RowMax    byte maxima; the row pass of a square grey dilation
  *     MidpointBinarise   ink darker than halfway from paper to the ink near it
  *     ThresholdNormalised  background flattened, Otsu's level raised or not
+ *     Faint              a piece with no core as dark as print (show-through)
+ *     ClearPieces        faint pieces and specks cleared
  *     RemoveSpecks       ink too small to be print, away from glyphs, cleared
  *     RemoveSurround     the page's surround, met at the picture's edge, cleared
  *     BinariseGrey       the method asked for
@@ -328,6 +330,118 @@ int RemoveSurround(Pix *binary, int stroke) {
     return cleared;
 }
 
+// A page, its paper and its ink level near each tile, for Faint.
+struct Faintness {
+    const GreyView *grey;
+    const std::vector<int> *paper, *ink;  // a level a tile
+    int nx;
+};
+
+/*
+ * Faint: whether a piece of ink (its box x, y, w, h on the page) has no pixel
+ * of the page as dark below its tile's paper as half the ink level near it
+ * (`ink`, one level a tile of kPaperTile pixels, nx tiles a row).
+ * ClearPieces clears such pieces.
+ * Notes
+ *   1. Every printed piece has a stroke's core, and a core reaches the ink's
+ *      level, or, in a hairline thinner than the blur, most of it; a glyph's
+ *      hairlines belong to the piece of its other strokes. What is cut as
+ *      ink without such a core is the other side's print showing through,
+ *      or paper texture and noise where they add up: grey blots as large as
+ *      a glyph's strokes, which RemoveSpecks keeps, in the gaps between
+ *      lines, where they make the lines found there taller than their
+ *      glyphs.
+ *   2. Kept as is: a hairline thinner than the blur can be faint and a
+ *      piece of its own too (the thin horizontals of a light face at 600
+ *      dpi), and goes with the blots. Sparing faint pieces no thicker than
+ *      half a stroke kept those but also the thinner blots, and read no
+ *      better (docs/quality.md, "Faint pieces"); the fragments such a
+ *      hairline is cut into are read as glyphs of their own anyway.
+ *   3. A piece smaller than a stroke both ways is left to RemoveSpecks: a
+ *      period or the dot of an i blurred at a small size is faint too, and
+ *      stays when it lies near its glyph.
+ *   4. The ink level is the one the cut used (the darkest pixel of the 3 x 3
+ *      tiles around), taken at the piece's centre, so a shaded part of the
+ *      page is measured against its own ink. The pixels are the page's own,
+ *      not the smoothed ones the cut reads: smoothing leaves a sharp line
+ *      one pixel wide a third of its darkness.
+ */
+bool Faint(const Faintness &f, Pix *piece, l_int32 x, l_int32 y, l_int32 w, l_int32 h) {
+    const size_t tile = static_cast<size_t>((y + h / 2) / kPaperTile) * f.nx + (x + w / 2) / kPaperTile;
+    const int level = (*f.ink)[tile], paper = (*f.paper)[tile];
+    const l_uint32 *data = pixGetData(piece);
+    const int wpl = pixGetWpl(piece);
+    for (l_int32 v = 0; v < h; ++v) {
+        const l_uint32 *words = data + static_cast<size_t>(v) * wpl;
+        const l_uint32 *greyRow = f.grey->Row(y + v);
+        // A piece of print meets its core early: its first dark pixel ends
+        // the walk.
+        for (l_int32 u = 0; u < w; ++u)
+            if (GET_DATA_BIT(words, u) && 2 * (paper - static_cast<int>(GET_DATA_BYTE(greyRow, x + u))) >= level)
+                return false;
+    }
+    return true;
+}
+
+/*
+ * ClearPieces: clears in binary (1 = ink) the specks of RemoveSpecks
+ * (binarise.h) and, when faint is given, every piece at least a stroke wide
+ * or tall that is Faint (its note 3); the count of pieces cleared is the
+ * result.
+ * Notes
+ *   1. A piece no wider and no taller than half a stroke cannot be print
+ *      drawn at that stroke: it goes wherever it lies.
+ *   2. A piece smaller than a stroke each way may be the dot of an i or j, a
+ *      period, a diacritic: those lie within two strokes of a glyph (their
+ *      letter, the word they end), so only a piece with no other ink that
+ *      near goes. Tiny and faint pieces are cleared first, so they are
+ *      no glyph's neighbours.
+ */
+int ClearPieces(Pix *binary, int stroke, const Faintness *faint) {
+    if (binary == nullptr || pixGetDepth(binary) != 1 || stroke < 1) return 0;
+    PIXA *pieces = nullptr;
+    BOXA *boxes = pixConnComp(binary, &pieces, 8);
+    if (boxes == nullptr) return 0;
+    l_int32 *sums = makePixelSumTab8();
+    int removed = 0;
+    const int n = boxaGetCount(boxes);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i < n; ++i) {
+            l_int32 x = 0, y = 0, w = 0, h = 0;
+            boxaGetBoxGeometry(boxes, i, &x, &y, &w, &h);
+            const bool tiny = 2 * w <= stroke && 2 * h <= stroke;
+            if (pass == 1 && (tiny || w >= stroke || h >= stroke)) continue;
+            PIX *piece = pixaGetPix(pieces, i, L_CLONE);
+            if (piece == nullptr) continue;
+            const bool dotSized = w < stroke && h < stroke;
+            if (pass == 0 && !tiny && (faint == nullptr || dotSized || !Faint(*faint, piece, x, y, w, h))) {
+                pixDestroy(&piece);
+                continue;
+            }
+            bool clear = pass == 0;
+            if (!clear) {
+                // Counted in place: the ink around the piece is its own when
+                // the counts agree.
+                BOX *around = boxCreate(x - 2 * stroke, y - 2 * stroke, w + 4 * stroke, h + 4 * stroke);
+                l_int32 all = 0, own = 0;
+                if (around != nullptr && pixCountPixelsInRect(binary, around, &all, sums) == 0 &&
+                    pixCountPixels(piece, &own, sums) == 0)
+                    clear = all == own;
+                boxDestroy(&around);
+            }
+            if (clear) {
+                pixRasterop(binary, x, y, w, h, PIX_DST & PIX_NOT(PIX_SRC), piece, 0, 0);
+                ++removed;
+            }
+            pixDestroy(&piece);
+        }
+    }
+    LEPT_FREE(sums);
+    pixaDestroy(&pieces);
+    boxaDestroy(&boxes);
+    return removed;
+}
+
 /*
  * MidpointBinarise: ink where a pixel is darker than halfway between the
  * paper under it and the darkest ink near it, and that ink is print.
@@ -360,8 +474,9 @@ int RemoveSurround(Pix *binary, int stroke) {
  *      on one counter. Each row is cut into bytes of 0 and 1 in one pass the
  *      compiler can run many pixels at a time, then packed into words; a row
  *      with no print within a stroke of it is not cut at all.
- *   7. Specks are then removed at that stroke width (RemoveSpecks), and
- *      the surround of the page (RemoveSurround).
+ *   7. Then the pieces with no core of print go (Faint) and the specks at
+ *      that stroke width (RemoveSpecks), in one labelling of the pieces
+ *      (ClearPieces), then the surround of the page (RemoveSurround).
  */
 PixPtr MidpointBinarise(Pix *grey) {
     const int width = pixGetWidth(grey), height = pixGetHeight(grey);
@@ -480,7 +595,8 @@ PixPtr MidpointBinarise(Pix *grey) {
             brow[t] = word;
         }
     }
-    RemoveSpecks(binary.get(), stroke);
+    const Faintness faint{&g, &paper.tiles, &region, nx};
+    ClearPieces(binary.get(), stroke, &faint);
     RemoveSurround(binary.get(), stroke);
     return binary;
 }
@@ -528,55 +644,7 @@ const char *GreyMethodName(GreyMethod method) {
     return "?";
 }
 
-/*
- * RemoveSpecks: see binarise.h.
- * Notes
- *   1. A piece no wider and no taller than half a stroke cannot be print
- *      drawn at that stroke: it goes wherever it lies.
- *   2. A piece smaller than a stroke each way may be the dot of an i or j, a
- *      period, a diacritic: those lie within two strokes of a glyph (their
- *      letter, the word they end), so only a piece with no other ink that
- *      near goes.
- */
-int RemoveSpecks(Pix *binary, int stroke) {
-    if (binary == nullptr || pixGetDepth(binary) != 1 || stroke < 1) return 0;
-    PIXA *pieces = nullptr;
-    BOXA *boxes = pixConnComp(binary, &pieces, 8);
-    if (boxes == nullptr) return 0;
-    l_int32 *sums = makePixelSumTab8();
-    int removed = 0;
-    const int n = boxaGetCount(boxes);
-    for (int pass = 0; pass < 2; ++pass) {
-        for (int i = 0; i < n; ++i) {
-            l_int32 x = 0, y = 0, w = 0, h = 0;
-            boxaGetBoxGeometry(boxes, i, &x, &y, &w, &h);
-            const bool tiny = 2 * w <= stroke && 2 * h <= stroke;
-            if (pass == 0 ? !tiny : (tiny || w >= stroke || h >= stroke)) continue;
-            PIX *piece = pixaGetPix(pieces, i, L_CLONE);
-            if (piece == nullptr) continue;
-            bool clear = tiny;
-            if (!clear) {
-                // Counted in place: the ink around the piece is its own when
-                // the counts agree.
-                BOX *around = boxCreate(x - 2 * stroke, y - 2 * stroke, w + 4 * stroke, h + 4 * stroke);
-                l_int32 all = 0, own = 0;
-                if (around != nullptr && pixCountPixelsInRect(binary, around, &all, sums) == 0 &&
-                    pixCountPixels(piece, &own, sums) == 0)
-                    clear = all == own;
-                boxDestroy(&around);
-            }
-            if (clear) {
-                pixRasterop(binary, x, y, w, h, PIX_DST & PIX_NOT(PIX_SRC), piece, 0, 0);
-                ++removed;
-            }
-            pixDestroy(&piece);
-        }
-    }
-    LEPT_FREE(sums);
-    pixaDestroy(&pieces);
-    boxaDestroy(&boxes);
-    return removed;
-}
+int RemoveSpecks(Pix *binary, int stroke) { return ClearPieces(binary, stroke, nullptr); }
 
 PixPtr BinariseGrey(Pix *grey, GreyMethod method) {
     if (grey == nullptr || pixGetDepth(grey) != 8) return PixPtr();

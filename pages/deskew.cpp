@@ -3,7 +3,10 @@
  *
  *     MeasureSkew              Leptonica's sweep and search on the page
  *     WorthStraightening       the angle and confidence thresholds
- *     TurnPage                 pad, turn by shear (sampling past 3°), unpack
+ *     MarginPage, AnyInk       the page's bits with a blank margin; any
+ *                              ink in a box
+ *     TurnPage                 pad, turn each pixel by area mapping on the
+ *                              bits, ink where more than half is
  *     StraightenPage           measure, then turn when worth it
  *     ScalePageDown            filtered to grey, cut at half
  *     PageTransform::ToInput   scale a box back (Unscale), turn its corners
@@ -20,6 +23,7 @@
 #include <math.h>
 
 #include <algorithm>
+#include <new>
 
 #include <leptonica/allheaders.h>
 
@@ -31,8 +35,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// Three-shear turns stay accurate up to a few degrees; beyond, sampling.
-constexpr double kMaxShearDegrees = 3.0;
 
 }  // namespace
 
@@ -52,11 +54,89 @@ bool WorthStraightening(const Skew &skew) {
     return fabs(skew.degrees) >= kMinDeskewAngle && skew.confidence >= kMinSkewConfidence;
 }
 
+namespace {
+
+// The page's bits with a blank margin of kMargin bytes on each side of every
+// row and kMargin rows above and below, so that the pixels around any point
+// near the page are read without a bound check.
+constexpr int32_t kMargin = 2;
+
+struct MarginPage {
+    int64_t stride = 0;
+    std::vector<uint8_t> bits;
+    const uint8_t *origin = nullptr;  // the page's first byte
+
+    bool Make(const PageImage &page) {
+        stride = PageStride(page.width) + 2 * kMargin;
+        try {
+            bits.assign(static_cast<size_t>(stride * (int64_t{page.height} + 2 * kMargin)), 0);
+        } catch (const std::bad_alloc &) {
+            return false;
+        }
+        const int64_t in = PageStride(page.width);
+        for (int32_t y = 0; y < page.height; ++y)
+            std::copy(page.bits.begin() + y * in, page.bits.begin() + (y + 1) * in,
+                      bits.begin() + (y + kMargin) * stride + kMargin);
+        origin = bits.data() + kMargin * stride + kMargin;
+        return true;
+    }
+
+    // Pixels x and x + 1 of row y (bit 1 x, bit 0 x + 1); x from -8, y from
+    // -kMargin.
+    unsigned Pair(int32_t x, int32_t y) const {
+        const uint8_t *p = origin + y * stride + (x >> 3);
+        const unsigned window = (static_cast<unsigned>(p[0]) << 8) | p[1];
+        return (window >> (14 - (x & 7))) & 3u;
+    }
+};
+
+// Whether any pixel of rows y0 .. y1 and columns x0 .. x1 (inclusive, clipped
+// to the page) is ink.
+bool AnyInk(const PageImage &page, const MarginPage &m, int32_t x0, int32_t x1, int32_t y0, int32_t y1) {
+    x0 = std::max(x0, 0), y0 = std::max(y0, 0);
+    x1 = std::min(x1, page.width - 1), y1 = std::min(y1, page.height - 1);
+    if (x1 < x0 || y1 < y0) return false;
+    const int32_t b0 = x0 / 8, b1 = x1 / 8;
+    const uint8_t first = static_cast<uint8_t>(0xFFu >> (x0 % 8));
+    const uint8_t last = static_cast<uint8_t>(0xFFu << (7 - x1 % 8));
+    for (int32_t y = y0; y <= y1; ++y) {
+        const uint8_t *row = m.origin + y * m.stride;
+        if (b0 == b1) {
+            if (row[b0] & first & last) return true;
+            continue;
+        }
+        if ((row[b0] & first) || (row[b1] & last)) return true;
+        for (int32_t k = b0 + 1; k < b1; ++k)
+            if (row[k]) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 /*
  * TurnPage: the page turned by degrees.
  * Notes
  *   1. The canvas is padded so that no ink is cut at the corners: the turned
  *      page needs w·cos + h·sin by w·sin + h·cos.
+ *   2. Each pixel of the turned page takes the ink of the area it comes
+ *      from: its centre is taken back onto the page (to a sixteenth of a
+ *      pixel), the four pixels around that point are weighed by their
+ *      nearness, and the pixel is ink when more than half of the weight is
+ *      ink. A glyph keeps its outline and its strokes their weight within a
+ *      fraction of a pixel, and two glyphs a blank pixel apart stay apart.
+ *      Turning the binary page by shears instead moves whole runs of pixels
+ *      by whole pixels: every stroke edge gets steps of one pixel, and a gap
+ *      of one pixel between two glyphs closes wherever the steps of both
+ *      edges meet (the stems of 아 and 요, of n and i), which joins the
+ *      glyphs into one piece. On generated pages turned by 1 to 3 degrees
+ *      the words' F1 after the shears was about 2 % lower (docs/quality.md,
+ *      "A given layout on a skewed page").
+ *   3. The mapping and its rounding are those of Leptonica's area-mapped
+ *      turn of a grey page (pixRotateAMGray: ink 0, paper 255, cut at 128
+ *      gives exactly this page), done on the bits: a run of 32 pixels whose
+ *      source holds no ink, most of a page, is left blank without weighing.
+ *      That keeps the turn within the time of the shears' (docs/quality.md).
  */
 bool TurnPage(const PageImage &page, double degrees, PageImage *out, PageTransform *transform) {
     PageTransform t;
@@ -68,16 +148,71 @@ bool TurnPage(const PageImage &page, double degrees, PageImage *out, PageTransfo
     const double needH = page.width * s + page.height * c;
     t.padX = static_cast<int32_t>(ceil(std::max(0.0, needW - page.width) / 2)) + 1;
     t.padY = static_cast<int32_t>(ceil(std::max(0.0, needH - page.height) / 2)) + 1;
-    PixPtr pix = PixFromPage(page);
-    if (!pix) return false;
-    PixPtr canvas(pixAddBorderGeneral(pix.get(), t.padX, t.padX, t.padY, t.padY, 0));
-    if (!canvas) return false;
-    pix.reset();
-    const l_int32 type = fabs(degrees) <= kMaxShearDegrees ? L_ROTATE_SHEAR : L_ROTATE_SAMPLING;
-    PixPtr turned(pixRotate(canvas.get(), static_cast<l_float32>(radians), type, L_BRING_IN_WHITE, 0, 0));
-    if (!turned) return false;
-    std::string error;
-    if (!PageFromPix(turned.get(), out, &error)) return false;
+    const int64_t wide = int64_t{page.width} + 2 * int64_t{t.padX};
+    const int64_t tall = int64_t{page.height} + 2 * int64_t{t.padY};
+    if (wide > INT32_MAX / 16 || tall > INT32_MAX / 16) return false;
+    const int32_t width = static_cast<int32_t>(wide), height = static_cast<int32_t>(tall);
+    PageImage turned;
+    turned.width = width;
+    turned.height = height;
+    const int64_t outStride = PageStride(width);
+    MarginPage source;
+    try {
+        turned.bits.assign(static_cast<size_t>(outStride * height), 0);
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
+    if (!source.Make(page)) return false;
+    // Where each pixel comes from, as Leptonica works it out: float
+    // sixteenths of a pixel about the centre, truncated, then split into
+    // whole pixels (arithmetic shift) and sixteenths.
+    const l_float32 angle = static_cast<l_float32>(radians);
+    const l_float32 sina = static_cast<l_float32>(16. * sin(angle));
+    const l_float32 cosa = static_cast<l_float32>(16. * cos(angle));
+    const int32_t xcen = width / 2, ycen = height / 2;
+    const int32_t wm2 = width - 2, hm2 = height - 2;
+    constexpr int32_t kRun = 32;
+    for (int32_t i = 0; i < height; ++i) {
+        uint8_t *line = turned.bits.data() + i * outStride;
+        const l_int32 ydif = ycen - i;
+        for (int32_t j0 = 0; j0 < width; j0 += kRun) {
+            const int32_t j1 = std::min(width, j0 + kRun);
+            // The source of the run lies between the sources of its ends.
+            int32_t xs[2], ys[2];
+            for (int e = 0; e < 2; ++e) {
+                const l_int32 xdif = xcen - (e == 0 ? j0 : j1 - 1);
+                xs[e] = xcen + (static_cast<l_int32>(-xdif * cosa - ydif * sina) >> 4) - t.padX;
+                ys[e] = ycen + (static_cast<l_int32>(-ydif * cosa + xdif * sina) >> 4) - t.padY;
+            }
+            if (!AnyInk(page, source, std::min(xs[0], xs[1]) - 1, std::max(xs[0], xs[1]) + 2,
+                        std::min(ys[0], ys[1]) - 1, std::max(ys[0], ys[1]) + 2))
+                continue;
+            for (int32_t j = j0; j < j1; ++j) {
+                const l_int32 xdif = xcen - j;
+                const l_int32 xpm = static_cast<l_int32>(-xdif * cosa - ydif * sina);
+                const l_int32 ypm = static_cast<l_int32>(-ydif * cosa + xdif * sina);
+                const l_int32 xp = xcen + (xpm >> 4), yp = ycen + (ypm >> 4);
+                if (xp < 0 || yp < 0 || xp > wm2 || yp > hm2) continue;
+                const int32_t x = xp - t.padX, y = yp - t.padY;
+                if (x < -1 || y < -1 || x >= page.width || y >= page.height) continue;
+                const unsigned top = source.Pair(x, y), bottom = source.Pair(x, y + 1);
+                if ((top | bottom) == 0) continue;
+                const uint8_t bit = static_cast<uint8_t>(0x80u >> (j % 8));
+                if ((top & bottom) == 3u) {
+                    line[j / 8] = static_cast<uint8_t>(line[j / 8] | bit);
+                    continue;
+                }
+                const l_int32 xf = xpm & 0x0f, yf = ypm & 0x0f;
+                const int32_t weight = (16 - xf) * (16 - yf) * static_cast<int32_t>(top >> 1) +
+                                       xf * (16 - yf) * static_cast<int32_t>(top & 1u) +
+                                       (16 - xf) * yf * static_cast<int32_t>(bottom >> 1) +
+                                       xf * yf * static_cast<int32_t>(bottom & 1u);
+                // Grey (255 (256 - weight) + 128) / 256 below 128.
+                if (weight > 128) line[j / 8] = static_cast<uint8_t>(line[j / 8] | bit);
+            }
+        }
+    }
+    *out = std::move(turned);
     t.rotated = true;
     t.degrees = degrees;
     t.width = out->width;

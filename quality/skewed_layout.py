@@ -13,12 +13,16 @@ either way (0: the page as a PNG, showing what the source's layout costs on
 a straight page) (1-bit PNG, the skew-png scan model of pagegen/scans.py, truth
 boxes mapped) and given a layout made on the turned page by:
 
-    own        the tool's own --print-layout of the turned page (no layout given)
+    own        the tool's own --print-layout of the turned page (no layout given),
+               made afresh on every run by the tool measured
     tesseract  a Tesseract hOCR of the turned page (chi_sim, jpn or kor by the
-               page's language; needs the tesseract-ocr packages)
+               page's language; needs the tesseract-ocr packages), made once
+               under DIR/skewed
+    none       no layout: the tool finds it (before: --no-deskew, as for the
+               others)
 
     skewed_page   the turned page and its truth, made once under DIR/skewed
-    made_layout   the layout of one source for one turned page
+    made_layout   the layout of one source for one turned page (None: none)
     main          runs everything, prints F1 per angle and source with the ratio
                   to the straight page's
 
@@ -31,6 +35,7 @@ import json
 import os
 import subprocess
 import sys
+import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
@@ -59,14 +64,16 @@ def skewed_page(work, name, pbm, truth, angle):
         return png, json.load(f)
 
 
-def made_layout(tool, source, png, language, mode_flags):
-    """The layout file of source for the turned page png."""
+def made_layout(tool, source, png, language, mode_flags, scratch):
+    """The layout file of source for the turned page png (None for none).
+    The own layout goes to scratch: it is the measured tool's, never kept."""
     stem = png[:-len(".png")]
+    if source == "none":
+        return None
     if source == "own":
-        path = stem + ".own.json"
-        if not os.path.exists(path):
-            subprocess.run([tool, png, "--print-layout", path] + mode_flags, stdout=subprocess.DEVNULL,
-                           stderr=subprocess.DEVNULL, check=True, timeout=600)
+        path = os.path.join(scratch, "%x.%s.own.json" % (abs(hash(stem)), os.path.basename(stem)))
+        subprocess.run([tool, png, "--print-layout", path] + mode_flags, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, check=True, timeout=600)
         return path
     path = stem + ".tess.hocr"
     if not os.path.exists(path):
@@ -81,7 +88,7 @@ def main(argv=None):
     ap.add_argument("--build", required=True)
     ap.add_argument("--corpus", action="append", required=True)
     ap.add_argument("--angles", default="1,2,3")
-    ap.add_argument("--sources", default="own,tesseract")
+    ap.add_argument("--sources", default="own,tesseract,none")
     ap.add_argument("--mode", choices=sorted(MODES), default="refined")
     ap.add_argument("--json")
     ap.add_argument("-j", "--jobs", type=int, default=6)
@@ -106,14 +113,16 @@ def main(argv=None):
         png, skewed_truth = skewed_page(work, name, pbm, truth, angle)
         out = []
         for source in sources:
-            given = made_layout(tool, source, png, truth["language"], flags)
+            given = made_layout(tool, source, png, truth["language"], flags, scratch)
             for way, extra in (("before", ["--no-deskew"]), ("after", [])):
                 blocks = score.run_tool(tool, png, given, None, flags + extra)
                 out.append(((angle, source, way), truth["language"], score.PageScore(name, skewed_truth, blocks)))
         return out
 
     tallies = collections.defaultdict(score.Tally)
-    with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
+    scratch_dir = tempfile.TemporaryDirectory(prefix="skewed_layout.")
+    scratch = scratch_dir.name
+    with scratch_dir, concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
         for results in pool.map(one, jobs):
             for key, language, s in results:
                 tallies[key].add(s)

@@ -37,9 +37,11 @@ document's text. Without a layout the page is binarised, straightened and
 its layout found as the tool does it; the rectangles are in the image's own
 coordinates either way.
 """
+import array
 import collections
 import collections.abc
 import ctypes
+import itertools
 import json
 import operator
 import os
@@ -88,24 +90,34 @@ def _int32(value, what):
 
 class _Layout:
     """The layout's blocks and lines as the engine's linked records, made
-    and held by the page library (EngBlockPagesLayoutRecords), freed with it.
+    and held by the page library, freed with it.
 
-    The layout is read by the tool's own reader, so a layout this module
-    takes is one the tool takes, refused with the tool's words: ValueError
-    for a value out of its field's range, TypeError for anything else.
-    .first is the first block record's address (None for no blocks), .text
-    the layout as the tool reads it, as JSON."""
+    A layout this module takes is one the tool takes, refused with the
+    tool's words: ValueError for a value out of its field's range, TypeError
+    for anything else. A plain layout (_layout_values) goes to the records
+    as its values; any other is read by the tool's own reader
+    (EngBlockPagesLayoutRecords), which gives the refusals. .first is the
+    first block record's address (None for no blocks); with text=True,
+    .json is the layout as JSON and .text as the tool reads it."""
 
     _owner = None
 
-    def __init__(self, layout):
-        self.json = _layout_json(layout)
+    def __init__(self, layout, text=False):
         self._library = _native.pages()
         owner = ctypes.c_void_p()
         first = ctypes.c_void_p()
         error = ctypes.c_void_p()
-        if self._library.EngBlockPagesLayoutRecords(self.json.encode(), ctypes.byref(owner), ctypes.byref(first),
-                                                    ctypes.byref(error)) != 0:
+        values = _layout_values(layout)
+        if text or values is None:
+            self.json = _layout_json(layout)
+        if values is not None:
+            status = self._library.EngBlockPagesLayoutValues(values.buffer_info()[0] or None, len(values),
+                                                             ctypes.byref(owner), ctypes.byref(first),
+                                                             ctypes.byref(error))
+        else:
+            status = self._library.EngBlockPagesLayoutRecords(self.json.encode(), ctypes.byref(owner),
+                                                              ctypes.byref(first), ctypes.byref(error))
+        if status != 0:
             reason = _native.take_text(self._library, error)
             raise (ValueError if "out of range" in reason else TypeError)("layout: " + reason)
         self._owner = owner.value
@@ -119,6 +131,66 @@ class _Layout:
         owner, self._owner = self._owner, None
         if owner:
             self._library.EngBlockPagesLayoutRecordsFree(owner)
+
+
+_BLOCK_KEYS = frozenset(("left", "right", "lines"))
+_BLOCK_KEYS_SKIP = _BLOCK_KEYS | {"skip"}
+_TOP_BOTTOM = operator.itemgetter("top", "bottom")
+_ONLY_DICT = {dict}
+_ONLY_TWO = {2}
+_ONLY_INT = {int}
+
+
+def _layout_values(layout):
+    """The values of a plain layout as EngBlockPagesLayoutValues takes them
+    (an array of 32-bit integers), or None.
+
+    Notes
+      1. Plain: dicts with exactly our keys (skip optional), lists or tuples
+         of blocks and lines, and every value a Python int in its field's
+         range. That is a layout the reader takes as it is, with nothing
+         ignored, and reading the values is 15 times quicker than writing
+         and reading its JSON. Anything else (numpy's integers, other keys,
+         bad values) gives None and goes to the reader, so refusals and
+         every other layout read as before.
+      2. The maps over each block's lines keep the loop in C: a line is
+         checked for being a dict of two keys, top and bottom, by its type,
+         its length and the item getter.
+    """
+    if type(layout) is not dict or len(layout) != 1:
+        return None
+    blocks = layout.get("blocks")
+    if type(blocks) is not list and type(blocks) is not tuple:
+        return None
+    values = []
+    extend = values.extend
+    pairs = itertools.chain.from_iterable
+    for block in blocks:
+        if type(block) is not dict:
+            return None
+        keys = block.keys()
+        if keys != _BLOCK_KEYS and keys != _BLOCK_KEYS_SKIP:
+            return None
+        lines = block["lines"]
+        if type(lines) is not list and type(lines) is not tuple:
+            return None
+        skip = block.get("skip", 0)
+        if type(skip) is not int or not 0 <= skip <= 0xFFFF:
+            return None
+        extend((skip, block["left"], block["right"], len(lines)))
+        if lines:
+            if set(map(type, lines)) != _ONLY_DICT or set(map(len, lines)) != _ONLY_TWO:
+                return None
+            try:
+                extend(pairs(map(_TOP_BOTTOM, lines)))
+            except KeyError:
+                return None
+    if values and set(map(type, values)) != _ONLY_INT:
+        return None
+    try:
+        return array.array("i", values)
+    except OverflowError:
+        return None
 
 
 def _json_integer(value):
@@ -165,7 +237,7 @@ class Layout:
         kind, value = _layout_source(layout)
         if kind == "hocr":
             raise TypeError("layout: an hOCR layout is read for each page; pass it to find as it is")
-        self._records = value._records if kind == "prepared" else _Layout(value)
+        self._records = value._records if kind == "prepared" else _Layout(value, text=True)
 
 
 def _layout_source(layout):
@@ -311,6 +383,46 @@ def _from_pil(image, threshold):
     return _binarise(converted.tobytes(), width, height, channels, threshold), width, height
 
 
+def _bool_rows(array):
+    """A 2-D bool array with its rows' bytes side by side, and the table of
+    its row addresses (a numpy array: keep both for the call)."""
+    import numpy
+
+    if array.strides[1] != 1:
+        array = numpy.ascontiguousarray(array)
+    rows = numpy.arange(array.shape[0], dtype=numpy.intp) * array.strides[0] + array.ctypes.data
+    return array, rows
+
+
+def _page_rows(image, width, height):
+    """(row table address, width, height, zero_is_ink, what to keep alive)
+    for a page kept a byte a pixel whose rows can be read where they lie (a
+    PIL mode "1" image, a bool array) within the engine's size, or None: any
+    other page, and every bad argument, goes the way of _page_bytes."""
+    if width is not None or height is not None or isinstance(image, (bytes, bytearray, memoryview)):
+        return None
+    if hasattr(image, "mode") and hasattr(image, "tobytes") and hasattr(image, "size"):
+        if image.mode != "1":
+            return None
+        columns, rows = image.size
+        if not (0 < columns <= _native.MAX_PAGE_SIDE and 0 < rows <= _native.MAX_PAGE_SIDE):
+            return None
+        image.load()
+        table = _pil_rows(image)
+        return None if table is None else (table, columns, rows, True, image)
+    if hasattr(image, "ndim") and hasattr(image, "dtype"):
+        import numpy
+
+        if image.ndim != 2 or image.dtype != numpy.bool_:
+            return None
+        rows, columns = image.shape
+        if not (0 < columns <= _native.MAX_PAGE_SIDE and 0 < rows <= _native.MAX_PAGE_SIDE):
+            return None
+        kept, table = _bool_rows(image)
+        return table.ctypes.data, columns, rows, False, (kept, table)
+    return None
+
+
 def _from_array(array, threshold):
     """Packed rows of a 2-D array (see the module's notes on arrays)."""
     import numpy
@@ -322,9 +434,7 @@ def _from_array(array, threshold):
         raise EngBlockError(2, "image: an array of shape %s holds no page" % (array.shape,))
     if array.dtype == numpy.bool_:
         # Rows of a byte each (a bool is one byte, True is 1), packed by the page library.
-        if array.strides[1] != 1:
-            array = numpy.ascontiguousarray(array)
-        rows = numpy.arange(height, dtype=numpy.intp) * array.strides[0] + array.ctypes.data
+        array, rows = _bool_rows(array)
         return _pack_rows(rows.ctypes.data, width, height, False), width, height
     if numpy.issubdtype(array.dtype, numpy.integer):
         if array.dtype != numpy.uint8:
@@ -370,13 +480,31 @@ def _mode(exact, refine):
 
 
 def _blocks_of(list_pointer, library):
-    blocks = []
-    node = list_pointer
-    while node:
-        blocks.append(Block(node.contents.left, node.contents.top, node.contents.right, node.contents.bottom))
-        node = node.contents.next
+    """The rectangles of a found list (released here) as Blocks.
+
+    Notes
+      1. The page library copies the list's values into an array at once
+         (EngBlockPagesListValues), and the Blocks are made from it by
+         tuple.__new__ mapped over them: reading each node's fields through
+         ctypes cost 0.7 microseconds a rectangle.
+    """
+    address = ctypes.c_void_p.from_buffer(list_pointer).value
+    if not address:
+        return []
+    pages = _native.pages()
+    values = _ZERO * (4 * _LIST_ROOM)
+    count = pages.EngBlockPagesListValues(address, values.buffer_info()[0], 4 * _LIST_ROOM)
+    if count > _LIST_ROOM:
+        values = _ZERO * (4 * count)
+        pages.EngBlockPagesListValues(address, values.buffer_info()[0], 4 * count)
     library.ReleaseEngBlock(list_pointer)
-    return blocks
+    corners = iter(values[:4 * count])
+    return list(map(tuple.__new__, itertools.repeat(Block, count), zip(corners, corners, corners, corners)))
+
+
+# Rectangles a first array of _blocks_of has room for (a page holds a few dozen).
+_LIST_ROOM = 256
+_ZERO = array.array("i", [0])
 
 
 class Engine:
@@ -465,11 +593,15 @@ class Engine:
             if width is not None or height is not None:
                 raise TypeError("width and height are only for packed page bytes")
             return self._find_in_file(os.fspath(image), source, threshold)
+        if source is not None and source[0] != "hocr":
+            rows = _page_rows(image, width, height)
+            if rows is None:
+                packed, width, height = _page_bytes(image, width, height, threshold)
+            records = source[1]._records if source[0] == "prepared" else _Layout(source[1])
+            if rows is not None:
+                return self._find_covered(rows, records)
+            return self._find_with_layout(packed, width, height, records)
         packed, width, height = _page_bytes(image, width, height, threshold)
-        if source is not None and source[0] == "prepared":
-            return self._find_with_layout(packed, width, height, source[1]._records)
-        if source is not None and source[0] == "json":
-            return self._find_with_layout(packed, width, height, _Layout(source[1]))
         if width <= 0 or height <= 0:
             raise EngBlockError(2, self._library.EngBlockStatusMessage(2).decode())
         if len(packed) < (width + 7) // 8 * height:
@@ -485,6 +617,26 @@ class Engine:
         page.width = width
         page.height = height
         page.stride = (width + 7) // 8 if width > 0 else 0
+        found = ctypes.POINTER(_native.EngBlock)()
+        status = self._library.EngBlockEngineFind(self._handle, ctypes.byref(page), records.first,
+                                                  ctypes.byref(found))
+        if status not in (_native.FOUND, _native.NO_LATIN_TEXT):
+            raise EngBlockError(status, self._library.EngBlockStatusMessage(status).decode())
+        return _blocks_of(found, self._library)
+
+    def _find_covered(self, rows, records):
+        """A page of a byte a pixel through the open engine: only the rows
+        the layout's boxes cover packed (EngBlockPagesPackCovered), into the
+        thread's page, read by the engine before this thread packs again."""
+        table, width, height, zero_is_ink, _kept = rows
+        library = _native.pages()
+        bits = ctypes.c_void_p()
+        size = ctypes.c_size_t()
+        error = ctypes.c_void_p()
+        if library.EngBlockPagesPackCovered(table, width, height, 1 if zero_is_ink else 0, records.first,
+                                            ctypes.byref(bits), ctypes.byref(size), ctypes.byref(error)) != 0:
+            raise EngBlockError(None, "image: " + _native.take_text(library, error))
+        page = _native.EngBlockPage(bits.value, size.value, width, height, (width + 7) // 8)
         found = ctypes.POINTER(_native.EngBlock)()
         status = self._library.EngBlockEngineFind(self._handle, ctypes.byref(page), records.first,
                                                   ctypes.byref(found))

@@ -64,6 +64,8 @@ FOUND, NO_LATIN_TEXT = 0, 1
 RECOGNIZER_NOT_LOADED = 7
 RECOGNIZER_DEFAULT, RECOGNIZER_PATH, RECOGNIZER_NONE = 0, 1, 2
 MODE_EXACT, MODE_REFINED = 0, 1
+# The longest side of a page the engine takes (kMaxPageSide).
+MAX_PAGE_SIDE = 65535
 
 _lock = threading.Lock()
 _loaded = {}
@@ -124,6 +126,12 @@ def pages():
             library.EngBlockPagesPackRows.restype = ctypes.c_int
             library.EngBlockPagesPackRows.argtypes = [ctypes.c_void_p, ctypes.c_int32, ctypes.c_int32, ctypes.c_int32,
                                                       ctypes.c_void_p, ctypes.c_size_t, ctypes.POINTER(ctypes.c_void_p)]
+            library.EngBlockPagesPackCovered.restype = ctypes.c_int
+            library.EngBlockPagesPackCovered.argtypes = [ctypes.c_void_p, ctypes.c_int32, ctypes.c_int32,
+                                                         ctypes.c_int32, ctypes.c_void_p,
+                                                         ctypes.POINTER(ctypes.c_void_p),
+                                                         ctypes.POINTER(ctypes.c_size_t),
+                                                         ctypes.POINTER(ctypes.c_void_p)]
             library.EngBlockPagesCount.restype = ctypes.c_int
             library.EngBlockPagesCount.argtypes = [ctypes.c_char_p, ctypes.POINTER(ctypes.c_int32),
                                                    ctypes.POINTER(ctypes.c_void_p)]
@@ -145,8 +153,15 @@ def pages():
             library.EngBlockPagesLayoutRecords.argtypes = [ctypes.c_char_p, ctypes.POINTER(ctypes.c_void_p),
                                                            ctypes.POINTER(ctypes.c_void_p),
                                                            ctypes.POINTER(ctypes.c_void_p)]
+            library.EngBlockPagesLayoutValues.restype = ctypes.c_int
+            library.EngBlockPagesLayoutValues.argtypes = [ctypes.c_void_p, ctypes.c_size_t,
+                                                          ctypes.POINTER(ctypes.c_void_p),
+                                                          ctypes.POINTER(ctypes.c_void_p),
+                                                          ctypes.POINTER(ctypes.c_void_p)]
             library.EngBlockPagesLayoutRecordsFree.restype = None
             library.EngBlockPagesLayoutRecordsFree.argtypes = [ctypes.c_void_p]
+            library.EngBlockPagesListValues.restype = ctypes.c_size_t
+            library.EngBlockPagesListValues.argtypes = [ctypes.c_void_p, ctypes.c_void_p, ctypes.c_size_t]
             library.EngBlockPagesFree.restype = None
             library.EngBlockPagesFree.argtypes = [ctypes.c_void_p]
             _loaded["pages"] = library

@@ -12,9 +12,14 @@
  *     EngBlockPagesLayoutRecords, EngBlockPagesLayoutRecordsFree
  *                             ParseLayout into a LinkedLayout the caller holds
  *     EngBlockPagesFree       free
+ *     EngBlockPagesListValues   a found list's rectangles as values
  *     ReturnText              a std::string as a malloc'd C text
  *     ReturnRecord            a page's run as a record or an error
+ *     EngBlockPagesPackCovered   the rows a layout covers packed into the thread's page
+ *     EngBlockPagesLayoutValues  a layout's checked values into a LinkedLayout
  *     kBitsReversed, PackAvx2, PackRow   the packing of one row
+ *     CoveredRows             the bytes of each row the engine reads for a layout
+ *     CoveredPage, ThreadCoveredPage   the page each thread packs them into
  *
  * The work of a page is the tool's own (pipeline/page_run.h), so a record
  * from here is the line `engblock FILE --json` prints for the page.
@@ -33,9 +38,11 @@
 #include <immintrin.h>
 #endif
 
+#include <algorithm>
 #include <array>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/page_layout.h"
@@ -184,6 +191,78 @@ void PackRow(const uint8_t *in, int32_t width, bool zeroIsInk, uint8_t *out) {
     }
 }
 
+
+/*
+ * CoveredRows: for every row of the page, the bytes the engine may read in
+ * it for a layout: bytes (*first)[y] .. (*end)[y] - 1 of row y (none where
+ * end is not past first); returns the rows low .. high - 1 holding any.
+ * Notes
+ *   1. A line box is columns left .. right - 1 and rows top .. bottom. The
+ *      engine projects those rows, and measures each column run of them on
+ *      rows that reach H / 10 above top and below bottom (H = bottom - top,
+ *      truncated; none below 10 rows), within the run's columns: so rows top
+ *      - H / 10 .. bottom + max(H / 10, 1) - 1, cut to the page. The bits it
+ *      reads beyond these (whole words, the bytes around a run) are masked
+ *      before use. A block skipped, a box with bottom < top, or one with no
+ *      column on the page, reads nothing.
+ *   2. A row takes the bytes from the first such column to the last, gaps
+ *      between boxes included: more of the page's own bits change nothing
+ *      the engine finds, and a row read from one end to the other streams
+ *      from memory at the pace a row with gaps does (the gaps are fetched
+ *      all the same), where reading each column block down the page would
+ *      fetch every row once for each block.
+ */
+std::pair<int32_t, int32_t> CoveredRows(const BlockRecord *blocks, int32_t width, int32_t height,
+                                        std::vector<int32_t> *first, std::vector<int32_t> *end) {
+    first->assign(static_cast<size_t>(height), INT32_MAX);
+    end->assign(static_cast<size_t>(height), 0);
+    int32_t *firsts = first->data();
+    int32_t *ends = end->data();
+    int32_t low = height, high = 0;
+    for (const BlockRecord *block = blocks; block != nullptr; block = block->next) {
+        if (block->skip != 0) continue;
+        const int64_t left = block->left > 0 ? block->left : 0;
+        const int64_t right = block->right < width ? block->right : width;
+        if (right <= left) continue;
+        const int32_t firstByte = static_cast<int32_t>(left / 8);
+        const int32_t endByte = static_cast<int32_t>((right + 7) / 8);
+        for (const LineRecord *line = block->lines; line != nullptr; line = line->next) {
+            const int64_t lineHeight = static_cast<int64_t>(line->bottom) - line->top;
+            if (lineHeight < 0) continue;
+            const int64_t reach = lineHeight / 10;
+            const int64_t top = line->top - reach;
+            const int64_t bottom = static_cast<int64_t>(line->bottom) + (reach > 1 ? reach : 1);
+            const int32_t rowFirst = static_cast<int32_t>(top > 0 ? top : 0);
+            const int32_t rowEnd = static_cast<int32_t>(bottom < height ? bottom : height);
+            if (rowEnd <= rowFirst) continue;
+            if (rowFirst < low) low = rowFirst;
+            if (rowEnd > high) high = rowEnd;
+            for (int32_t y = rowFirst; y < rowEnd; ++y) {
+                if (firstByte < firsts[y]) firsts[y] = firstByte;
+                if (endByte > ends[y]) ends[y] = endByte;
+            }
+        }
+    }
+    return {low < high ? low : 0, high};
+}
+
+// The page a thread's calls of EngBlockPagesPackCovered pack into, kept for
+// its next call: its size, and the bytes of each row packed last (all else
+// is 0).
+struct CoveredPage {
+    std::vector<uint8_t> bits;
+    int32_t width = 0;
+    int32_t height = 0;
+    std::vector<int32_t> first, end;          // the bytes of each row packed last
+    int32_t low = 0, high = 0;                // the rows holding any
+    std::vector<int32_t> nextFirst, nextEnd;  // the same for this call
+};
+
+CoveredPage &ThreadCoveredPage() {
+    static thread_local CoveredPage page;
+    return page;
+}
+
 }  // namespace
 }  // namespace engblock
 
@@ -228,6 +307,128 @@ extern "C" int EngBlockPagesPackRows(const uint8_t *const *rows, int32_t width, 
         PackRow(rows[y], width, zeroIsInk != 0, packed + static_cast<size_t>(rowBytes) * static_cast<size_t>(y));
     }
     return 0;
+}
+
+/*
+ * EngBlockPagesPackCovered: the rows the layout's boxes cover, packed into
+ * the calling thread's page.
+ * Notes
+ *   1. The engine reads only the parts of the page that CoveredRows
+ *      gives, so a page holding those (and 0 everywhere else) finds what
+ *      the whole page finds; an A4 page's lines cover half of it or less.
+ *   2. The page is kept from call to call (the bytes of a fresh one are
+ *      written as they are first touched, a fault every 4 KiB, which would
+ *      cost more than the packing): only the bytes the last call packed and
+ *      this one does not are cleared. It is the calling thread's, valid
+ *      until its next call, and freed when the thread ends. A call that
+ *      fails leaves it to be made afresh.
+ */
+extern "C" int EngBlockPagesPackCovered(const uint8_t *const *rows, int32_t width, int32_t height, int32_t zeroIsInk,
+                                        const void *blocks, const uint8_t **packed, size_t *packedBytes,
+                                        char **error) {
+    if (rows == nullptr || packed == nullptr || packedBytes == nullptr || width <= 0 || height <= 0)
+        return Failed("bad argument", error);
+    if (width > kMaxPageSide || height > kMaxPageSide) return Failed(kPageTooLarge, error);
+    *packed = nullptr;
+    *packedBytes = 0;
+    const size_t rowBytes = static_cast<size_t>(PageStride(width));
+    try {
+        CoveredPage &page = ThreadCoveredPage();
+        const std::pair<int32_t, int32_t> covered =
+            CoveredRows(static_cast<const BlockRecord *>(blocks), width, height, &page.nextFirst, &page.nextEnd);
+        if (page.width != width || page.height != height) {
+            page.width = 0;  // until the page is whole again
+            page.bits.assign(rowBytes * static_cast<size_t>(height), 0);
+            page.first.assign(static_cast<size_t>(height), 0);
+            page.end.assign(static_cast<size_t>(height), 0);
+            page.low = page.high = 0;
+            page.width = width;
+            page.height = height;
+        }
+        uint8_t *const bits = page.bits.data();
+        const int32_t *const firsts = page.nextFirst.data();
+        const int32_t *const ends = page.nextEnd.data();
+        const int32_t *const oldFirsts = page.first.data();
+        const int32_t *const oldEnds = page.end.data();
+        const int32_t low = covered.first < page.low || page.high == 0 ? covered.first : page.low;
+        const int32_t high = covered.second > page.high ? covered.second : page.high;
+        for (int32_t y = low; y < high; ++y) {
+            uint8_t *row = bits + rowBytes * static_cast<size_t>(y);
+            const int32_t first = firsts[y], end = ends[y], oldFirst = oldFirsts[y], oldEnd = oldEnds[y];
+            if (end <= first) {
+                // Nothing to read here: what the last call packed goes back to 0.
+                if (oldEnd > oldFirst) memset(row + oldFirst, 0, static_cast<size_t>(oldEnd - oldFirst));
+                continue;
+            }
+            if (rows[y] == nullptr) {
+                page.width = 0;  // the rows packed so far are not recorded: made afresh next time
+                return Failed("bad argument", error);
+            }
+            if (oldEnd > oldFirst && oldFirst < first)
+                memset(row + oldFirst, 0, static_cast<size_t>((oldEnd < first ? oldEnd : first) - oldFirst));
+            if (oldEnd > oldFirst && oldEnd > end) {
+                const int32_t from = oldFirst > end ? oldFirst : end;
+                memset(row + from, 0, static_cast<size_t>(oldEnd - from));
+            }
+            const int32_t x = first * 8;
+            const int32_t xEnd = end * 8 < width ? end * 8 : width;
+            PackRow(rows[y] + x, xEnd - x, zeroIsInk != 0, row + first);
+        }
+        page.low = covered.first;
+        page.high = covered.second;
+        page.first.swap(page.nextFirst);
+        page.end.swap(page.nextEnd);
+        *packed = bits;
+        *packedBytes = page.bits.size();
+        return 0;
+    } catch (const std::bad_alloc &) {
+        ThreadCoveredPage().width = 0;
+        return Failed("out of memory", error);
+    }
+}
+
+/*
+ * EngBlockPagesLayoutValues: a layout's values (as EngBlockPagesLayoutRecords
+ * would read them from its JSON) into linked records.
+ * Notes
+ *   1. The values are, block after block: skip, left, right, the number of
+ *      lines, then top and bottom of each line; the caller has checked them
+ *      as the layout reader checks the JSON fields (skip 0 .. 65535, the
+ *      others 32-bit), and values that do not add up are a bad argument.
+ */
+extern "C" int EngBlockPagesLayoutValues(const int32_t *values, size_t count, void **records, const void **first,
+                                         char **error) {
+    if ((values == nullptr && count != 0) || records == nullptr || first == nullptr)
+        return Failed("bad argument", error);
+    *records = nullptr;
+    *first = nullptr;
+    try {
+        PageLayout layout;
+        size_t at = 0;
+        while (at < count) {
+            if (count - at < 4 || values[at] < 0 || values[at] > UINT16_MAX || values[at + 3] < 0 ||
+                static_cast<size_t>(values[at + 3]) > (count - at - 4) / 2)
+                return Failed("bad argument", error);
+            LayoutBlock block;
+            block.skip = static_cast<uint16_t>(values[at]);
+            block.left = values[at + 1];
+            block.right = values[at + 2];
+            const size_t lines = static_cast<size_t>(values[at + 3]);
+            at += 4;
+            block.lines.resize(lines);
+            for (size_t i = 0; i < lines; ++i, at += 2) {
+                block.lines[i].top = values[at];
+                block.lines[i].bottom = values[at + 1];
+            }
+            layout.blocks.push_back(std::move(block));
+        }
+        LinkedLayout *linked = new LinkedLayout(layout);
+        *records = linked;
+        *first = linked->first();
+        return 0;
+    } catch (const std::bad_alloc &) {
+        return Failed("out of memory", error);
+    }
 }
 
 extern "C" int EngBlockPagesCount(const char *file, int32_t *count, char **error) {
@@ -344,6 +545,18 @@ extern "C" int EngBlockPagesFind(const char *file, int32_t page, const uint8_t *
 }
 
 extern "C" void EngBlockPagesFree(char *text) { free(text); }
+
+extern "C" size_t EngBlockPagesListValues(const void *list, int32_t *values, size_t capacity) {
+    size_t count = 0;
+    for (const EngBlock *block = static_cast<const EngBlock *>(list); block != nullptr; block = block->next, ++count) {
+        if (values == nullptr || 4 * count + 4 > capacity) continue;
+        values[4 * count] = block->left;
+        values[4 * count + 1] = block->top;
+        values[4 * count + 2] = block->right;
+        values[4 * count + 3] = block->bottom;
+    }
+    return count;
+}
 
 extern "C" int EngBlockPagesList(const char *const *inputs, int32_t count, char **files, size_t *length,
                                  char **error) {

@@ -6,6 +6,8 @@
  * Operations
  *     EngBlockPagesBinarise   grey or colour pixels to a packed page, 1 = ink
  *     EngBlockPagesPackRows   rows of one byte a pixel (0 is ink, or non-zero is) to a packed page
+ *     EngBlockPagesPackCovered   the same for the rows a layout's boxes cover,
+ *                             into a page the calling thread keeps
  *     EngBlockPagesCount      how many pages an image file holds
  *     EngBlockPagesRun        one page of a file: the tool's --json record
  *     EngBlockPagesFind       the same for a file's page or a packed page, with a
@@ -14,7 +16,10 @@
  *     EngBlockPagesLayout     a layout's JSON checked by the tool's reader
  *     EngBlockPagesLayoutRecords   the same, read into the engine's linked block
  *                             and line records; EngBlockPagesLayoutRecordsFree frees them
+ *     EngBlockPagesLayoutValues   the same records from a layout's values, checked
+ *                             by the caller
  *     EngBlockPagesFree       frees a text the library returned
+ *     EngBlockPagesListValues   the rectangles of a found list as values
  *
  * Every operation returns 0 on success, and otherwise 1 with a one-line
  * reason in *error (free it with EngBlockPagesFree). Nothing is printed.
@@ -56,6 +61,24 @@ int EngBlockPagesBinarise(const uint8_t *pixels, int32_t width, int32_t height, 
  */
 int EngBlockPagesPackRows(const uint8_t *const *rows, int32_t width, int32_t height, int32_t zeroIsInk,
                           uint8_t *packed, size_t packedBytes, char **error);
+
+/*
+ * EngBlockPagesPackCovered
+ *     rows, width, height, zeroIsInk   as for EngBlockPagesPackRows; only
+ *                rows some line box covers are read (and must not be NULL)
+ *     blocks     the layout's first block record (BlockRecord of engblock.h),
+ *                or NULL
+ *     packed, packedBytes   receive the page: rows of (width + 7) / 8 bytes
+ *                as EngBlockPagesPackRows packs them wherever the engine
+ *                reads for these blocks (each line box's columns, its rows
+ *                and the rows a tenth of its height above and below), 0
+ *                elsewhere. The page belongs to the calling thread: it is
+ *                valid until the thread's next call, which reuses it.
+ * The engine finds on it what it finds on the whole page packed. A page
+ * wider or taller than the engine takes is refused.
+ */
+int EngBlockPagesPackCovered(const uint8_t *const *rows, int32_t width, int32_t height, int32_t zeroIsInk,
+                             const void *blocks, const uint8_t **packed, size_t *packedBytes, char **error);
 
 int EngBlockPagesCount(const char *file, int32_t *count, char **error);
 
@@ -119,7 +142,26 @@ int EngBlockPagesLayoutRecords(const char *layoutJson, void **records, const voi
 
 void EngBlockPagesLayoutRecordsFree(void *records);
 
+/*
+ * EngBlockPagesLayoutValues
+ *     values, count   block after block: skip, left, right, the block's
+ *                     number of lines n, then n pairs of top and bottom
+ *                     (values the layout reader would take: skip 0 to 65535)
+ *     records, first  as for EngBlockPagesLayoutRecords
+ */
+int EngBlockPagesLayoutValues(const int32_t *values, size_t count, void **records, const void **first, char **error);
+
 void EngBlockPagesFree(char *text);
+
+/*
+ * EngBlockPagesListValues
+ *     list       a list of rectangles the engine found (EngBlock of
+ *                engblock.h), or NULL; it is only read
+ *     values     left, top, right and bottom of each, in the list's order,
+ *                as far as capacity values hold them
+ * Returns the number of rectangles in the list, written or not.
+ */
+size_t EngBlockPagesListValues(const void *list, int32_t *values, size_t capacity);
 
 #pragma GCC visibility pop
 

@@ -1,7 +1,9 @@
 """engblock.Engine: one open engine for many pages; the modes and their
 contradictions; pages as files (several pages a file) and without a layout
 as the tool finds it; layouts as JSON and hOCR, text or file; numpy
-integers in layouts; every bad argument named."""
+integers in layouts; plain layouts read as values, the others by the
+tool's reader; every bad argument named."""
+import ctypes
 import json
 import threading
 
@@ -10,6 +12,7 @@ import pytest
 from PIL import Image
 
 import engblock
+from engblock import _native
 from conftest import example, tool_rectangles
 
 
@@ -141,3 +144,53 @@ def test_bad_arguments_are_named(tmp_path):
 def test_the_version_is_the_librarys():
     assert engblock.__version__ == engblock._native.engine().EngBlockVersion().decode()
     assert [int(part) for part in engblock.__version__.split(".")] >= [0, 2, 0]
+
+
+def records_of(first):
+    """The linked block and line records from first, as plain values."""
+    blocks = []
+    block = ctypes.cast(first, ctypes.POINTER(_native.BlockRecord)) if first else None
+    while block:
+        lines, line = [], block.contents.lines
+        while line:
+            lines.append((line.contents.top, line.contents.bottom))
+            line = line.contents.next
+        blocks.append((block.contents.skip, block.contents.left, block.contents.right, lines))
+        block = block.contents.next
+    return blocks
+
+
+def test_plain_layouts_are_read_as_values_and_every_other_by_the_tools_reader(layouts):
+    def reader_records(layout):
+        owner, first, error = ctypes.c_void_p(), ctypes.c_void_p(), ctypes.c_void_p()
+        library = _native.pages()
+        assert library.EngBlockPagesLayoutRecords(engblock._layout_json(layout).encode(), ctypes.byref(owner),
+                                                  ctypes.byref(first), ctypes.byref(error)) == 0
+        try:
+            return records_of(first.value)
+        finally:
+            library.EngBlockPagesLayoutRecordsFree(owner.value)
+
+    line = {"top": -2 ** 31, "bottom": 2 ** 31 - 1}
+    plain = [{"blocks": []}, {"blocks": [{"left": 5, "right": -5, "lines": []}]},
+             {"blocks": ({"left": 0, "right": 9, "skip": 0xFFFF, "lines": (line, line)},)}] + list(layouts.values())
+    for layout in plain:
+        assert engblock._layout_values(layout) is not None
+        assert records_of(engblock._Layout(layout).first) == reader_records(layout)
+    # Left to the reader: what it takes (other keys, numpy's integers) and what it refuses, with its words.
+    block = {"left": 0, "right": 9, "lines": [{"top": 0, "bottom": 5}]}
+    others = [({"blocks": [dict(block, note="x")]}, None), ({"blocks": [block], "page": 1}, None),
+              ({"blocks": [dict(block, left=numpy.int32(3))]}, None),
+              ({"blocks": [dict(block, lines=[{"top": 0, "bottom": 5, "id": 1}])]}, None),
+              ({"blocks": [dict(block, left=True)]}, (TypeError, "left must be an integer")),
+              ({"blocks": [dict(block, skip=0x10000)]}, (ValueError, "skip is out of range")),
+              ({"blocks": [dict(block, right=2 ** 31)]}, (ValueError, "right is out of range")),
+              ({"blocks": [dict(block, lines=[{"top": 0}])]}, (TypeError, "bottom is missing")),
+              ({"blocks": [dict(block, lines=[{"top": 0, "bottom": 5.0}])]}, (TypeError, "must be an integer"))]
+    for layout, refusal in others:
+        assert engblock._layout_values(layout) is None, layout
+        if refusal is None:
+            assert records_of(engblock._Layout(layout).first) == reader_records(layout)
+        else:
+            with pytest.raises(refusal[0], match=refusal[1]):
+                engblock._Layout(layout)

@@ -4,6 +4,8 @@
  *     BuildCells       line by line: the line's column runs, then each run
  *                      to a cell (or to nothing), bitmaps appended to the
  *                      cell bitmap store
+ *       MeasureShortRun  the same for a run whose rows read fit one word
+ *                      of marks (nearly every glyph cell)
  *       MeasureCell    rows examined, vertical pieces, fragment removal, box
  *       CopyCellBitmap the cell's pixels as a packed bitmap of its own
  *
@@ -444,6 +446,187 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
 }
 
 /*
+ * MeasureShortRun: MeasureCell's direct read (its note 8) for a run whose
+ * rows read, from the extension's reach above the line box to its reach
+ * below, number at most 64: the same cell, bitmap and result, with every
+ * mark in one word.
+ * Notes
+ *   1. The conditions are the direct read's (columns in the eight bytes
+ *      from the run's first one, a destination, reach below 64) and at most
+ *      64 rows read; any other run returns -1 and is left to MeasureCell.
+ *   2. Row readFirst + i is bit 63 - i of the marks; the rows above the
+ *      line's top are then the bits shifted down to bit 0, those from its
+ *      bottom the bits shifted up to bit 63, and the examined rows the
+ *      marks shifted up by their first row's place.
+ *   3. The pieces are the runs of the examined marks: one run when the
+ *      marks plus their lowest set bit share no bit with the marks (the
+ *      carry clears the whole run), else found edge by edge into runBuffer
+ *      (at most 32), as FindSetRuns writes them.
+ */
+CellExtractor::ShortLine CellExtractor::ShortLineOf(int32_t b) const {
+    const LineBox &box = lineBoxes[b];
+    ShortLine line;
+    line.top = box.top;
+    line.bottom = box.bottom;
+    line.lineIndex = b;
+    line.lineHeight = static_cast<int64_t>(box.bottom) - box.top;
+    line.reach = line.lineHeight / 10;
+    line.shortPiece = line.lineHeight / 8;
+    line.lightPiece = line.lineHeight / 5;
+    line.readFirst = box.top - line.reach > 0 ? box.top - line.reach : 0;
+    const int64_t readLimit = static_cast<int64_t>(box.bottom) + line.reach;
+    const int64_t readEnd = readLimit < height ? readLimit : height;
+    const int64_t readRows = readEnd > line.readFirst ? readEnd - line.readFirst : 0;
+    line.usable = !pixelByPixel && line.lineHeight >= 0 && readRows <= 64;  // reach < 64 follows
+    line.count = line.usable ? static_cast<int32_t>(readRows) : 0;
+    return line;
+}
+
+int32_t CellExtractor::MeasureShortRun(const ShortLine &line, const ColumnRun &run, RowRun *runBuffer, Cell *cell,
+                                       int32_t *cellTop, uint8_t *destination, int64_t room) const {
+    const int32_t start = run.start;
+    const int32_t columns = run.end - run.start;
+    const int32_t shift = start & 7;
+    if (!line.usable || destination == nullptr || columns > 64 || shift + columns > 64 || (start >> 3) + 8 > rowBytes)
+        return -1;
+    const int64_t lineHeight = line.lineHeight;
+    const int64_t reach = line.reach;
+    const int64_t readFirst = line.readFirst;
+    const LineBox box = {0, line.top, 0, line.bottom};
+
+    const uint64_t loadMask = BytesInMemoryOrder(KeepLeadingBits(columns) >> shift);
+    const int64_t rowStride = rowStep;
+    const int32_t count = line.count;
+    const uint8_t *at = bits + readFirst * rowStride + (start >> 3);
+    uint64_t marks = 0;
+    int32_t r = 0;
+    for (; r + 4 <= count; r += 4, at += 4 * rowStride) {
+        const uint64_t w0 = LoadBytes(at) & loadMask;
+        const uint64_t w1 = LoadBytes(at + rowStride) & loadMask;
+        const uint64_t w2 = LoadBytes(at + 2 * rowStride) & loadMask;
+        const uint64_t w3 = LoadBytes(at + 3 * rowStride) & loadMask;
+        const uint64_t nibble = static_cast<uint64_t>(w0 != 0) << 3 | static_cast<uint64_t>(w1 != 0) << 2 |
+                                static_cast<uint64_t>(w2 != 0) << 1 | static_cast<uint64_t>(w3 != 0);
+        marks = marks << 4 | nibble;
+    }
+    for (; r < count; ++r, at += rowStride) marks = marks << 1 | static_cast<uint64_t>((LoadBytes(at) & loadMask) != 0);
+    if (count == 0) marks = 0;
+    else if (count < 64) marks <<= 64 - count;
+
+    int64_t up = 0;
+    int64_t down = 0;
+    if (reach > 0 && box.top > 0 && box.top < height) {
+        const uint64_t above = marks >> (63 - (box.top - readFirst));
+        const int64_t inked = ~above == 0 ? 64 : __builtin_ctzll(~above);
+        up = inked < reach ? inked : reach;
+        if (up > box.top) up = box.top;
+    }
+    if (reach > 0 && box.bottom >= 0 && box.bottom < height) {
+        const uint64_t below = marks << (box.bottom - readFirst);  // bottom lies among the rows read
+        const int64_t inked = ~below == 0 ? 64 : __builtin_clzll(~below);
+        down = inked < reach ? inked : reach;
+    }
+    const int64_t extendedTop = box.top - up;
+    const int64_t extendedBottom = box.bottom + down;
+    const int32_t first = static_cast<int32_t>(extendedTop > 0 ? extendedTop : 0);
+    const int32_t end = static_cast<int32_t>(extendedBottom < height ? extendedBottom : height);
+    const int32_t rows = end > first ? end - first : 0;
+    uint64_t examined = (marks << (first - readFirst)) & KeepLeadingBits(rows);
+    if (rows == 0) examined = 0;
+
+    const int64_t shortPiece = line.shortPiece;
+    const int64_t lightPiece = line.lightPiece;
+    const uint8_t *directRows = bits + static_cast<int64_t>(first) * rowStride + (start >> 3);
+    // Whether the piece of examined rows pieceStart .. pieceEnd - 1 is removed.
+    auto removes = [&](int32_t pieceStart, int32_t pieceEnd) {
+        const int64_t length = pieceEnd - pieceStart;
+        const bool outside = first + pieceStart < box.top || static_cast<int64_t>(first) + pieceEnd > box.bottom;
+        if (length > shortPiece && !outside) return false;
+        int64_t ink = 0;
+        const int64_t enough = lightPiece + 5;
+        const uint8_t *row = directRows + static_cast<int64_t>(pieceStart) * rowStride;
+        for (int32_t k = pieceStart; k < pieceEnd && ink < enough; ++k, row += rowStride)
+            ink += InkBits(LoadBytes(row) & loadMask);
+        const bool shortAndLight = length <= shortPiece && ink <= lightPiece;
+        return shortAndLight || (ink < lightPiece + 5 && outside);
+    };
+
+    uint8_t pieceCount;
+    int32_t keptFirst, keptEnd;  // the kept pieces' rows, counted from first
+    const uint64_t lowest = examined & (0 - examined);
+    if (examined != 0 && ((examined + lowest) & examined) == 0) {
+        // One piece (nearly every glyph): its rows are the one run of marks.
+        keptFirst = __builtin_clzll(examined);
+        keptEnd = 64 - __builtin_ctzll(examined);
+        if (removes(keptFirst, keptEnd)) return 0;
+        pieceCount = 1;
+    } else {
+        int32_t pieces = 0;
+        while (examined != 0) {
+            const int32_t pieceStart = __builtin_clzll(examined);
+            const uint64_t rest = ~examined & (~0ull >> pieceStart);
+            const int32_t pieceEnd = rest == 0 ? 64 : __builtin_clzll(rest);
+            runBuffer[pieces].start = pieceStart;
+            runBuffer[pieces].end = pieceEnd;
+            ++pieces;
+            examined = pieceEnd >= 64 ? 0 : examined & (~0ull >> pieceEnd);
+        }
+        pieceCount = static_cast<uint8_t>(pieces);
+        uint32_t removed = 0;  // bit p: piece p removed
+        const int32_t candidates = pieces < kRemovablePieces ? pieces : kRemovablePieces;
+        for (int32_t p = 0; p < candidates; ++p) {
+            if (removes(runBuffer[p].start, runBuffer[p].end)) {
+                removed |= 1u << p;
+                --pieceCount;
+            }
+        }
+        if (pieceCount == 0) return 0;
+        // Pieces lie in order, so the first and the last kept ones bound them.
+        int32_t firstKept = 0;
+        while (firstKept < candidates && (removed >> firstKept & 1u) != 0) ++firstKept;
+        int32_t lastKept = pieces - 1;
+        while (lastKept < candidates && (removed >> lastKept & 1u) != 0) --lastKept;
+        keptFirst = runBuffer[firstKept].start;
+        keptEnd = runBuffer[lastKept].end;
+    }
+
+    cachedRowCount = 0;
+    writtenRows = destination;
+    const int32_t cellRowBytes = (columns + 7) / 8;
+    const int32_t keptRows = keptEnd - keptFirst;
+    const int64_t total = static_cast<int64_t>(keptRows) * cellRowBytes;
+    if (total <= room && !deferBitmaps) {
+        // As MeasureCell writes them: whole words while a word's room is left.
+        const uint8_t *row = directRows + static_cast<int64_t>(keptFirst) * rowStride;
+        const int64_t wholeRows = total + 8 <= room ? keptRows : room >= 8 ? (room - 8) / cellRowBytes + 1 : 0;
+        const int32_t fast = static_cast<int32_t>(wholeRows < keptRows ? wholeRows : keptRows);
+        uint8_t *out = destination;
+        int32_t k = 0;
+        for (; k < fast; ++k, out += cellRowBytes, row += rowStride)
+            StoreBigEndian(out, BytesInMemoryOrder(LoadBytes(row) & loadMask) << shift);
+        for (; k < keptRows; ++k, out += cellRowBytes, row += rowStride) {
+            const uint64_t aligned = BytesInMemoryOrder(LoadBytes(row) & loadMask) << shift;
+            for (int32_t b = 0; b < cellRowBytes; ++b) out[b] = static_cast<uint8_t>(aligned >> (56 - 8 * b));
+        }
+    }
+    *cellTop = first + keptFirst;
+    cell->lineTop = static_cast<uint16_t>(box.top);
+    cell->lineHeight = static_cast<uint16_t>(lineHeight);
+    cell->lineCount = static_cast<uint16_t>(lineBoxCount);
+    cell->lineIndex = static_cast<uint8_t>(line.lineIndex);
+    cell->lineRunCount = static_cast<uint8_t>(lineRunCounts[line.lineIndex]);
+    cell->runOrdinal = static_cast<uint8_t>(run.runOrdinal);
+    cell->pieceCount = pieceCount;
+    cell->kind = 0;
+    cell->firstKind = 0;
+    cell->top = static_cast<uint16_t>(first + keptFirst);
+    cell->left = static_cast<uint16_t>(start);
+    cell->height = static_cast<int16_t>(static_cast<uint16_t>(keptRows));
+    cell->width = static_cast<int16_t>(static_cast<uint16_t>(columns));
+    return 1;
+}
+
+/*
  * CopyCellBitmap: the cell's pixels, row by row, into destination.
  * Notes
  *   1. Each row is (width + 7) / 8 bytes; pixel x of a row is bit 0x80 >> (x % 8)
@@ -506,12 +689,19 @@ int32_t CellExtractor::BuildCells(int32_t *profile, RowRun *runBuffer) {
         lineRunCounts[b] = pixelByPixel ? ProjectLine(b, profile, runBuffer)
                                         : ProjectLineWords(b, reinterpret_cast<uint64_t *>(profile), runBuffer);
         cellCount += lineRunCounts[b];
+        const ShortLine line = ShortLineOf(b);
         for (int32_t i = firstRun; i < cellCount && result < 0; ++i) {
             Cell &cell = cells[i - skipped];
             int32_t cellTop = 0;
             // The word-wide measuring may write a narrow cell's bitmap in place.
             uint8_t *next = pixelByPixel ? nullptr : store + used;
-            if (!MeasureCell(columnRuns[i], profile, runBuffer, &cell, &cellTop, next, storeCapacity - used)) {
+            int32_t measured =
+                MeasureShortRun(line, columnRuns[i], runBuffer, &cell, &cellTop, next, storeCapacity - used);
+            if (measured < 0)
+                measured = MeasureCell(columnRuns[i], profile, runBuffer, &cell, &cellTop, next, storeCapacity - used)
+                               ? 1
+                               : 0;
+            if (measured == 0) {
                 ++skipped;
                 continue;
             }
@@ -534,6 +724,7 @@ int32_t CellExtractor::BuildCells(int32_t *profile, RowRun *runBuffer) {
                 CopyCellBitmapWords(cell, columnRuns[i].start, cellTop, store + cell.bitmapOffset);
         }
     }
+    runCount = cellCount;
     if (result < 0) {
         cellCount -= skipped;
         return static_cast<int32_t>(used);

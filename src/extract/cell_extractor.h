@@ -53,6 +53,8 @@ struct ColumnRun {
 };
 
 constexpr int32_t kMaxColumnRuns = 5000;
+// A kept column run is at least this many columns wide.
+constexpr int32_t kMinRunColumns = 3;
 
 // A run's rows kept as words between measuring a cell and copying it: at
 // most this many rows, and this many words in all.
@@ -72,13 +74,16 @@ int32_t FindRuns(const int32_t *values, RowRun *runs, int32_t n, int32_t thresho
  * Notes
  *   1. Each word is compared with itself moved on by one bit (the last bit of
  *      the word before coming in): the set bits of the difference are where
- *      runs start and end, taken in turn, left to right.
- *   2. Bits from count on are cleared first, so a run still open there ends
+ *      runs start and end, alternately, from the first bit on.
+ *   2. A word's edges are taken from its lowest bit up (the lowest cleared
+ *      each time: no step waits on the place of the one before) and placed
+ *      from the last of the word's slots back: edge e of the row is a start
+ *      when e is even, the end of run e / 2 when it is odd.
+ *   3. Bits from count on are cleared first, so a run still open there ends
  *      at count.
  */
 inline int32_t FindSetRuns(const uint64_t *words, int32_t count, RowRun *runs) {
-    int32_t found = 0;
-    bool inRun = false;
+    int32_t edgeCount = 0;
     uint64_t carry = 0;  // the previous word's last bit, in the top bit
     const int32_t wordCount = count > 0 ? (count + 63) / 64 : 0;
     for (int32_t k = 0; k < wordCount; ++k) {
@@ -86,18 +91,21 @@ inline int32_t FindSetRuns(const uint64_t *words, int32_t count, RowRun *runs) {
         if (k == wordCount - 1) word &= KeepLeadingBits(count - 64 * static_cast<int64_t>(k));
         uint64_t edges = word ^ (word >> 1 | carry);
         carry = word << 63;
-        while (edges != 0) {
-            const int32_t at = __builtin_clzll(edges);
-            if (inRun)
-                runs[found++].end = 64 * k + at;
+        if (edges == 0) continue;
+        const int32_t n = InkBits(edges);
+        int32_t e = edgeCount + n - 1;
+        const int32_t base = 64 * k + 63;
+        for (; edges != 0; edges &= edges - 1, --e) {
+            const int32_t at = base - __builtin_ctzll(edges);
+            if (e & 1)
+                runs[e >> 1].end = at;
             else
-                runs[found].start = 64 * k + at;
-            inRun = !inRun;
-            edges &= (~0ull >> at) >> 1;
+                runs[e >> 1].start = at;
         }
+        edgeCount += n;
     }
-    if (inRun) runs[found++].end = count;
-    return found;
+    if (edgeCount & 1) runs[edgeCount++ >> 1].end = count;
+    return edgeCount >> 1;
 }
 
 class CellExtractor {
@@ -152,6 +160,7 @@ public:
     // Read-only views for tests.
     int32_t GetLineBoxCount() const { return lineBoxCount; }
     const ColumnRun *GetColumnRuns() const { return columnRuns; }
+    int32_t GetColumnRunCount() const { return runCount; }
     int32_t GetStoreCapacity() const { return storeCapacity; }
 
 private:
@@ -184,8 +193,20 @@ private:
     // Every line box's runs and their cells into the cell table and the
     // store (build_cells.cpp), with the work buffers of one pass.
     int32_t BuildCells(int32_t *profile, RowRun *runBuffer);
-    // Keeps the runs found in line box b while the page has room; false when full.
-    bool KeepRun(int32_t b, int32_t start, int32_t end, int32_t *kept);
+    // The run start .. end - 1 of line box b, kept when it is at least 3
+    // columns wide. Returns false once the page holds 5000 runs: the line
+    // takes no run after that. Inline: projection calls it for every run.
+    bool KeepRun(int32_t b, int32_t start, int32_t end, int32_t *kept) {
+        if (cellCount + *kept >= kMaxColumnRuns) return false;
+        if (end - start < kMinRunColumns) return true;
+        ColumnRun &run = columnRuns[cellCount + *kept];
+        run.lineIndex = b;
+        run.start = start;
+        run.end = end;
+        run.runOrdinal = *kept;
+        ++*kept;
+        return true;
+    }
     // Fills *cell from one column run (all but bitmapOffset) and its true
     // first row; false when every piece is removed and the run gives no cell.
     // destination, when not null, is where the cell's bitmap goes, with room
@@ -195,6 +216,19 @@ private:
     // to the copy.
     bool MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *runBuffer, Cell *cell, int32_t *cellTop,
                      uint8_t *destination, int64_t room) const;
+    // What MeasureShortRun needs of a line box, the same for all its runs.
+    struct ShortLine {
+        bool usable;  // the line's rows read fit one word of marks
+        int32_t top, bottom, lineIndex;
+        int64_t lineHeight, reach, shortPiece, lightPiece, readFirst;
+        int32_t count;  // rows read, readFirst .. readFirst + count - 1
+    };
+    ShortLine ShortLineOf(int32_t b) const;
+    // MeasureCell's direct read when every row it reads fits one word of
+    // marks: 1 with the cell filled (and its bitmap written unless deferred),
+    // 0 when the run gives no cell, -1 when the run is not of that kind.
+    int32_t MeasureShortRun(const ShortLine &line, const ColumnRun &run, RowRun *runBuffer, Cell *cell,
+                            int32_t *cellTop, uint8_t *destination, int64_t room) const;
     // Copies the cell's pixels, from page column cellLeft and row cellTop on,
     // into its bitmap at destination.
     void CopyCellBitmap(const Cell &cell, int32_t cellLeft, int32_t cellTop, uint8_t *destination) const;
@@ -220,6 +254,7 @@ private:
     const uint8_t *bits;
     int32_t lineBoxCount;
     int32_t cellCount;
+    int32_t runCount;  // the runs kept in columnRuns; the records past them are never written
     LineBox *lineBoxes;
     int32_t *lineRunCounts;
     ColumnRun columnRuns[kMaxColumnRuns];

@@ -18,18 +18,11 @@
 
 namespace engblock {
 
-namespace {
-
-// A kept column run is at least this many columns wide.
-constexpr int32_t kMinRunColumns = 3;
-
-}  // namespace
-
 CellExtractor::CellExtractor(bool readPixelByPixel)
     : pixelByPixel(readPixelByPixel),
       deferBitmaps(false),
       width(0), height(0), rowBytes(0), rowStep(0), storeCapacity(0), bits(nullptr), lineBoxCount(0), cellCount(0),
-      lineBoxes(nullptr), lineRunCounts(nullptr), columnRuns(), cells(nullptr), store(nullptr), cachedStart(0),
+      runCount(0), lineBoxes(nullptr), lineRunCounts(nullptr), cells(nullptr), store(nullptr), cachedStart(0),
       firstCachedRow(0), cachedRowCount(0), cachedWordsPerRow(1),
       writtenRows(nullptr) {}
 
@@ -100,23 +93,6 @@ int32_t CellExtractor::ProjectLine(int32_t b, int32_t *profile, RowRun *runBuffe
 }
 
 /*
- * KeepRun: the run start .. end - 1 of line box b, kept when it is at least 3
- * columns wide. Returns false once the page holds 5000 runs: the line takes
- * no run after that.
- */
-bool CellExtractor::KeepRun(int32_t b, int32_t start, int32_t end, int32_t *kept) {
-    if (cellCount + *kept >= kMaxColumnRuns) return false;
-    if (end - start < kMinRunColumns) return true;
-    ColumnRun &run = columnRuns[cellCount + *kept];
-    run.lineIndex = b;
-    run.start = start;
-    run.end = end;
-    run.runOrdinal = *kept;
-    ++*kept;
-    return true;
-}
-
-/*
  * ExtractCells: the page's column runs, then its cells.
  * Returns the store bytes in use (from BuildCells), or 0 when a buffer could
  * not be had or no cell was built.
@@ -142,6 +118,7 @@ int32_t CellExtractor::ExtractCells(const uint8_t *pageBits, int32_t pageWidth, 
     height = pageHeight;
     rowBytes = static_cast<int32_t>((static_cast<int64_t>(width) + 7) / 8);
     rowStep = pageRowStep > rowBytes ? pageRowStep : rowBytes;
+    runCount = 0;
 
     int64_t lines = 0;
     for (const BlockRecord *block = blocks; block != nullptr; block = block->next) {

@@ -24,6 +24,10 @@
  */
 #include <string.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "extract/cell_extractor.h"
 
 namespace engblock {
@@ -82,9 +86,10 @@ int32_t CellExtractor::RowInkCount(int32_t x, int32_t y, int32_t n) const {
  *      its columns are OR-ed together over its rows into columnWords; a
  *      column holds ink exactly when its bit is set there, which is all the
  *      runs ask of a column (threshold 1).
- *   2. Rows are read in the order they lie, four at a time, eight bytes at a
- *      time while eight are left in the box's bytes of the row, the last
- *      ones byte by byte: no load leaves those bytes.
+ *   2. The bytes are taken 64 at a time (a cache line of every row, OR-ed
+ *      in four 16-byte registers with SSE2), then 32 and 8 at a time in
+ *      words, the last ones byte by byte: no load leaves the box's bytes of
+ *      the row. The OR of a byte over the rows is the same in any order.
  *   3. columnWords needs a word for every eight bytes of a row and one more;
  *      runBuffer room for half a row's columns and one more run. The mask is
  *      turned into big-endian words, the bits of columns before the box's
@@ -104,21 +109,51 @@ int32_t CellExtractor::ProjectLineWords(int32_t b, uint64_t *columnWords, RowRun
     const int64_t rowStride = rowStep;
     const int32_t rowCount = lastRow - firstRow + 1;
     uint64_t *mask = columnWords;
-    for (int32_t w = 0; w < wholeWords; ++w) mask[w] = 0;
-    uint8_t tail[8] = {0, 0, 0, 0, 0, 0, 0, 0};
-    const uint8_t *row = bits + static_cast<int64_t>(firstRow) * rowStride + firstByte;
-    int32_t r = 0;
-    for (; r + 4 <= rowCount; r += 4, row += 4 * rowStride) {
-        const uint8_t *row1 = row + rowStride, *row2 = row1 + rowStride, *row3 = row2 + rowStride;
-        for (int32_t w = 0; w < wholeWords; ++w)
-            mask[w] |= LoadBytes(row + 8 * w) | LoadBytes(row1 + 8 * w) | LoadBytes(row2 + 8 * w) |
-                       LoadBytes(row3 + 8 * w);
-        for (int32_t i = 8 * wholeWords; i < byteCount; ++i)
-            tail[i - 8 * wholeWords] |= static_cast<uint8_t>(row[i] | row1[i] | row2[i] | row3[i]);
+    const uint8_t *rows = bits + static_cast<int64_t>(firstRow) * rowStride + firstByte;
+    // A cache line of every row at a time, OR-ed in registers.
+    int32_t done = 0;  // bytes of the mask written
+#if defined(__SSE2__)
+    for (; done + 64 <= 8 * wholeWords; done += 64) {
+        __m128i a0 = _mm_setzero_si128(), a1 = a0, a2 = a0, a3 = a0;
+        const uint8_t *row = rows + done;
+        for (int32_t r = 0; r < rowCount; ++r, row += rowStride) {
+            a0 = _mm_or_si128(a0, _mm_loadu_si128(reinterpret_cast<const __m128i *>(row)));
+            a1 = _mm_or_si128(a1, _mm_loadu_si128(reinterpret_cast<const __m128i *>(row + 16)));
+            a2 = _mm_or_si128(a2, _mm_loadu_si128(reinterpret_cast<const __m128i *>(row + 32)));
+            a3 = _mm_or_si128(a3, _mm_loadu_si128(reinterpret_cast<const __m128i *>(row + 48)));
+        }
+        uint8_t *out = reinterpret_cast<uint8_t *>(mask) + done;
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out), a0);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 16), a1);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 32), a2);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 48), a3);
     }
-    for (; r < rowCount; ++r, row += rowStride) {
-        for (int32_t w = 0; w < wholeWords; ++w) mask[w] |= LoadBytes(row + 8 * w);
-        for (int32_t i = 8 * wholeWords; i < byteCount; ++i) tail[i - 8 * wholeWords] |= row[i];
+#endif
+    for (; done + 32 <= 8 * wholeWords; done += 32) {
+        uint64_t a0 = 0, a1 = 0, a2 = 0, a3 = 0;
+        const uint8_t *row = rows + done;
+        for (int32_t r = 0; r < rowCount; ++r, row += rowStride) {
+            a0 |= LoadBytes(row);
+            a1 |= LoadBytes(row + 8);
+            a2 |= LoadBytes(row + 16);
+            a3 |= LoadBytes(row + 24);
+        }
+        mask[done / 8] = a0;
+        mask[done / 8 + 1] = a1;
+        mask[done / 8 + 2] = a2;
+        mask[done / 8 + 3] = a3;
+    }
+    for (; done + 8 <= 8 * wholeWords; done += 8) {
+        uint64_t a0 = 0;
+        const uint8_t *row = rows + done;
+        for (int32_t r = 0; r < rowCount; ++r, row += rowStride) a0 |= LoadBytes(row);
+        mask[done / 8] = a0;
+    }
+    uint8_t tail[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    if (byteCount > done) {
+        const uint8_t *row = rows + done;
+        for (int32_t r = 0; r < rowCount; ++r, row += rowStride)
+            for (int32_t i = 0; i < byteCount - done; ++i) tail[i] = static_cast<uint8_t>(tail[i] | row[i]);
     }
     for (int32_t w = 0; w < wholeWords; ++w) mask[w] = BytesInMemoryOrder(mask[w]);
     if (byteCount > 8 * wholeWords) mask[wholeWords] = LoadBigEndian(tail);
@@ -193,12 +228,43 @@ void CellExtractor::CopyCellBitmapWords(const Cell &cell, int32_t cellLeft, int3
 }
 
 /*
- * CopyCellRows: the cell's rows read from the page with RowBits, 64 pixels
- * at a time, into destination (the last case of CopyCellBitmapWords).
+ * CopyCellRows: the cell's rows read from the page into destination (the
+ * last case of CopyCellBitmapWords, and every deferred bitmap).
+ * Notes
+ *   1. A cell whose columns lie in the eight bytes from its first one, on
+ *      the page with eight bytes of its row from there, reads each row with
+ *      one load, masked to the cell where its bits lie in memory order and
+ *      moved up to the row's first bit: the word RowBits gives, masked to
+ *      the cell's width.
+ *   2. Such a row is stored as a whole word while eight bytes of the
+ *      bitmap are left from its start (the bytes past the row are the next
+ *      row's, written right after); the last rows go byte by byte, so no
+ *      byte past the bitmap is touched: another cell's bitmap may already
+ *      lie there.
+ *   3. Any other cell is read 64 pixels at a time with RowBits, rows past
+ *      the page as 0.
  */
 void CellExtractor::CopyCellRows(const Cell &cell, int32_t cellLeft, int32_t cellTop, uint8_t *destination) const {
     if (cell.width <= 0 || cell.height <= 0) return;
     const int32_t cellRowBytes = (cell.width + 7) / 8;
+    const int32_t shift = cellLeft & 7;
+    if (cellLeft >= 0 && shift + cell.width <= 64 && (cellLeft >> 3) + 8 <= rowBytes && cellTop >= 0 &&
+        static_cast<int64_t>(cellTop) + cell.height <= height) {
+        const uint64_t loadMask = BytesInMemoryOrder(KeepLeadingBits(cell.width) >> shift);
+        const uint8_t *row = bits + static_cast<int64_t>(cellTop) * rowStep + (cellLeft >> 3);
+        const int64_t total = static_cast<int64_t>(cell.height) * cellRowBytes;
+        const int64_t wholeRows = total >= 8 ? (total - 8) / cellRowBytes + 1 : 0;  // rows with 8 bytes of room
+        const int32_t fast = static_cast<int32_t>(wholeRows < cell.height ? wholeRows : cell.height);
+        uint8_t *out = destination;
+        int32_t r = 0;
+        for (; r < fast; ++r, out += cellRowBytes, row += rowStep)
+            StoreBigEndian(out, BytesInMemoryOrder(LoadBytes(row) & loadMask) << shift);
+        for (; r < cell.height; ++r, out += cellRowBytes, row += rowStep) {
+            const uint64_t word = BytesInMemoryOrder(LoadBytes(row) & loadMask) << shift;
+            for (int32_t k = 0; k < cellRowBytes; ++k) out[k] = static_cast<uint8_t>(word >> (56 - 8 * k));
+        }
+        return;
+    }
     for (int32_t r = 0; r < cell.height; ++r) {
         uint8_t *row = destination + static_cast<int64_t>(r) * cellRowBytes;
         const int64_t y = static_cast<int64_t>(cellTop) + r;

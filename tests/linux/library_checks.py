@@ -43,7 +43,8 @@ ENGINE_EXPORTS = {"ReleaseEngBlock", "EngBlockFind", "EngBlockStatusMessage", "E
                   "EngBlockEngineFind", "EngBlockEngineHasRecognizer", "EngBlockEngineClose", "EngBlockVersion"}
 PAGES_EXPORTS = {"EngBlockPagesBinarise", "EngBlockPagesCount", "EngBlockPagesRun", "EngBlockPagesList",
                  "EngBlockPagesLayout", "EngBlockPagesFree", "EngBlockPagesFind", "EngBlockPagesPackRows",
-                 "EngBlockPagesLayoutRecords", "EngBlockPagesLayoutRecordsFree"}
+                 "EngBlockPagesLayoutRecords", "EngBlockPagesLayoutRecordsFree", "EngBlockPagesPackCovered",
+                 "EngBlockPagesLayoutValues", "EngBlockPagesListValues"}
 PLATFORM_NAMES = {"GlobalAlloc", "GlobalFree", "GlobalLock", "GlobalUnlock", "GlobalSize", "GlobalFlags",
                   "LoadLibraryA", "GetProcAddress", "FreeLibrary", "MessageBoxA", "PlatformModuleDirectory"}
 

@@ -190,4 +190,35 @@ TEST(GreyBinarisation, TheSurroundAtThePicturesEdgeIsNotInk) {
     EXPECT_NEAR(ink, printed + 80, printed / 10);
 }
 
+// The other side's print showing through: a grey blot as large as a glyph,
+// darker than the paper's noise but far from the print's darkness, lies
+// between two rows of strokes. It is not ink; the strokes are, and the
+// blurred period of SpecksGoDotsNearAGlyphStay, as faint, stays.
+TEST(GreyBinarisation, ShowThroughIsNotInk) {
+    const std::vector<Bar> strokes = {{20, 20, 300, 6}, {20, 90, 300, 6}, {60, 30, 6, 50}, {200, 30, 6, 50}};
+    PixPtr drawn = Drawn(360, 120, strokes);
+    PixPtr grey = Scanned(drawn.get(), 230, 30, 3);
+    // The blot: 30 x 20 pixels, darkness 60 under the paper at its core.
+    for (int y = 45; y < 65; ++y)
+        for (int x = 110; x < 140; ++x) {
+            const int dx = std::min(x - 110, 139 - x), dy = std::min(y - 45, 64 - y);
+            const int edge = std::min(4, std::min(dx, dy));
+            l_uint32 v = 0;
+            pixGetPixel(grey.get(), x, y, &v);
+            pixSetPixel(grey.get(), x, y, std::max(0, static_cast<int>(v) - 60 * (edge + 1) / 5));
+        }
+    PixPtr binary = BinariseGrey(grey.get(), GreyMethod::Midpoint);
+    ASSERT_TRUE(binary);
+    BOX *blot = boxCreate(100, 40, 50, 30);
+    PIX *inside = pixClipRectangle(binary.get(), blot, nullptr);
+    EXPECT_EQ(InkOf(inside), 0) << "the blot";
+    pixDestroy(&inside);
+    boxDestroy(&blot);
+    // The strokes come out about as they do on the page without the blot
+    // (whose darkness joins the page's histogram).
+    PixPtr without = BinariseGrey(Scanned(drawn.get(), 230, 30, 3).get(), GreyMethod::Midpoint);
+    ASSERT_TRUE(without);
+    EXPECT_NEAR(InkOf(binary.get()), InkOf(without.get()), InkOf(without.get()) / 50);
+}
+
 }  // namespace

@@ -288,6 +288,75 @@ TEST(PageDeskew, StraightensATurnedPageAndMapsItsBoxesBack) {
     EXPECT_TRUE(LooksVertical(side));
 }
 
+// Glyphs a pixel apart stay apart when their page is turned, and keep their
+// weight: two strokes of 2 to 5 pixels with a blank column between them, as
+// the stems of neighbouring Hangul or Latin letters stand, come out as two
+// pieces both after the turn and after turning back (turning the binary page
+// by shears joined nearly every pair).
+TEST(PageDeskew, ATurnKeepsGlyphsAPixelApartApartAndTheirWeight) {
+    auto pieces = [](const PageImage &page) {
+        PixPtr pix = PixFromPage(page);
+        BOXA *boxes = pixConnComp(pix.get(), nullptr, 8);
+        const l_int32 n = boxaGetCount(boxes);
+        boxaDestroy(&boxes);
+        return n;
+    };
+    auto ink = [](const PageImage &page) {
+        PixPtr pix = PixFromPage(page);
+        l_int32 n = 0;
+        pixCountPixels(pix.get(), &n, nullptr);
+        return n;
+    };
+    for (int stroke : {2, 3, 5}) {
+        PixPtr pix(pixCreate(1200, 400, 1));
+        int32_t strokes = 0;
+        for (int y = 40; y < 360; y += 60)
+            for (int x = 40; x + 2 * stroke + 1 < 1160; x += 2 * stroke + 13) {
+                pixRasterop(pix.get(), x, y, stroke, 40, PIX_SET, nullptr, 0, 0);
+                pixRasterop(pix.get(), x + stroke + 1, y, stroke, 40, PIX_SET, nullptr, 0, 0);
+                strokes += 2;
+            }
+        PageImage page;
+        std::string error;
+        ASSERT_TRUE(PageFromPix(pix.get(), &page, &error));
+        for (double degrees : {1.0, -2.0, 3.0}) {
+            SCOPED_TRACE(std::to_string(stroke) + " " + std::to_string(degrees));
+            PageImage turned, back;
+            PageTransform there, again;
+            ASSERT_TRUE(TurnPage(page, degrees, &turned, &there));
+            ASSERT_TRUE(TurnPage(turned, -degrees, &back, &again));
+            EXPECT_EQ(pieces(turned), strokes);
+            EXPECT_NEAR(pieces(back), strokes, strokes / 100);
+            // A stroke's edges lose a fraction of a pixel where they cross
+            // the pixel grid: at most a twentieth of a 2-pixel stroke's ink.
+            EXPECT_NEAR(static_cast<double>(ink(turned)) / ink(page), 1.0, 0.055);
+        }
+    }
+}
+
+// The turn weighs only where the source holds ink, and gives there what the
+// grey turn by area mapping gives, cut at its middle level, pixel for pixel.
+TEST(PageDeskew, ATurnIsTheGreyAreaMappedTurnCutAtHalf) {
+    const PageImage page = Example("page-ko-2");
+    for (double degrees : {0.4, -1.7, 3.0, 6.5}) {
+        SCOPED_TRACE(degrees);
+        PageImage turned;
+        PageTransform t;
+        ASSERT_TRUE(TurnPage(page, degrees, &turned, &t));
+        PixPtr pix = PixFromPage(page);
+        PixPtr canvas(pixAddBorderGeneral(pix.get(), t.padX, t.padX, t.padY, t.padY, 0));
+        PixPtr grey(pixConvert1To8(nullptr, canvas.get(), 255, 0));
+        PixPtr rotated(pixRotateAMGray(grey.get(), static_cast<float>(degrees * 3.14159265358979323846 / 180), 255));
+        PixPtr cut(pixThresholdToBinary(rotated.get(), 128));
+        PageImage expected;
+        std::string error;
+        ASSERT_TRUE(PageFromPix(cut.get(), &expected, &error));
+        ASSERT_EQ(turned.width, expected.width);
+        ASSERT_EQ(turned.height, expected.height);
+        EXPECT_TRUE(turned.bits == expected.bits);
+    }
+}
+
 // A layout made on a skewed page gives each line the upright box around its
 // slanted ink, taller than the line by its width times the slope and reaching
 // into its neighbours; straightened with the page, each line lands on the

@@ -71,8 +71,11 @@ Extraction::Extraction(const PageBits &page, const BlockRecord *blocks, bool pix
     }
     extractor_->DeferBitmaps(deferBitmaps);
     used_ = extractor_->ExtractCells(bits, page.width, page.height, blocks, rowStep);
+    // Last cell first: a write past a bitmap's end spoils the next one's,
+    // which is already written (the engine writes them in any order).
     if (deferBitmaps)
-        for (int32_t i = 0; i < extractor_->GetCellCount(); ++i) extractor_->WriteBitmap(extractor_->GetCells()[i]);
+        for (int32_t i = extractor_->GetCellCount() - 1; i >= 0; --i)
+            extractor_->WriteBitmap(extractor_->GetCells()[i]);
 }
 
 Extraction::~Extraction() {
@@ -132,7 +135,7 @@ void PrintTo(const CellRect &r, std::ostream *out) {
 std::vector<ColumnRun> RunsOf(const CellExtractor &extractor) {
     std::vector<ColumnRun> runs;
     const ColumnRun *table = extractor.GetColumnRuns();
-    for (int32_t i = 0; i < kMaxColumnRuns && table[i].end > 0; ++i) runs.push_back(table[i]);
+    for (int32_t i = 0; i < extractor.GetColumnRunCount(); ++i) runs.push_back(table[i]);
     return runs;
 }
 

@@ -219,6 +219,41 @@ TEST(PageWords, SingleReadsMatchThePixelDefinitions) {
     }
 }
 
+// The runs of set bits against FindRuns on the same bits as a 0/1 profile:
+// words all set, all clear, alternating and random at every density, with
+// counts on and off the word ends and bits past the count set.
+TEST(PageWords, SetRunsMatchTheProfileRuns) {
+    Random rng(5);
+    for (int round = 0; round < 4000; ++round) {
+        const int32_t count = round < 200 ? round : rng.Range(0, 320);
+        uint64_t words[6];
+        const int pattern = rng.Range(0, 4);
+        for (uint64_t &word : words) {
+            switch (pattern) {
+                case 0: word = ~0ull; break;
+                case 1: word = 0; break;
+                case 2: word = rng.OneIn(2) ? 0xAAAAAAAAAAAAAAAAull : 0x5555555555555555ull; break;
+                default: {
+                    word = 0;
+                    const int sparse = rng.Range(1, 8);
+                    for (int bit = 0; bit < 64; ++bit)
+                        if (!rng.OneIn(sparse)) word |= 1ull << bit;
+                    if (pattern == 4) word = ~word;
+                }
+            }
+        }
+        std::vector<int32_t> profile(static_cast<size_t>(count) + 1, 0);
+        for (int32_t i = 0; i < count; ++i) profile[static_cast<size_t>(i)] = (words[i / 64] >> (63 - i % 64)) & 1;
+        std::vector<RowRun> expected(static_cast<size_t>(count) / 2 + 2), found(expected.size());
+        const int32_t want = FindRuns(profile.data(), expected.data(), count + 1, 1);
+        ASSERT_EQ(FindSetRuns(words, count, found.data()), want) << "round " << round;
+        for (int32_t r = 0; r < want; ++r) {
+            ASSERT_EQ(found[static_cast<size_t>(r)].start, expected[static_cast<size_t>(r)].start) << round << " run " << r;
+            ASSERT_EQ(found[static_cast<size_t>(r)].end, expected[static_cast<size_t>(r)].end) << round << " run " << r;
+        }
+    }
+}
+
 TEST(PageWords, ExtractionMatchesThePixelDefinitions) {
     Random rng(2024);
     for (int round = 0; round < 3000; ++round) {
