@@ -6,6 +6,7 @@
  *     CountTurnVotes   every word of the page, on one Leptonica image
  *     LineMarks        one line's small marks at its foot or head
  *     CountMarkVotes   every line of the layout
+ *     CountCues        both, on one Leptonica image
  *     JudgeTurn        the thresholds
  *     JudgeCues, LeanOfCues   the marks first, then the letters
  *     StrokeBalance    run starts down the columns against along the rows
@@ -68,6 +69,16 @@ void WordVotes(Pix *page, const Box &word, TurnVotes *votes) {
     }
 }
 
+// The set bits of every byte, looked up: the target need not have a
+// population count instruction.
+struct ByteBits {
+    uint8_t count[256];
+    constexpr ByteBits() : count() {
+        for (int i = 0; i < 256; ++i) count[i] = static_cast<uint8_t>((i & 1) + count[i / 2]);
+    }
+};
+constexpr ByteBits kByteBits;
+
 inline bool IsInk(const PageImage &page, int64_t stride, int32_t x, int32_t y) {
     return (page.bits[static_cast<size_t>(y * stride + x / 8)] & (0x80 >> (x % 8))) != 0;
 }
@@ -114,9 +125,9 @@ void LineMarks(const PageImage &page, Pix *pix, Box line, TurnVotes *votes) {
             if (i == last) b &= lastMask;
             uint8_t &up = above[static_cast<size_t>(i - first)];
             if (b != 0) {
-                ink += static_cast<int64_t>(std::bitset<8>(b).count());
-                starts += static_cast<int64_t>(std::bitset<8>(b & static_cast<uint8_t>(~((b >> 1) | (carry << 7)))).count());
-                starts += static_cast<int64_t>(std::bitset<8>(b & static_cast<uint8_t>(~up)).count());
+                ink += kByteBits.count[b];
+                starts += kByteBits.count[b & static_cast<uint8_t>(~((b >> 1) | (carry << 7)))];
+                starts += kByteBits.count[b & static_cast<uint8_t>(~up)];
             }
             carry = b & 1;
             up = b;
@@ -183,29 +194,49 @@ void LineMarks(const PageImage &page, Pix *pix, Box line, TurnVotes *votes) {
 
 }  // namespace
 
-TurnVotes CountTurnVotes(const PageImage &page, const std::vector<Box> &words) {
-    TurnVotes votes;
-    PixPtr pix = PixFromPage(page);
-    if (!pix) return votes;
+namespace {
+
+void WordsVotes(const PageImage &page, Pix *pix, const std::vector<Box> &words, TurnVotes *votes) {
     for (const Box &w : words) {
         Box word = w;
         word.left = std::max(0, word.left);
         word.top = std::max(0, word.top);
         word.right = std::min(page.width, word.right);
         word.bottom = std::min(page.height, word.bottom);
-        WordVotes(pix.get(), word, &votes);
+        WordVotes(pix, word, votes);
     }
+}
+
+void LinesMarks(const PageImage &page, Pix *pix, const PageLayout &layout, TurnVotes *votes) {
+    for (const LayoutBlock &block : layout.blocks)
+        for (const LayoutLine &line : block.lines)
+            LineMarks(page, pix, Box{block.left, line.top, block.right, line.bottom + 1}, votes);
+}
+
+}  // namespace
+
+TurnVotes CountTurnVotes(const PageImage &page, const std::vector<Box> &words) {
+    TurnVotes votes;
+    if (words.empty()) return votes;
+    PixPtr pix = PixFromPage(page);
+    if (pix) WordsVotes(page, pix.get(), words, &votes);
     return votes;
 }
 
 TurnVotes CountMarkVotes(const PageImage &page, const PageLayout &layout) {
     TurnVotes votes;
     PixPtr pix = PixFromPage(page);
-    if (!pix) return votes;
-    for (const LayoutBlock &block : layout.blocks)
-        for (const LayoutLine &line : block.lines)
-            LineMarks(page, pix.get(), Box{block.left, line.top, block.right, line.bottom + 1}, &votes);
+    if (pix) LinesMarks(page, pix.get(), layout, &votes);
     return votes;
+}
+
+TurnCues CountCues(const PageImage &page, const PageLayout &layout, const std::vector<Box> &words) {
+    TurnCues cues;
+    PixPtr pix = PixFromPage(page);
+    if (!pix) return cues;
+    LinesMarks(page, pix.get(), layout, &cues.marks);
+    WordsVotes(page, pix.get(), words, &cues.letters);
+    return cues;
 }
 
 TurnVerdict JudgeTurn(const TurnVotes &votes) {

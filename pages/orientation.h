@@ -10,8 +10,9 @@
  *                          head of a page's lines
  *     TurnVerdict          upright, turned by a half turn, or unsure
  *     JudgeTurn            the verdict of the votes
- *     TurnCues, JudgeCues, LeanOfCues   the marks' and the letters' votes
- *                          together: the verdict, and which way they lean
+ *     TurnCues, CountCues, JudgeCues, LeanOfCues   the marks' and the
+ *                          letters' votes together: counted, the verdict,
+ *                          and which way they lean
  *     StrokeBalance        the page's strokes across against its strokes down
  *     IdeographBalance     the same, over the glyphs of the ideographs' size
  *     LineBalance          the page's ink ordered in columns against in rows
@@ -145,6 +146,9 @@ struct TurnCues {
     TurnVotes marks;    // CountMarkVotes
     TurnVotes letters;  // CountTurnVotes
 };
+
+// CountMarkVotes and CountTurnVotes of one page together.
+TurnCues CountCues(const PageImage &page, const PageLayout &layout, const std::vector<Box> &words);
 
 /*
  * JudgeCues: the marks' verdict when they settle it; otherwise the letters',
