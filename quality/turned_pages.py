@@ -14,7 +14,8 @@ text (quality/vertical_pages.py), run upright only: none may be turned.
 A --scans corpus is one pagegen made with --scan (CORPUS/KIND/NAME.*): each
 scan of the --kinds (default grey-jpeg, print-scan, phone-photo) is turned
 as it was decoded and written as a PNG of the same mode under --work (the
-corpus itself may be read-only), counted per kind and language.
+corpus itself may be read-only), counted per corpus, kind and language
+("c1/grey-jpeg zh") and per corpus and kind.
 
     right    0 (and vertical pages): not turned (an upright page also with
              no warning); 90, 180, 270 (PIL's counter-clockwise turns):
@@ -119,7 +120,8 @@ def main(argv=None):
             for name, image, _, truth in score.load_scans(corpus, kind):
                 latin = "latin" if truth["words"] else "no latin"
                 for angle in ANGLES:
-                    jobs.append((turned_png(work, name, image, angle), angle, kind + " " + truth["language"], latin))
+                    label = "%s/%s %s" % (os.path.basename(os.path.normpath(corpus)), kind, truth["language"])
+                    jobs.append((turned_png(work, name, image, angle), angle, label, latin))
 
     def one(job):
         png, angle, language, latin = job
@@ -139,7 +141,7 @@ def main(argv=None):
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
         for language, latin, angle, v, seconds, base in pool.map(one, jobs):
             counts[(language, angle)][v] += 1
-            if " " in language:  # a scan: its kind's count too
+            if " " in language:  # a scan: its corpus and kind's count too
                 counts[(language.split()[0], angle)][v] += 1
             elif not language.startswith("vert-"):
                 counts[("all", angle)][v] += 1
@@ -148,10 +150,10 @@ def main(argv=None):
                 with_test += seconds
                 without += base
                 upright += 1
-    print("%-16s %5s  %5s %5s %6s" % ("language", "angle", "right", "wrong", "unsure"))
+    print("%-22s %5s  %5s %5s %6s" % ("language", "angle", "right", "wrong", "unsure"))
     for key in sorted(counts, key=lambda k: (k[0] in ("all", "latin", "no latin"), k[0], k[1])):
         c = counts[key]
-        print("%-16s %5d  %5d %5d %6d" % (key[0], key[1], c["right"], c["wrong"], c["unsure"]))
+        print("%-22s %5d  %5d %5d %6d" % (key[0], key[1], c["right"], c["wrong"], c["unsure"]))
     if upright:
         print("upright pages: %.3f s a page with the test, %.3f s with --no-rotate (-j %d runs side by side)"
               % (with_test / upright, without / upright, args.jobs))
