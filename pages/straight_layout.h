@@ -8,7 +8,9 @@
  *     BoxedBlocksOfLayout   our JSON layout as such boxes
  *     StraightLineBox       where a line's box of the skewed page lies on the
  *                           straightened page
- *     StraightenLayout      every line mapped and tightened to its ink again
+ *     StraightenLayout      every line mapped and tightened to its ink again,
+ *                           split, joined or dropped so that each text line
+ *                           is one line, once
  *
  * A layout made on a skewed page (by another engine, or our own printed
  * layout of it) gives each line the upright box around its slanted ink, taller
@@ -65,8 +67,26 @@ Box StraightLineBox(const PageTransform &transform, const Box &box);
  *      gets all its ink, and one row of margin is added above and below as
  *      the layout finder adds (kFoundLineMargin). A line with no ink keeps
  *      its box.
- *   2. A block spans its lines (a block with no lines the straight image of
- *      its span), within the page; lines keep their order.
+ *   2. A box whose ink, from its first run of inked rows to its last, is
+ *      taller than kSplitLines of the page's usual lines (the median height
+ *      of the mapped boxes) is that many lines: its runs are gathered top
+ *      down into lines no taller than that (another engine's line over two
+ *      of the turned page's lines). One run is one line, however tall (a
+ *      heading).
+ *   3. A block's lines whose rows overlap by half of the shorter are one
+ *      line: every line of a block spans the block's columns, so they would
+ *      hold the same ink twice (each glyph of a line given as a line, as
+ *      when the other engine read a turned line as vertical text).
+ *   4. A line whose block lies within the columns of another, wider block
+ *      (to a quarter of a usual line), on the rows of one of its lines, is
+ *      dropped, and a block left with no line goes: it is that line again,
+ *      and the engine would return its words twice.
+ *   5. A block spans its lines (a block with no lines given the straight
+ *      image of its span), within the page; lines are in row order.
+ *   6. On the turned pages of docs/quality.md ("A given layout on a skewed
+ *      page") notes 2 to 4 took Tesseract's layouts from 0.81 to 0.87 of
+ *      the straight page's F1 (seed 1) and from 0.90 to 0.95 (seed 2); our
+ *      own printed layouts have none of these lines and score as before.
  */
 void StraightenLayout(const std::vector<BoxedBlock> &blocks, const PageTransform &transform,
                       const PageImage &straight, PageLayout *layout);

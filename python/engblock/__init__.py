@@ -43,6 +43,7 @@ import collections.abc
 import ctypes
 import itertools
 import json
+import marshal
 import operator
 import os
 import warnings
@@ -52,6 +53,9 @@ from . import _native
 __all__ = ["Engine", "find", "Layout", "Block", "EngBlockError", "DEFAULT"]
 
 Block = collections.namedtuple("Block", "left top right bottom")
+
+# One 32-bit zero: arrays of values are made as multiples of it.
+_ZERO = array.array("i", [0])
 
 DEFAULT = object()
 
@@ -94,11 +98,20 @@ class _Layout:
 
     A layout this module takes is one the tool takes, refused with the
     tool's words: ValueError for a value out of its field's range, TypeError
-    for anything else. A plain layout (_layout_values) goes to the records
-    as its values; any other is read by the tool's own reader
-    (EngBlockPagesLayoutRecords), which gives the refusals. .first is the
-    first block record's address (None for no blocks); with text=True,
-    .json is the layout as JSON and .text as the tool reads it."""
+    for anything else. .first is the first block record's address (None for
+    no blocks); .plain is true for a layout read from its marshal data;
+    with text=True, .json is the layout as JSON and .text as the tool reads
+    it.
+
+    Notes
+      1. A plain layout (dicts of our keys alone, lists or tuples, ints of
+         32 bits) is read from what marshal.dumps writes of it
+         (EngBlockPagesLayoutMarshal): 4 microseconds to write for 45 lines,
+         against 38 for JSON and 40 more for the tool's reader. Any other
+         (numpy's integers, other keys, bad values: marshal refuses some,
+         the page library the rest) is read as JSON by the tool's reader
+         (EngBlockPagesLayoutRecords), which gives the refusals.
+    """
 
     _owner = None
 
@@ -107,17 +120,18 @@ class _Layout:
         owner = ctypes.c_void_p()
         first = ctypes.c_void_p()
         error = ctypes.c_void_p()
-        values = _layout_values(layout)
-        if text or values is None:
+        try:
+            data = marshal.dumps(layout, 4)
+        except (ValueError, RecursionError):
+            data = None
+        if data is not None and self._library.EngBlockPagesLayoutMarshal(
+                data, len(data), ctypes.byref(owner), ctypes.byref(first), ctypes.byref(error)) != 0:
+            raise EngBlockError(None, "layout: " + _native.take_text(self._library, error))
+        self.plain = bool(owner.value)
+        if text or not self.plain:
             self.json = _layout_json(layout)
-        if values is not None:
-            status = self._library.EngBlockPagesLayoutValues(values.buffer_info()[0] or None, len(values),
-                                                             ctypes.byref(owner), ctypes.byref(first),
-                                                             ctypes.byref(error))
-        else:
-            status = self._library.EngBlockPagesLayoutRecords(self.json.encode(), ctypes.byref(owner),
-                                                              ctypes.byref(first), ctypes.byref(error))
-        if status != 0:
+        if not self.plain and self._library.EngBlockPagesLayoutRecords(self.json.encode(), ctypes.byref(owner),
+                                                                       ctypes.byref(first), ctypes.byref(error)) != 0:
             reason = _native.take_text(self._library, error)
             raise (ValueError if "out of range" in reason else TypeError)("layout: " + reason)
         self._owner = owner.value
@@ -131,66 +145,6 @@ class _Layout:
         owner, self._owner = self._owner, None
         if owner:
             self._library.EngBlockPagesLayoutRecordsFree(owner)
-
-
-_BLOCK_KEYS = frozenset(("left", "right", "lines"))
-_BLOCK_KEYS_SKIP = _BLOCK_KEYS | {"skip"}
-_TOP_BOTTOM = operator.itemgetter("top", "bottom")
-_ONLY_DICT = {dict}
-_ONLY_TWO = {2}
-_ONLY_INT = {int}
-
-
-def _layout_values(layout):
-    """The values of a plain layout as EngBlockPagesLayoutValues takes them
-    (an array of 32-bit integers), or None.
-
-    Notes
-      1. Plain: dicts with exactly our keys (skip optional), lists or tuples
-         of blocks and lines, and every value a Python int in its field's
-         range. That is a layout the reader takes as it is, with nothing
-         ignored, and reading the values is 15 times quicker than writing
-         and reading its JSON. Anything else (numpy's integers, other keys,
-         bad values) gives None and goes to the reader, so refusals and
-         every other layout read as before.
-      2. The maps over each block's lines keep the loop in C: a line is
-         checked for being a dict of two keys, top and bottom, by its type,
-         its length and the item getter.
-    """
-    if type(layout) is not dict or len(layout) != 1:
-        return None
-    blocks = layout.get("blocks")
-    if type(blocks) is not list and type(blocks) is not tuple:
-        return None
-    values = []
-    extend = values.extend
-    pairs = itertools.chain.from_iterable
-    for block in blocks:
-        if type(block) is not dict:
-            return None
-        keys = block.keys()
-        if keys != _BLOCK_KEYS and keys != _BLOCK_KEYS_SKIP:
-            return None
-        lines = block["lines"]
-        if type(lines) is not list and type(lines) is not tuple:
-            return None
-        skip = block.get("skip", 0)
-        if type(skip) is not int or not 0 <= skip <= 0xFFFF:
-            return None
-        extend((skip, block["left"], block["right"], len(lines)))
-        if lines:
-            if set(map(type, lines)) != _ONLY_DICT or set(map(len, lines)) != _ONLY_TWO:
-                return None
-            try:
-                extend(pairs(map(_TOP_BOTTOM, lines)))
-            except KeyError:
-                return None
-    if values and set(map(type, values)) != _ONLY_INT:
-        return None
-    try:
-        return array.array("i", values)
-    except OverflowError:
-        return None
 
 
 def _json_integer(value):
@@ -504,7 +458,6 @@ def _blocks_of(list_pointer, library):
 
 # Rectangles a first array of _blocks_of has room for (a page holds a few dozen).
 _LIST_ROOM = 256
-_ZERO = array.array("i", [0])
 
 
 class Engine:

@@ -87,6 +87,9 @@ def _load(file_name):
 
 
 def engine():
+    library = _loaded.get("engine")  # loaded once: read without the lock after that
+    if library is not None:
+        return library
     with _lock:
         if "engine" not in _loaded:
             library = _load(ENGINE_FILE)
@@ -116,6 +119,9 @@ def engine():
 
 
 def pages():
+    library = _loaded.get("pages")
+    if library is not None:
+        return library
     with _lock:
         if "pages" not in _loaded:
             library = _load(PAGES_FILE)
@@ -153,11 +159,11 @@ def pages():
             library.EngBlockPagesLayoutRecords.argtypes = [ctypes.c_char_p, ctypes.POINTER(ctypes.c_void_p),
                                                            ctypes.POINTER(ctypes.c_void_p),
                                                            ctypes.POINTER(ctypes.c_void_p)]
-            library.EngBlockPagesLayoutValues.restype = ctypes.c_int
-            library.EngBlockPagesLayoutValues.argtypes = [ctypes.c_void_p, ctypes.c_size_t,
-                                                          ctypes.POINTER(ctypes.c_void_p),
-                                                          ctypes.POINTER(ctypes.c_void_p),
-                                                          ctypes.POINTER(ctypes.c_void_p)]
+            library.EngBlockPagesLayoutMarshal.restype = ctypes.c_int
+            library.EngBlockPagesLayoutMarshal.argtypes = [ctypes.c_char_p, ctypes.c_size_t,
+                                                           ctypes.POINTER(ctypes.c_void_p),
+                                                           ctypes.POINTER(ctypes.c_void_p),
+                                                           ctypes.POINTER(ctypes.c_void_p)]
             library.EngBlockPagesLayoutRecordsFree.restype = None
             library.EngBlockPagesLayoutRecordsFree.argtypes = [ctypes.c_void_p]
             library.EngBlockPagesListValues.restype = ctypes.c_size_t

@@ -4,6 +4,7 @@
  *
  *     EngBlockPagesBinarise   the pixels as a Leptonica image, BinarisePix, packed
  *     EngBlockPagesPackRows   rows of a byte a pixel packed to bits, PackRow a row
+ *     EngBlockPagesPackCovered   the rows a layout's boxes cover, packed into the thread's page
  *     EngBlockPagesCount      CountImagePages
  *     EngBlockPagesRun        RunPage with the tool's --json settings
  *     EngBlockPagesFind       RunPage or RunPageImage with a layout text and a mode
@@ -11,15 +12,15 @@
  *     EngBlockPagesLayout     ParseLayout, and the layout written back
  *     EngBlockPagesLayoutRecords, EngBlockPagesLayoutRecordsFree
  *                             ParseLayout into a LinkedLayout the caller holds
+ *     EngBlockPagesLayoutMarshal   MarshalLayout into the same
  *     EngBlockPagesFree       free
  *     EngBlockPagesListValues   a found list's rectangles as values
  *     ReturnText              a std::string as a malloc'd C text
  *     ReturnRecord            a page's run as a record or an error
- *     EngBlockPagesPackCovered   the rows a layout covers packed into the thread's page
- *     EngBlockPagesLayoutValues  a layout's checked values into a LinkedLayout
  *     kBitsReversed, PackAvx2, PackRow   the packing of one row
  *     CoveredRows             the bytes of each row the engine reads for a layout
  *     CoveredPage, ThreadCoveredPage   the page each thread packs them into
+ *     MarshalLayout           a plain layout read from Python's marshal data
  *
  * The work of a page is the tool's own (pipeline/page_run.h), so a record
  * from here is the line `engblock FILE --json` prints for the page.
@@ -42,6 +43,7 @@
 #include <array>
 #include <new>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -263,6 +265,198 @@ CoveredPage &ThreadCoveredPage() {
     return page;
 }
 
+/*
+ * MarshalLayout: a layout as Python's marshal module writes it (format 4),
+ * read into a PageLayout when it is a plain one: a dict of "blocks" alone,
+ * a list or tuple of dicts of "left", "right", "lines" and an optional
+ * "skip", lines dicts of "top" and "bottom" alone, every value a 32-bit int
+ * (skip 0 .. 65535).
+ * Notes
+ *   1. Anything else, in any place, makes Read false: a type code this
+ *      reader does not know, a key twice or missing or another key, a bool,
+ *      an int past 32 bits, bytes left over. The caller then reads the
+ *      layout as JSON with the tool's reader, so a plain layout is the only
+ *      kind read here, and it reads to what the tool's reader makes of it.
+ *   2. Marshal's references: an object written with the flag 0x80 takes
+ *      the next index when it begins; a later occurrence of the same object
+ *      is written as 'r' and that index. Strings and ints are kept for
+ *      them; a reference to a container (the same dict or list twice) is
+ *      refused.
+ */
+class MarshalLayout {
+public:
+    MarshalLayout(const uint8_t *data, size_t size) : next_(data), end_(data + size) { refs_.reserve(size / 8); }
+
+    bool Read(PageLayout *layout) {
+        int32_t count = 0;
+        if (!Container('{', &count)) return false;
+        bool blocks = false;
+        std::string_view key;
+        while (!AtNull()) {
+            if (!String(&key) || key != "blocks" || blocks || !Blocks(layout)) return false;
+            blocks = true;
+        }
+        return blocks && next_ == end_;
+    }
+
+private:
+    enum class Kind { Int, String, Container };
+    struct Ref {
+        Kind kind;
+        int32_t value;
+        std::string_view text;  // in the data
+    };
+    static constexpr uint8_t kFlagRef = 0x80;
+
+    bool Byte(uint8_t *value) {
+        if (next_ == end_) return false;
+        *value = *next_++;
+        return true;
+    }
+    bool Int32(int32_t *value) {
+        if (end_ - next_ < 4) return false;
+        const uint32_t bits = static_cast<uint32_t>(next_[0]) | static_cast<uint32_t>(next_[1]) << 8 |
+                              static_cast<uint32_t>(next_[2]) << 16 | static_cast<uint32_t>(next_[3]) << 24;
+        next_ += 4;
+        *value = static_cast<int32_t>(bits);
+        return true;
+    }
+    // The type code of the next object (the flag taken off, its index kept).
+    bool Code(uint8_t *code, size_t *refIndex) {
+        if (!Byte(code)) return false;
+        *refIndex = SIZE_MAX;
+        if ((*code & kFlagRef) != 0) {
+            *refIndex = refs_.size();
+            refs_.push_back(Ref{Kind::Container, 0, std::string_view()});
+            *code = static_cast<uint8_t>(*code & ~kFlagRef);
+        }
+        return true;
+    }
+    const Ref *Reference() {
+        int32_t index = 0;
+        if (!Int32(&index) || index < 0 || static_cast<size_t>(index) >= refs_.size()) return nullptr;
+        return &refs_[static_cast<size_t>(index)];
+    }
+    bool AtNull() {
+        if (next_ != end_ && *next_ == '0') {
+            ++next_;
+            return true;
+        }
+        return false;
+    }
+    // A dict ('{') or, for a list, '[', '(' or ')': its count (none for a dict).
+    bool Container(char kind, int32_t *count) {
+        uint8_t code = 0;
+        size_t refIndex = 0;
+        if (!Code(&code, &refIndex)) return false;
+        if (kind == '{') return code == '{';
+        if (code == ')') {
+            uint8_t small = 0;
+            if (!Byte(&small)) return false;
+            *count = small;
+            return true;
+        }
+        return (code == '[' || code == '(') && Int32(count) && *count >= 0 && *count <= end_ - next_;
+    }
+    bool String(std::string_view *text) {
+        uint8_t code = 0;
+        size_t refIndex = 0;
+        if (!Code(&code, &refIndex)) return false;
+        if (code == 'r') {
+            const Ref *ref = Reference();
+            if (ref == nullptr || ref->kind != Kind::String) return false;
+            *text = ref->text;
+            return true;
+        }
+        int32_t length = 0;
+        if (code == 'z' || code == 'Z') {
+            uint8_t small = 0;
+            if (!Byte(&small)) return false;
+            length = small;
+        } else if (code == 'u' || code == 't' || code == 'a' || code == 'A') {
+            if (!Int32(&length) || length < 0) return false;
+        } else {
+            return false;
+        }
+        if (length > end_ - next_) return false;
+        *text = std::string_view(reinterpret_cast<const char *>(next_), static_cast<size_t>(length));
+        next_ += length;
+        if (refIndex != SIZE_MAX) refs_[refIndex] = Ref{Kind::String, 0, *text};
+        return true;
+    }
+    bool Int(int32_t *value) {
+        uint8_t code = 0;
+        size_t refIndex = 0;
+        if (!Code(&code, &refIndex)) return false;
+        if (code == 'r') {
+            const Ref *ref = Reference();
+            if (ref == nullptr || ref->kind != Kind::Int) return false;
+            *value = ref->value;
+            return true;
+        }
+        if (code != 'i' || !Int32(value)) return false;
+        if (refIndex != SIZE_MAX) refs_[refIndex] = Ref{Kind::Int, *value, std::string_view()};
+        return true;
+    }
+    bool Blocks(PageLayout *layout) {
+        int32_t count = 0;
+        if (!Container('[', &count)) return false;
+        layout->blocks.resize(static_cast<size_t>(count));
+        for (LayoutBlock &block : layout->blocks)
+            if (!Block(&block)) return false;
+        return true;
+    }
+    bool Block(LayoutBlock *block) {
+        int32_t count = 0;
+        if (!Container('{', &count)) return false;
+        unsigned seen = 0;
+        std::string_view key;
+        while (!AtNull()) {
+            if (!String(&key)) return false;
+            const unsigned bit = key == "left" ? 1u : key == "right" ? 2u : key == "lines" ? 4u : key == "skip" ? 8u : 0u;
+            if (bit == 0 || (seen & bit) != 0) return false;
+            seen |= bit;
+            int32_t value = 0;
+            if (bit == 4u) {
+                if (!Lines(block)) return false;
+            } else {
+                if (!Int(&value)) return false;
+                if (bit == 1u) block->left = value;
+                if (bit == 2u) block->right = value;
+                if (bit == 8u) {
+                    if (value < 0 || value > UINT16_MAX) return false;
+                    block->skip = static_cast<uint16_t>(value);
+                }
+            }
+        }
+        return (seen & 7u) == 7u;
+    }
+    bool Lines(LayoutBlock *block) {
+        int32_t count = 0;
+        if (!Container('[', &count)) return false;
+        block->lines.resize(static_cast<size_t>(count));
+        std::string_view key;
+        for (LayoutLine &line : block->lines) {
+            int32_t unused = 0;
+            if (!Container('{', &unused)) return false;
+            unsigned seen = 0;
+            while (!AtNull()) {
+                if (!String(&key)) return false;
+                const unsigned bit = key == "top" ? 1u : key == "bottom" ? 2u : 0u;
+                if (bit == 0 || (seen & bit) != 0) return false;
+                seen |= bit;
+                if (!Int(bit == 1u ? &line.top : &line.bottom)) return false;
+            }
+            if (seen != 3u) return false;
+        }
+        return true;
+    }
+
+    const uint8_t *next_;
+    const uint8_t *end_;
+    std::vector<Ref> refs_;
+};
+
 }  // namespace
 }  // namespace engblock
 
@@ -388,40 +582,23 @@ extern "C" int EngBlockPagesPackCovered(const uint8_t *const *rows, int32_t widt
 }
 
 /*
- * EngBlockPagesLayoutValues: a layout's values (as EngBlockPagesLayoutRecords
- * would read them from its JSON) into linked records.
+ * EngBlockPagesLayoutMarshal: a plain layout, as marshal writes it, into
+ * linked records; NULL records for any other (MarshalLayout).
  * Notes
- *   1. The values are, block after block: skip, left, right, the number of
- *      lines, then top and bottom of each line; the caller has checked them
- *      as the layout reader checks the JSON fields (skip 0 .. 65535, the
- *      others 32-bit), and values that do not add up are a bad argument.
+ *   1. Marshal writes a layout of 45 lines in 4 microseconds, the JSON
+ *      encoder in 38 and the tool's reader takes 40 more: the plain layouts
+ *      of a caller that gives the layout with every page are read this way,
+ *      the others as JSON.
  */
-extern "C" int EngBlockPagesLayoutValues(const int32_t *values, size_t count, void **records, const void **first,
-                                         char **error) {
-    if ((values == nullptr && count != 0) || records == nullptr || first == nullptr)
-        return Failed("bad argument", error);
+extern "C" int EngBlockPagesLayoutMarshal(const uint8_t *data, size_t size, void **records, const void **first,
+                                          char **error) {
+    if (data == nullptr || records == nullptr || first == nullptr) return Failed("bad argument", error);
     *records = nullptr;
     *first = nullptr;
     try {
         PageLayout layout;
-        size_t at = 0;
-        while (at < count) {
-            if (count - at < 4 || values[at] < 0 || values[at] > UINT16_MAX || values[at + 3] < 0 ||
-                static_cast<size_t>(values[at + 3]) > (count - at - 4) / 2)
-                return Failed("bad argument", error);
-            LayoutBlock block;
-            block.skip = static_cast<uint16_t>(values[at]);
-            block.left = values[at + 1];
-            block.right = values[at + 2];
-            const size_t lines = static_cast<size_t>(values[at + 3]);
-            at += 4;
-            block.lines.resize(lines);
-            for (size_t i = 0; i < lines; ++i, at += 2) {
-                block.lines[i].top = values[at];
-                block.lines[i].bottom = values[at + 1];
-            }
-            layout.blocks.push_back(std::move(block));
-        }
+        MarshalLayout reader(data, size);
+        if (!reader.Read(&layout)) return 0;
         LinkedLayout *linked = new LinkedLayout(layout);
         *records = linked;
         *first = linked->first();

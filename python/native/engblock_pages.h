@@ -16,13 +16,14 @@
  *     EngBlockPagesLayout     a layout's JSON checked by the tool's reader
  *     EngBlockPagesLayoutRecords   the same, read into the engine's linked block
  *                             and line records; EngBlockPagesLayoutRecordsFree frees them
- *     EngBlockPagesLayoutValues   the same records from a layout's values, checked
- *                             by the caller
+ *     EngBlockPagesLayoutMarshal   the same records from a plain layout as Python's
+ *                             marshal module writes it
  *     EngBlockPagesFree       frees a text the library returned
  *     EngBlockPagesListValues   the rectangles of a found list as values
  *
- * Every operation returns 0 on success, and otherwise 1 with a one-line
- * reason in *error (free it with EngBlockPagesFree). Nothing is printed.
+ * Every operation but EngBlockPagesListValues (a count) returns 0 on
+ * success, and otherwise 1 with a one-line reason in *error (free it with
+ * EngBlockPagesFree). Nothing is printed.
  */
 #ifndef ENGBLOCK_PAGES_API_H
 #define ENGBLOCK_PAGES_API_H
@@ -143,13 +144,15 @@ int EngBlockPagesLayoutRecords(const char *layoutJson, void **records, const voi
 void EngBlockPagesLayoutRecordsFree(void *records);
 
 /*
- * EngBlockPagesLayoutValues
- *     values, count   block after block: skip, left, right, the block's
- *                     number of lines n, then n pairs of top and bottom
- *                     (values the layout reader would take: skip 0 to 65535)
- *     records, first  as for EngBlockPagesLayoutRecords
+ * EngBlockPagesLayoutMarshal
+ *     data, size      a layout as Python's marshal.dumps(layout, 4) writes it
+ *     records, first  as for EngBlockPagesLayoutRecords when the layout is a
+ *                     plain one (dicts of our keys alone, lists or tuples,
+ *                     32-bit ints, skip 0 to 65535): the records the tool's
+ *                     reader makes of its JSON; NULL records for any other
+ *                     layout, which the caller reads as JSON
  */
-int EngBlockPagesLayoutValues(const int32_t *values, size_t count, void **records, const void **first, char **error);
+int EngBlockPagesLayoutMarshal(const uint8_t *data, size_t size, void **records, const void **first, char **error);
 
 void EngBlockPagesFree(char *text);
 

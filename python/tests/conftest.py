@@ -1,4 +1,4 @@
-"""Shared fixtures of the module's tests: the tool and the example pages.
+"""Shared fixtures of the module's tests: the tool, the example pages, random layouts.
 
 CTest sets ENGBLOCK_LIBRARY (the engine library of the build tree),
 ENGBLOCK_TOOL (the engblock tool of the same tree) and ENGBLOCK_EXAMPLES.
@@ -15,6 +15,23 @@ PAGES = ["page-ja-2col", "page-ja", "page-ko-2", "page-ko", "page-zh-2col", "pag
 
 def example(name, suffix):
     return os.path.join(EXAMPLES, name + suffix)
+
+
+def random_layout(rng, width, height):
+    """Blocks of random lines, many of them reaching past an edge of the page."""
+    blocks = []
+    for _ in range(rng.randint(0, 5)):
+        left = rng.choice([rng.randint(-50, width), rng.randint(-3, 3), rng.randint(width - 80, width + 40)])
+        right = left + rng.choice([rng.randint(-5, 20), rng.randint(20, width), width + 100])
+        lines = []
+        for _ in range(rng.randint(0, 6)):
+            top = rng.choice([rng.randint(-30, height), rng.randint(-5, 5), rng.randint(height - 60, height + 5)])
+            lines.append({"top": top, "bottom": top + rng.choice([rng.randint(-3, 9), rng.randint(10, 120)])})
+        block = {"left": left, "right": right, "lines": lines}
+        if rng.random() < 0.15:
+            block["skip"] = 1
+        blocks.append(block)
+    return {"blocks": blocks}
 
 
 def tool(*args):

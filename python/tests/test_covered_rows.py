@@ -14,24 +14,7 @@ from PIL import Image
 
 import engblock
 from engblock import _native
-from conftest import PAGES, example
-
-
-def random_layout(rng, width, height):
-    """Blocks of random lines, many of them reaching past an edge of the page."""
-    blocks = []
-    for _ in range(rng.randint(0, 5)):
-        left = rng.choice([rng.randint(-50, width), rng.randint(-3, 3), rng.randint(width - 80, width + 40)])
-        right = left + rng.choice([rng.randint(-5, 20), rng.randint(20, width), width + 100])
-        lines = []
-        for _ in range(rng.randint(0, 6)):
-            top = rng.choice([rng.randint(-30, height), rng.randint(-5, 5), rng.randint(height - 60, height + 5)])
-            lines.append({"top": top, "bottom": top + rng.choice([rng.randint(-3, 9), rng.randint(10, 120)])})
-        block = {"left": left, "right": right, "lines": lines}
-        if rng.random() < 0.15:
-            block["skip"] = 1
-        blocks.append(block)
-    return {"blocks": blocks}
+from conftest import PAGES, example, random_layout
 
 
 def shifted_layout(rng, layout):

@@ -1,10 +1,11 @@
 """engblock.Engine: one open engine for many pages; the modes and their
 contradictions; pages as files (several pages a file) and without a layout
 as the tool finds it; layouts as JSON and hOCR, text or file; numpy
-integers in layouts; plain layouts read as values, the others by the
-tool's reader; every bad argument named."""
+integers in layouts; plain layouts read from marshal's data, the others by
+the tool's reader; every bad argument named."""
 import ctypes
 import json
+import random
 import threading
 
 import numpy
@@ -13,7 +14,7 @@ from PIL import Image
 
 import engblock
 from engblock import _native
-from conftest import example, tool_rectangles
+from conftest import example, random_layout, tool_rectangles
 
 
 def hocr_of(layout, width, height):
@@ -160,7 +161,7 @@ def records_of(first):
     return blocks
 
 
-def test_plain_layouts_are_read_as_values_and_every_other_by_the_tools_reader(layouts):
+def test_plain_layouts_are_read_from_marshal_and_every_other_by_the_tools_reader(layouts):
     def reader_records(layout):
         owner, first, error = ctypes.c_void_p(), ctypes.c_void_p(), ctypes.c_void_p()
         library = _native.pages()
@@ -171,26 +172,34 @@ def test_plain_layouts_are_read_as_values_and_every_other_by_the_tools_reader(la
         finally:
             library.EngBlockPagesLayoutRecordsFree(owner.value)
 
+    rng = random.Random(5)
     line = {"top": -2 ** 31, "bottom": 2 ** 31 - 1}
     plain = [{"blocks": []}, {"blocks": [{"left": 5, "right": -5, "lines": []}]},
-             {"blocks": ({"left": 0, "right": 9, "skip": 0xFFFF, "lines": (line, line)},)}] + list(layouts.values())
+             {"blocks": ({"left": 0, "right": 9, "skip": 0xFFFF, "lines": (line, dict(line))},)},
+             {"blocks": [{"lines": [{"bottom": 3, "top": 1}], "skip": 0, "right": 1, "left": 0}]},
+             {"blocks": [{"left": 2 ** 30, "right": 300, "lines": [{"top": i, "bottom": i} for i in range(300)]}]}]
+    plain += list(layouts.values()) + [random_layout(rng, 2000, 3000) for _ in range(30)]
     for layout in plain:
-        assert engblock._layout_values(layout) is not None
-        assert records_of(engblock._Layout(layout).first) == reader_records(layout)
-    # Left to the reader: what it takes (other keys, numpy's integers) and what it refuses, with its words.
+        records = engblock._Layout(layout)
+        assert records.plain, layout
+        assert records_of(records.first) == reader_records(layout)
+    # Left to the reader: what it takes (other keys, numpy's integers, an
+    # object twice) and what it refuses, with its words.
     block = {"left": 0, "right": 9, "lines": [{"top": 0, "bottom": 5}]}
     others = [({"blocks": [dict(block, note="x")]}, None), ({"blocks": [block], "page": 1}, None),
-              ({"blocks": [dict(block, left=numpy.int32(3))]}, None),
+              ({"blocks": [dict(block, left=numpy.int32(3))]}, None), ({"blocks": [block, block]}, None),
               ({"blocks": [dict(block, lines=[{"top": 0, "bottom": 5, "id": 1}])]}, None),
               ({"blocks": [dict(block, left=True)]}, (TypeError, "left must be an integer")),
               ({"blocks": [dict(block, skip=0x10000)]}, (ValueError, "skip is out of range")),
               ({"blocks": [dict(block, right=2 ** 31)]}, (ValueError, "right is out of range")),
               ({"blocks": [dict(block, lines=[{"top": 0}])]}, (TypeError, "bottom is missing")),
-              ({"blocks": [dict(block, lines=[{"top": 0, "bottom": 5.0}])]}, (TypeError, "must be an integer"))]
+              ({"blocks": [dict(block, lines=[{"top": 0, "bottom": 5.0}])]}, (TypeError, "must be an integer")),
+              ({"blocks": [dict(block, lines=[{"top": b"\0\0\0\0", "bottom": 5}])]}, (TypeError, "not a JSON value"))]
     for layout, refusal in others:
-        assert engblock._layout_values(layout) is None, layout
         if refusal is None:
-            assert records_of(engblock._Layout(layout).first) == reader_records(layout)
+            records = engblock._Layout(layout)
+            assert not records.plain, layout
+            assert records_of(records.first) == reader_records(layout)
         else:
             with pytest.raises(refusal[0], match=refusal[1]):
                 engblock._Layout(layout)

@@ -44,7 +44,7 @@ ENGINE_EXPORTS = {"ReleaseEngBlock", "EngBlockFind", "EngBlockStatusMessage", "E
 PAGES_EXPORTS = {"EngBlockPagesBinarise", "EngBlockPagesCount", "EngBlockPagesRun", "EngBlockPagesList",
                  "EngBlockPagesLayout", "EngBlockPagesFree", "EngBlockPagesFind", "EngBlockPagesPackRows",
                  "EngBlockPagesLayoutRecords", "EngBlockPagesLayoutRecordsFree", "EngBlockPagesPackCovered",
-                 "EngBlockPagesLayoutValues", "EngBlockPagesListValues"}
+                 "EngBlockPagesLayoutMarshal", "EngBlockPagesListValues"}
 PLATFORM_NAMES = {"GlobalAlloc", "GlobalFree", "GlobalLock", "GlobalUnlock", "GlobalSize", "GlobalFlags",
                   "LoadLibraryA", "GetProcAddress", "FreeLibrary", "MessageBoxA", "PlatformModuleDirectory"}
 

@@ -449,6 +449,42 @@ TEST(PageStraightLayout, ABoxNotAroundSlantedInkKeepsItsSize) {
     EXPECT_NEAR(solved.right - solved.left, 800, 3);
 }
 
+// Another engine's layout of a turned page gives boxes over two lines at
+// once, each glyph of a line as a line of its own (read as vertical text), and
+// fragments of lines again in blocks of their own. On the straightened page
+// each text line becomes one line of the layout, once.
+TEST(PageStraightLayout, LinesOverTwoGlyphLinesAndRepeatsBecomeOneLineEach) {
+    DrawnPage page(1000, 500);
+    const int32_t tops[] = {40, 100, 160};  // three lines of 30-row glyphs
+    for (int32_t top : tops)
+        for (int32_t x = 50; x + 30 <= 950; x += 40) page.Fill(x, top, x + 30, top + 30);
+    for (int32_t x = 50; x + 60 <= 950; x += 80) page.Fill(x, 260, x + 60, 330);  // a heading, 70 rows
+    PageTransform none;
+    none.inputWidth = none.width = page.width;
+    none.inputHeight = none.height = page.height;
+    std::vector<BoxedBlock> blocks(4);
+    blocks[0].lines = {pages::Box{45, 35, 955, 135}};                   // lines 1 and 2 in one box
+    blocks[1].lines = {pages::Box{48, 158, 82, 192}, pages::Box{88, 160, 122, 190},
+                       pages::Box{128, 159, 162, 191}};                 // three glyphs of line 3
+    blocks[2].lines = {pages::Box{400, 38, 600, 72}};                   // line 1 again
+    blocks[3].lines = {pages::Box{45, 255, 955, 335}};                  // the heading
+    PageLayout got;
+    StraightenLayout(blocks, none, page, &got);
+    ASSERT_EQ(got.blocks.size(), 3u);  // the repeat's block is gone
+    const auto rows = [](const LayoutBlock &b) {
+        std::vector<std::pair<int32_t, int32_t>> r;
+        for (const LayoutLine &l : b.lines) r.emplace_back(l.top, l.bottom);
+        return r;
+    };
+    const int32_t m = kFoundLineMargin;
+    using R = std::vector<std::pair<int32_t, int32_t>>;
+    EXPECT_EQ(rows(got.blocks[0]), (R{{40 - m, 69 + m}, {100 - m, 129 + m}}));
+    EXPECT_EQ(rows(got.blocks[1]), (R{{160 - m, 189 + m}}));
+    EXPECT_EQ(got.blocks[1].left, 48);
+    EXPECT_EQ(got.blocks[1].right, 162);
+    EXPECT_EQ(rows(got.blocks[2]), (R{{260 - m, 329 + m}}));  // one run: not split, however tall
+}
+
 // Letters of x-height and of ascender height standing on one baseline vote
 // upright; the same word turned by 180° votes turned as many times. A dot
 // above a letter is no letter.
