@@ -477,12 +477,14 @@ bool TurnBackIfUpsideDown(const PageTask &task, const Settings &settings, const 
 
 /*
  * TryQuarterTurns: the page (no layout given) run turned by 90° and, when
- * that pass leans upside down, by 270°; *taken says whether one was kept
- * (then in *run).
+ * that pass leans either way without settling it, by 270°; *taken says
+ * whether one was kept (then in *run).
  * Notes
- *   1. The 90° pass is kept when its votes settle upright (JudgeTally). The
- *      270° pass is kept when it leans upright itself and the votes of both
- *      passes settle it, as a half turn is judged.
+ *   1. The 90° pass is kept when its votes settle upright (JudgeTally).
+ *      Otherwise the pass that leans upright is kept when the other leans
+ *      upside down and the votes of both passes settle it, as a half turn
+ *      is judged: the two passes are each other's half turn, so a page of
+ *      few marks is settled by their votes together either way round.
  *   2. A pass whose marks lie aside (TallyLiesAside) is a page of vertical
  *      text turned: nothing more is tried.
  *   3. False with result->error set when a pass fails.
@@ -499,14 +501,18 @@ bool TryQuarterTurns(const PageTask &task, const Settings &settings, const PageI
         *taken = true;
         return true;
     }
-    if (LeanOfTally(quarter) != HalfTurn::Turned) return true;
+    const HalfTurn lean = LeanOfTally(quarter);
+    if (lean == HalfTurn::Unsure) return true;
     EngineRun thrice;
     if (!RunTurned(task, settings, page, decoded, 3, &thrice, &result->error)) return false;
     const TurnTally threeQuarters = PassVotes(thrice);
-    if (TallyLiesAside(threeQuarters) || LeanOfTally(threeQuarters) != HalfTurn::Upright ||
-        JudgeTally(Together(threeQuarters, quarter)) != HalfTurn::Upright)
+    if (TallyLiesAside(threeQuarters)) return true;
+    const bool upright = lean == HalfTurn::Upright;
+    const TurnTally &kept = upright ? quarter : threeQuarters, &other = upright ? threeQuarters : quarter;
+    if (LeanOfTally(kept) != HalfTurn::Upright || LeanOfTally(other) != HalfTurn::Turned ||
+        JudgeTally(Together(kept, other)) != HalfTurn::Upright)
         return true;
-    *run = std::move(thrice);
+    *run = std::move(upright ? once : thrice);
     *taken = true;
     return true;
 }

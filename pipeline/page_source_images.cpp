@@ -357,8 +357,8 @@ bool StraightenWithLayout(const std::string &label, const std::string &file, con
 }
 
 TurnTally CountTurnTally(const PageImage &page, const PageLayout &layout, const std::vector<Box> &words) {
-    const pages::TurnVotes marks = pages::CountMarkVotes(page, layout);
-    const pages::TurnVotes letters = pages::CountTurnVotes(page, words);
+    const pages::TurnCues cues = pages::CountCues(page, layout, words);
+    const pages::TurnVotes &marks = cues.marks, &letters = cues.letters;
     TurnTally tally;
     tally.marksUpright = marks.upright;
     tally.marksTurned = marks.turned;

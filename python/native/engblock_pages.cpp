@@ -4,6 +4,7 @@
  *
  *     EngBlockPagesBinarise   the pixels as a Leptonica image, BinarisePix, packed
  *     EngBlockPagesPackRows   rows of a byte a pixel packed to bits, PackRow a row
+ *     EngBlockPagesPackCovered   the rows a layout's boxes cover, packed into the thread's page
  *     EngBlockPagesCount      CountImagePages
  *     EngBlockPagesRun        RunPage with the tool's --json settings
  *     EngBlockPagesFind       RunPage or RunPageImage with a layout text and a mode
@@ -11,16 +12,15 @@
  *     EngBlockPagesLayout     ParseLayout, and the layout written back
  *     EngBlockPagesLayoutRecords, EngBlockPagesLayoutRecordsFree
  *                             ParseLayout into a LinkedLayout the caller holds
+ *     EngBlockPagesLayoutMarshal   MarshalLayout into the same
  *     EngBlockPagesFree       free
  *     EngBlockPagesListValues   a found list's rectangles as values
  *     ReturnText              a std::string as a malloc'd C text
  *     ReturnRecord            a page's run as a record or an error
- *     EngBlockPagesPackCovered   the rows a layout covers packed into the thread's page
- *     EngBlockPagesLayoutMarshal a plain layout as Python's marshal writes it into a LinkedLayout
  *     kBitsReversed, PackAvx2, PackRow   the packing of one row
  *     CoveredRows             the bytes of each row the engine reads for a layout
- *     MarshalLayout           the reader of a plain layout's marshal data
  *     CoveredPage, ThreadCoveredPage   the page each thread packs them into
+ *     MarshalLayout           a plain layout read from Python's marshal data
  *
  * The work of a page is the tool's own (pipeline/page_run.h), so a record
  * from here is the line `engblock FILE --json` prints for the page.

@@ -21,8 +21,9 @@
  *     EngBlockPagesFree       frees a text the library returned
  *     EngBlockPagesListValues   the rectangles of a found list as values
  *
- * Every operation returns 0 on success, and otherwise 1 with a one-line
- * reason in *error (free it with EngBlockPagesFree). Nothing is printed.
+ * Every operation but EngBlockPagesListValues (a count) returns 0 on
+ * success, and otherwise 1 with a one-line reason in *error (free it with
+ * EngBlockPagesFree). Nothing is printed.
  */
 #ifndef ENGBLOCK_PAGES_API_H
 #define ENGBLOCK_PAGES_API_H

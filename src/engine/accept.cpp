@@ -40,7 +40,8 @@ bool CountsAsWord(const Group &group, const Cell *cells, int32_t widthLimit, flo
  *      the products rounded to single precision; a height equal to either bound
  *      does not count, so a mean height of 0 rejects every page.
  *   3. Each group is judged by CountsAsWord (the refined acceptance uses the
- *      same test with its own bounds).
+ *      same test with its own bounds). The test changes nothing, so the walk
+ *      stops at the third word: the answer is the same.
  */
 int32_t AcceptBlocks(const Group *groups, int32_t groupCount, const Cell *cells, const PageStats *stats) {
     if (groupCount <= 0) return 0;
@@ -50,7 +51,7 @@ int32_t AcceptBlocks(const Group *groups, int32_t groupCount, const Cell *cells,
     const float highHeight = static_cast<float>(static_cast<double>(stats->meanHeight) * static_cast<double>(0.9f));
 
     int32_t words = 0;
-    for (int32_t g = 0; g < groupCount; ++g)
+    for (int32_t g = 0; g < groupCount && words < 3; ++g)
         if (CountsAsWord(groups[g], cells, widthLimit, lowHeight, highHeight)) words += 1;
     return words >= 3 ? 1 : 0;
 }

@@ -114,37 +114,59 @@ struct GapCounts {
     int32_t full;
 };
 
+// The pair of kinds whose gap mean a pair of neighbours feeds: 0 Latin-Latin,
+// 1 Latin-Full either way, 2 Full-Full, -1 none.
+inline int32_t GapSample(const Cell &a, const Cell &b) {
+    if (a.lineIndex != b.lineIndex) return -1;
+    if (a.kind == Full && b.kind == Full) return 2;
+    if (a.kind == Latin && b.kind == Latin) return 0;
+    if ((a.kind == Latin && b.kind == Full) || (a.kind == Full && b.kind == Latin)) return 1;
+    return -1;
+}
+
 /*
  * MeasureGaps: the mean gaps between neighbouring cells of one line, into
  * gapLatin, gapMixed and gapFull. Returns true when the correction is to run.
  * Notes
- *   1. The sums are single-precision running sums kept in the gap fields.
- *   2. A page with fewer than two cells, or without a sample of any one of the
+ *   1. The sums are single-precision running sums: each gap added in double
+ *      to the sum so far, rounded to single precision.
+ *   2. Gaps are whole numbers, and a single-precision sum of whole numbers
+ *      is exact while every sum on the way stays within 2^24: when the gaps'
+ *      magnitudes add up to no more than that, the running sums are the
+ *      whole-number sums, which are formed in 64 bits (no add waits on a
+ *      rounding). Otherwise the running sums are formed as note 1 says.
+ *   3. A page with fewer than two cells, or without a sample of any one of the
  *      three pairs, takes 1, 2 and 1 and is not corrected.
- *   3. The correction runs only when the Full-Full mean, before it is rounded,
+ *   4. The correction runs only when the Full-Full mean, before it is rounded,
  *      is below 4.
  */
 bool MeasureGaps(const Cell *cells, int32_t count, PageStats *stats) {
-    stats->gapLatin = 0.0f;
-    stats->gapMixed = 0.0f;
-    stats->gapFull = 0.0f;
-    GapCounts samples = {0, 0, 0};
+    int64_t sums[3] = {0, 0, 0};
+    int32_t counts[3] = {0, 0, 0};
+    int64_t magnitude = 0;
     for (int32_t k = 0; k + 1 < count; ++k) {
-        const Cell &a = cells[k];
-        const Cell &b = cells[k + 1];
-        if (a.lineIndex != b.lineIndex) continue;
-        const double gap = GapBetween(a, b);
-        if (a.kind == Full && b.kind == Full) {
-            stats->gapFull = static_cast<float>(stats->gapFull + gap);
-            ++samples.full;
-        } else if (a.kind == Latin && b.kind == Latin) {
-            stats->gapLatin = static_cast<float>(stats->gapLatin + gap);
-            ++samples.latin;
-        } else if ((a.kind == Latin && b.kind == Full) || (a.kind == Full && b.kind == Latin)) {
-            stats->gapMixed = static_cast<float>(stats->gapMixed + gap);
-            ++samples.mixed;
+        const int32_t pair = GapSample(cells[k], cells[k + 1]);
+        if (pair < 0) continue;
+        const int32_t gap = GapBetween(cells[k], cells[k + 1]);
+        sums[pair] += gap;
+        magnitude += gap < 0 ? -static_cast<int64_t>(gap) : gap;
+        ++counts[pair];
+    }
+    float running[3];
+    if (magnitude <= (int64_t(1) << 24)) {
+        for (int32_t p = 0; p < 3; ++p) running[p] = static_cast<float>(sums[p]);
+    } else {
+        running[0] = running[1] = running[2] = 0.0f;
+        for (int32_t k = 0; k + 1 < count; ++k) {
+            const int32_t pair = GapSample(cells[k], cells[k + 1]);
+            if (pair < 0) continue;
+            running[pair] = static_cast<float>(running[pair] + static_cast<double>(GapBetween(cells[k], cells[k + 1])));
         }
     }
+    stats->gapLatin = running[0];
+    stats->gapMixed = running[1];
+    stats->gapFull = running[2];
+    const GapCounts samples = {counts[0], counts[1], counts[2]};
     if (count < 2 || samples.latin == 0 || samples.mixed == 0 || samples.full == 0) {
         stats->gapLatin = 1.0f;
         stats->gapMixed = 2.0f;

@@ -279,6 +279,22 @@ TEST(LabelGapTest, MeansOfEachPairOfKinds) {
     EXPECT_EQ(gaps.full, 1.0f);
 }
 
+// Gaps whose sums pass 2^24: the means are those of single-precision running
+// sums, each add rounded (here the Full-Full sum drifts from 300 x 60001).
+TEST(LabelGapTest, LargeSumsAreRoundedAsTheyRun) {
+    Lines lines(300, std::vector<Slot>{FullAt(10), FullAt(60001)});
+    lines.push_back({LatinAt(10), LatinAt(1), FullAt(7)});
+    Page page = Build(lines, 10);
+    float running = 0.0f;
+    for (int i = 0; i < 300; ++i) running = static_cast<float>(running + 60001.0);
+    const float expected = static_cast<float>(running / 300.0);
+    ASSERT_NE(expected, 60001.0f);
+    const GapResult gaps = LabelGaps(page);
+    EXPECT_EQ(gaps.full, expected);
+    EXPECT_EQ(gaps.latin, 1.0f);
+    EXPECT_EQ(gaps.mixed, 7.0f);
+}
+
 struct DefaultCase {
     const char *name;
     Lines lines;
