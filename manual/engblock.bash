@@ -5,7 +5,7 @@ _engblock() {
     [ "$COMP_CWORD" -gt 0 ] && prev=${COMP_WORDS[COMP_CWORD-1]}
     case $prev in
         --layout-finder) COMPREPLY=($(compgen -W 'projection textlines' -- "$cur")); return ;;
-        --refine-off) COMPREPLY=($(compgen -W 'height-tolerance narrow-full letter-gap latin-lines between-letters tall-letters join-pieces narrow-gap mono-pitch marks particles kana-pieces wide-cells verify attach-marks narrow-words narrow-single accept-one' -- "$cur")); return ;;
+        --refine-off) COMPREPLY=($(compgen -W 'height-tolerance narrow-full letter-gap latin-lines between-letters tall-letters pitch-letters join-pieces narrow-gap mono-pitch marks particles kana-pieces wide-cells verify attach-marks narrow-words narrow-single accept-one' -- "$cur")); return ;;
         --pages|--dpi|--threshold|-j|--jobs) COMPREPLY=(); return ;;
         --list|--layout|--print-layout|--trace|--overlay|--crops|--recognizer) COMPREPLY=($(compgen -f -- "$cur")); return ;;
     esac

@@ -281,6 +281,16 @@ void RowMax(const uint8_t *src, int width, int reach, uint8_t *dst) {
     }
 }
 
+// left[x] = row[x - k] and right[x] = row[x + k] for a row of width bytes,
+// the edge byte standing in beyond either edge.
+void Shifted(const uint8_t *row, int width, int k, uint8_t *left, uint8_t *right) {
+    const int n = std::max(0, width - k);
+    std::fill(left, left + std::min(k, width), row[0]);
+    std::copy(row, row + n, left + (width - n));
+    std::copy(row + (width - n), row + width, right);
+    std::fill(right + n, right + width, row[width - 1]);
+}
+
 // Darkness below paper that print has at least: a tenth of the grey range.
 // A page whose ink is fainter holds no print (a blank sheet's noise, a stain).
 constexpr int kLeastInkContrast = 25;
@@ -463,10 +473,28 @@ int ClearPieces(Pix *binary, int stroke, const Faintness *faint) {
  *      ink level, so a hairline is kept at about its width instead of lost.
  *      The square's maximum is taken along each row, kept for the rows one
  *      stroke either way, and down the columns as each row is cut.
- *   5. Ink near a pixel fainter than a quarter of the page's ink contrast is
+ *   5. A light face draws its horizontals as hairlines thinner than the
+ *      blur, which join heavy uprights: the ink near them is the upright's,
+ *      so note 4 cuts them at the page's halfway level, which their cores
+ *      do not reach, and they break or go (the Hangul and Song horizontals
+ *      of the photos and light print scans). A pixel is also ink where its
+ *      column within a stroke rises to a core under half the ink level
+ *      and falls to under half that core a stroke above and below (a
+ *      stroke's edge does not: along the edge the column stays level), the
+ *      row keeps half that core a stroke to either side (a hairline runs
+ *      on; past the end of a stroke the row does not), the core is not in a
+ *      dip between the cores a stroke to either side (no bridge from a bar
+ *      to the period beside it), and the pixel is at least 7/8 of the
+ *      core. That level about keeps the hairline's ink: a line blurred to a
+ *      bell of height P carries the ink of P / ink times its width, and
+ *      the bell is that wide at P exp(-pi/4 (P / ink)^2), 0.95 P to 0.82 P
+ *      for cores of a quarter to a half of the ink's level. Upright
+ *      hairlines are not looked for: the faces set here draw their
+ *      uprights heavy.
+ *   6. Ink near a pixel fainter than a quarter of the page's ink contrast is
  *      not print: shading left after the paper level, show-through from the
  *      other side, paper texture and noise are all fainter than that.
- *   6. Speed: the page is read three times row by row (paper tiles, the
+ *   7. Speed: the page is read three times row by row (paper tiles, the
  *      darkness, the cut) and only the darkness is kept whole: every fresh
  *      page-sized buffer costs the kernel a fault for each of its memory
  *      pages, which took longer than the arithmetic. The darkness is counted
@@ -474,7 +502,7 @@ int ClearPieces(Pix *binary, int stroke, const Faintness *faint) {
  *      on one counter. Each row is cut into bytes of 0 and 1 in one pass the
  *      compiler can run many pixels at a time, then packed into words; a row
  *      with no print within a stroke of it is not cut at all.
- *   7. Then the pieces with no core of print go (Faint) and the specks at
+ *   8. Then the pieces with no core of print go (Faint) and the specks at
  *      that stroke width (RemoveSpecks), in one labelling of the pieces
  *      (ClearPieces), then the surround of the page (RemoveSurround).
  */
@@ -549,7 +577,8 @@ PixPtr MidpointBinarise(Pix *grey) {
     // Row maxima of the rows within one stroke of the row being cut, a ring
     // indexed by row modulo its size.
     const int ringRows = 2 * stroke + 1;
-    std::vector<uint8_t> ring(static_cast<size_t>(ringRows) * width), near(width), mask(width);
+    std::vector<uint8_t> ring(static_cast<size_t>(ringRows) * width), near(width), mask(width), column(width);
+    std::vector<uint8_t> hereLeft(width), hereRight(width), columnLeft(width), columnRight(width);
     std::vector<int16_t> inkRow(width);
     auto ringRow = [&](int u) { return ring.data() + static_cast<size_t>(u % ringRows) * width; };
     int made = 0;  // rows of row maxima made so far
@@ -566,12 +595,26 @@ PixPtr MidpointBinarise(Pix *grey) {
         if (*std::max_element(near.begin(), near.end()) < least) continue;
         paper.Row(y, paperRow.data());
         SplitRow(g, y, row.data());
+        // The darkest pixel of each column within one stroke of the row (a
+        // horizontal hairline's core), the rows a stroke above and below,
+        // and the row itself, all of the smoothed darkness.
+        std::copy(dark + static_cast<size_t>(y0) * width, dark + static_cast<size_t>(y0 + 1) * width, column.begin());
+        for (int u = y0 + 1; u <= y1; ++u) MaxInto(column.data(), dark + static_cast<size_t>(u) * width, width);
+        const uint8_t *__restrict above = dark + static_cast<size_t>(y0) * width;
+        const uint8_t *__restrict below = dark + static_cast<size_t>(y1) * width;
+        const uint8_t *__restrict here = dark + static_cast<size_t>(y) * width;
+        // The row and the column maxima a stroke to the left and right of
+        // each pixel, the edge pixel standing in beyond the edge.
+        Shifted(here, width, stroke, hereLeft.data(), hereRight.data());
+        Shifted(column.data(), width, stroke, columnLeft.data(), columnRight.data());
         const int *tiles = &region[static_cast<size_t>(y / kPaperTile) * nx];
         l_uint32 *brow = bdata + static_cast<size_t>(y) * static_cast<size_t>(bwpl);
         for (int t = 0; t < nx; ++t)
             std::fill(inkRow.begin() + t * kPaperTile, inkRow.begin() + std::min(width, (t + 1) * kPaperTile),
                       static_cast<int16_t>(tiles[t]));
         const uint8_t *__restrict pr = paperRow.data(), *__restrict gr = row.data(), *__restrict nr = near.data();
+        const uint8_t *__restrict cr = column.data(), *__restrict hl = hereLeft.data(), *__restrict hr = hereRight.data();
+        const uint8_t *__restrict cl = columnLeft.data(), *__restrict cr2 = columnRight.data();
         const int16_t *__restrict ir = inkRow.data();
         const int16_t least16 = static_cast<int16_t>(least);
         uint8_t *__restrict m = mask.data();
@@ -582,7 +625,15 @@ PixPtr MidpointBinarise(Pix *grey) {
             // halfway (thinner than the blur) is cut halfway to its own core.
             const int16_t high = static_cast<int16_t>(-static_cast<int16_t>(2 * peak >= ink));
             const int16_t half = static_cast<int16_t>(2 * v >= ink), own = static_cast<int16_t>(4 * v >= 3 * peak);
-            const int16_t cut = static_cast<int16_t>((high & half) | (~high & own));
+            // A horizontal hairline beside a heavy stroke (note 5).
+            const int16_t core = cr[x], end = std::max(above[x], below[x]), d = here[x];
+            const int16_t along = std::min(hl[x], hr[x]), sides = std::min(cl[x], cr2[x]);
+            const int16_t keeps = static_cast<int16_t>(8 * d >= 7 * core);
+            const int16_t hair = static_cast<int16_t>(
+                static_cast<int16_t>(2 * end < core) & static_cast<int16_t>(core >= least16) &
+                static_cast<int16_t>(2 * core < ink) & static_cast<int16_t>(2 * along >= core) &
+                static_cast<int16_t>(4 * core >= 3 * sides) & keeps);
+            const int16_t cut = static_cast<int16_t>((high & (half | hair)) | (~high & own));
             m[x] = static_cast<uint8_t>(static_cast<int16_t>(peak >= least16) & static_cast<int16_t>(v > 0) & cut);
         }
         for (int x0 = 0, t = 0; x0 < width; x0 += 32, ++t) {

@@ -13,7 +13,9 @@
  *                              back, take their bounds, then undo a quarter
  *                              or half turn (Unturn)
  *     PageTransform::FromInput a point of the page as read, turned forward
- *     LooksVertical            row structure of the page against its turn by 90°
+ *     BestRowProfile, LooksVertical
+ *                              row structure of the page against its turn by
+ *                              90°, each at its best slope up to 3°
  *
  * Angles are in degrees here and clockwise positive (y grows downwards), as
  * Leptonica gives and takes them (in radians) .
@@ -81,7 +83,15 @@ struct MarginPage {
         return true;
     }
 
-    // Pixels x and x + 1 of row y (bit 1 x, bit 0 x + 1); x from -8, y from
+    // Pixels x .. x + 8 of row y (bit 8 x, bit 0 x + 8); x from -16, y from
+    // -kMargin.
+    unsigned Nine(int32_t x, int32_t y) const {
+        const uint8_t *p = origin + y * stride + (x >> 3);
+        const unsigned window = (static_cast<unsigned>(p[0]) << 16) | (static_cast<unsigned>(p[1]) << 8) | p[2];
+        return (window >> (15 - (x & 7))) & 0x1FFu;
+    }
+
+    // Pixels x and x + 1 of row y (bit 1 x, bit 0 x + 1); x from -16, y from
     // -kMargin.
     unsigned Pair(int32_t x, int32_t y) const {
         const uint8_t *p = origin + y * stride + (x >> 3);
@@ -135,8 +145,11 @@ bool AnyInk(const PageImage &page, const MarginPage &m, int32_t x0, int32_t x1, 
  *   3. The mapping and its rounding are those of Leptonica's area-mapped
  *      turn of a grey page (pixRotateAMGray: ink 0, paper 255, cut at 128
  *      gives exactly this page), done on the bits: a run of 32 pixels whose
- *      source holds no ink, most of a page, is left blank without weighing.
- *      That keeps the turn within the time of the shears' (docs/quality.md).
+ *      source holds no ink, most of a page, is left blank without weighing,
+ *      and a byte of eight pixels whose sources lie side by side on one row
+ *      (nearly all of them below a few degrees) reads their ink at once and
+ *      weighs only the pixels at a stroke's edge. A dense 300 dpi page still
+ *      takes about twice the shears' time (docs/quality.md).
  */
 bool TurnPage(const PageImage &page, double degrees, PageImage *out, PageTransform *transform) {
     PageTransform t;
@@ -172,9 +185,33 @@ bool TurnPage(const PageImage &page, double degrees, PageImage *out, PageTransfo
     const int32_t xcen = width / 2, ycen = height / 2;
     const int32_t wm2 = width - 2, hm2 = height - 2;
     constexpr int32_t kRun = 32;
+    struct Source {
+        l_int32 xpm, ypm;  // sixteenths about the centre
+        l_int32 xp, yp;    // the pixel of the canvas
+    };
+    l_int32 ydif = 0;
+    const auto SourceOf = [&](int32_t j) {
+        const l_int32 xdif = xcen - j;
+        Source at;
+        at.xpm = static_cast<l_int32>(-xdif * cosa - ydif * sina);
+        at.ypm = static_cast<l_int32>(-ydif * cosa + xdif * sina);
+        at.xp = xcen + (at.xpm >> 4);
+        at.yp = ycen + (at.ypm >> 4);
+        return at;
+    };
+    // More than half of the weight on ink: grey (255 (256 - weight) + 128) /
+    // 256 below 128. top and bottom: the pixel pairs at and below the source.
+    const auto Inked = [](const Source &at, unsigned top, unsigned bottom) {
+        const l_int32 xf = at.xpm & 0x0f, yf = at.ypm & 0x0f;
+        const int32_t weight = (16 - xf) * (16 - yf) * static_cast<int32_t>(top >> 1) +
+                               xf * (16 - yf) * static_cast<int32_t>(top & 1u) +
+                               (16 - xf) * yf * static_cast<int32_t>(bottom >> 1) +
+                               xf * yf * static_cast<int32_t>(bottom & 1u);
+        return weight > 128;
+    };
     for (int32_t i = 0; i < height; ++i) {
         uint8_t *line = turned.bits.data() + i * outStride;
-        const l_int32 ydif = ycen - i;
+        ydif = ycen - i;
         for (int32_t j0 = 0; j0 < width; j0 += kRun) {
             const int32_t j1 = std::min(width, j0 + kRun);
             // The source of the run lies between the sources of its ends.
@@ -187,28 +224,44 @@ bool TurnPage(const PageImage &page, double degrees, PageImage *out, PageTransfo
             if (!AnyInk(page, source, std::min(xs[0], xs[1]) - 1, std::max(xs[0], xs[1]) + 2,
                         std::min(ys[0], ys[1]) - 1, std::max(ys[0], ys[1]) + 2))
                 continue;
-            for (int32_t j = j0; j < j1; ++j) {
-                const l_int32 xdif = xcen - j;
-                const l_int32 xpm = static_cast<l_int32>(-xdif * cosa - ydif * sina);
-                const l_int32 ypm = static_cast<l_int32>(-ydif * cosa + xdif * sina);
-                const l_int32 xp = xcen + (xpm >> 4), yp = ycen + (ypm >> 4);
-                if (xp < 0 || yp < 0 || xp > wm2 || yp > hm2) continue;
-                const int32_t x = xp - t.padX, y = yp - t.padY;
-                if (x < -1 || y < -1 || x >= page.width || y >= page.height) continue;
-                const unsigned top = source.Pair(x, y), bottom = source.Pair(x, y + 1);
-                if ((top | bottom) == 0) continue;
-                const uint8_t bit = static_cast<uint8_t>(0x80u >> (j % 8));
-                if ((top & bottom) == 3u) {
-                    line[j / 8] = static_cast<uint8_t>(line[j / 8] | bit);
-                    continue;
+            for (int32_t j = j0; j < j1;) {
+                if (j + 8 <= j1) {
+                    // Eight pixels (one byte) whose sources are eight pixels
+                    // side by side on one row: their ink read at once.
+                    const Source first = SourceOf(j), last = SourceOf(j + 7);
+                    if (last.xp - first.xp == 7 && last.yp == first.yp && first.xp >= 0 && first.yp >= 0 &&
+                        last.xp <= wm2 && first.yp <= hm2) {
+                        const int32_t x = first.xp - t.padX, y = first.yp - t.padY;
+                        if (x >= -8 && x <= page.width && y >= -1 && y <= page.height) {
+                            const unsigned top = source.Nine(x, y), bottom = source.Nine(x, y + 1);
+                            if ((top | bottom) == 0) {
+                                j += 8;
+                                continue;
+                            }
+                            if ((top & bottom) == 0x1FFu) {
+                                line[j / 8] = 0xFF;
+                                j += 8;
+                                continue;
+                            }
+                            for (int32_t k = 0; k < 8; ++k, ++j) {
+                                const unsigned t2 = (top >> (7 - k)) & 3u, b2 = (bottom >> (7 - k)) & 3u;
+                                if ((t2 | b2) == 0) continue;
+                                if ((t2 & b2) != 3u && !Inked(SourceOf(j), t2, b2)) continue;
+                                line[j / 8] = static_cast<uint8_t>(line[j / 8] | (0x80u >> (j % 8)));
+                            }
+                            continue;
+                        }
+                    }
                 }
-                const l_int32 xf = xpm & 0x0f, yf = ypm & 0x0f;
-                const int32_t weight = (16 - xf) * (16 - yf) * static_cast<int32_t>(top >> 1) +
-                                       xf * (16 - yf) * static_cast<int32_t>(top & 1u) +
-                                       (16 - xf) * yf * static_cast<int32_t>(bottom >> 1) +
-                                       xf * yf * static_cast<int32_t>(bottom & 1u);
-                // Grey (255 (256 - weight) + 128) / 256 below 128.
-                if (weight > 128) line[j / 8] = static_cast<uint8_t>(line[j / 8] | bit);
+                // Else the byte's pixels one by one.
+                for (const int32_t end = std::min(j1, j + 8); j < end; ++j) {
+                    const Source at = SourceOf(j);
+                    if (at.xp < 0 || at.yp < 0 || at.xp > wm2 || at.yp > hm2) continue;
+                    const int32_t x = at.xp - t.padX, y = at.yp - t.padY;
+                    if (x >= -1 && y >= -1 && x < page.width && y < page.height &&
+                        Inked(at, source.Pair(x, y), source.Pair(x, y + 1)))
+                        line[j / 8] = static_cast<uint8_t>(line[j / 8] | (0x80u >> (j % 8)));
+                }
             }
         }
     }
@@ -359,6 +412,33 @@ void PageTransform::FromInput(double x, double y, double *sx, double *sy) const 
     }
 }
 
+namespace {
+
+// The highest differential square sum of the row profile of pix sheared
+// upright by each of kProfileSlopes: the lines of a page skewed by a few
+// degrees blur its row profile as much as a page of columns would, until
+// they are sheared level.
+constexpr double kProfileSlopes[] = {0.0, -1.5, 1.5, -3.0, 3.0};
+
+bool BestRowProfile(Pix *pix, l_float32 *best) {
+    *best = 0;
+    for (double degrees : kProfileSlopes) {
+        PixPtr sheared;
+        Pix *measured = pix;
+        if (degrees != 0) {
+            sheared.reset(pixVShearCenter(nullptr, pix, static_cast<l_float32>(degrees * kPi / 180.0), L_BRING_IN_WHITE));
+            if (!sheared) return false;
+            measured = sheared.get();
+        }
+        l_float32 sum = 0;
+        if (pixFindDifferentialSquareSum(measured, &sum) != 0) return false;
+        *best = std::max(*best, sum);
+    }
+    return true;
+}
+
+}  // namespace
+
 bool LooksVertical(const PageImage &page) {
     PixPtr pix = PixFromPage(page);
     if (!pix) return false;
@@ -371,8 +451,7 @@ bool LooksVertical(const PageImage &page) {
     PixPtr turned(pixRotate90(small.get(), 1));
     if (!turned) return false;
     l_float32 rows = 0, columns = 0;
-    if (pixFindDifferentialSquareSum(small.get(), &rows) != 0) return false;
-    if (pixFindDifferentialSquareSum(turned.get(), &columns) != 0) return false;
+    if (!BestRowProfile(small.get(), &rows) || !BestRowProfile(turned.get(), &columns)) return false;
     return columns > rows * 1.25f;
 }
 

@@ -10,10 +10,16 @@
  *                          head of a page's lines
  *     TurnVerdict          upright, turned by a half turn, or unsure
  *     JudgeTurn            the verdict of the votes
- *     TurnCues, JudgeCues, LeanOfCues   the marks' and the letters' votes
- *                          together: the verdict, and which way they lean
+ *     TurnCues, CountCues, JudgeCues, LeanOfCues   the marks' and the
+ *                          letters' votes together: counted, the verdict,
+ *                          and which way they lean
+ *     WithHalfTurn, ChooseQuarterTurn   a pass judged with its half turn;
+ *                          which quarter turn of a page to keep
  *     StrokeBalance        the page's strokes across against its strokes down
+ *     IdeographBalance     the same, over the glyphs of the ideographs' size
  *     LineBalance          the page's ink ordered in columns against in rows
+ *     GlyphsLieSideways    the strokes of the page and of its ideographs
+ *                          lying on their side
  *     LiesSideways         lines down and glyphs lying on their side: a
  *                          page turned by a quarter turn
  *     TurnQuarters         a page turned by 90°, 180° or 270°
@@ -98,8 +104,23 @@ TurnVotes CountTurnVotes(const PageImage &page, const std::vector<Box> &words);
  *      dots of an ellipsis, not a stop: neither votes. An opening quote, at
  *      the head and nearer the word after it, turned upright pages of code
  *      upside down (real-text tuning pages 41, 51, 57).
+ *   5. On scans the binariser leaves specks, and glyphs broken into pieces
+ *      leave pieces of their strokes at the foot or head of the line with
+ *      nothing above them: such pieces outvoted the stops of an upright print-scan page and turned
+ *      it upside down. A stop is drawn with the pen, so it is at least the
+ *      line's stroke width (its ink over its runs along the rows and down
+ *      the columns) both ways; it is compact (at most kMarkLength times as
+ *      long as it is wide: a comma about twice); and it has room on its far
+ *      side, at least kMarkRoom of the line's height: the rest of its glyph
+ *      box for CJK stops, a word space or the line's end for Latin ones,
+ *      where a piece of a glyph lies close to the ink on both sides. The
+ *      room was chosen on the real-text tuning pages, seed 3 and the scans
+ *      of seed 1 (0.2 and 0.3 gave the same on the pages of text; 0.3 one
+ *      more turned phone photo back).
  */
 constexpr double kMarkSize = 0.4;
+constexpr int32_t kMarkLength = 3;
+constexpr double kMarkRoom = 0.3;
 TurnVotes CountMarkVotes(const PageImage &page, const PageLayout &layout);
 
 enum class TurnVerdict { Upright, Turned, Unsure };
@@ -128,6 +149,9 @@ struct TurnCues {
     TurnVotes letters;  // CountTurnVotes
 };
 
+// CountMarkVotes and CountTurnVotes of one page together.
+TurnCues CountCues(const PageImage &page, const PageLayout &layout, const std::vector<Box> &words);
+
 /*
  * JudgeCues: the marks' verdict when they settle it; otherwise the letters',
  * unless the marks lean the other way (then Unsure).
@@ -145,6 +169,28 @@ TurnVerdict JudgeCues(const TurnCues &cues);
 // even.
 TurnVerdict LeanOfCues(const TurnCues &cues);
 
+// The cues of a pass and of its half turn together: the half turn's votes
+// the other way round.
+TurnCues WithHalfTurn(const TurnCues &pass, const TurnCues &halfTurn);
+
+/*
+ * ChooseQuarterTurn: which pass to keep of a page tried by quarter turns,
+ * from the cues of its 90° pass and, once made (else null), its 270° pass.
+ * Notes
+ *   1. The 90° pass is kept when its cues settle upright (JudgeCues). A
+ *      pass whose marks lie aside (MarksLieAside) is a page of vertical
+ *      text turned: neither. When the 90° pass leans either way without
+ *      settling, the 270° pass is wanted.
+ *   2. Then the pass that leans upright is kept when the other leans turned
+ *      and both together settle it (WithHalfTurn): the two are each other's
+ *      half turn, so a page of few marks is settled either way round. Judged
+ *      only from the 270° side, a page turned one way was turned back and
+ *      the same page turned the other way was not (seed 4 page 26, real-text
+ *      held-out page 16).
+ */
+enum class QuarterTurn { Neither, Quarter, ThreeQuarters, TryThreeQuarters };
+QuarterTurn ChooseQuarterTurn(const TurnCues &quarter, const TurnCues *threeQuarters);
+
 /*
  * StrokeBalance: the runs of ink down the page's columns against the runs
  * along its rows (each run counted once, where it starts).
@@ -159,6 +205,28 @@ TurnVerdict LeanOfCues(const TurnCues &cues);
 double StrokeBalance(const PageImage &page);
 
 /*
+ * IdeographBalance: StrokeBalance over the boxes of the page's ideograph-
+ * sized components only; 1 when there are fewer than kMinIdeographs.
+ * Notes
+ *   1. Latin stems run down, so a page of much Latin (code, a manual's
+ *      option names) balances its strokes under 1 upright although its
+ *      ideographs stand upright. Latin letters are smaller than ideographs
+ *      (the x-height about half the ideograph, capitals and ascenders
+ *      narrower than tall), so only components that are about square
+ *      (the shorter side at least 3/4 of the longer) and within 0.8 to 1.25
+ *      of the ideograph size are counted.
+ *   2. The ideograph size is the size of square components that holds the
+ *      most of their ink (sizes taken in steps of 5 %, each with its
+ *      neighbours within 10 %): the body text's glyphs, not the few of a
+ *      heading nor the many small ones of Latin words.
+ *   3. The runs are counted over each component's box with whatever ink
+ *      lies in it, as StrokeBalance counts them: a turned page balances at
+ *      the inverse of the upright page.
+ */
+constexpr int32_t kMinIdeographs = 20;
+double IdeographBalance(const PageImage &page);
+
+/*
  * LineBalance: the differential square sum of the row profile of the page
  * turned by 90° against the page's own (both at a quarter of the
  * resolution, as LooksVertical measures): above 1 the ink is ordered more in
@@ -168,10 +236,11 @@ double LineBalance(const PageImage &page);
 
 /*
  * LiesSideways: the page's lines run down (LineBalance above 1) and its
- * strokes balance under kSidewaysBalance: a page turned by 90° or 270°, not
- * a page of vertical text, whose glyphs stand upright. MayLieSideways: its
- * strokes balance under kUprightBalance, so that a page whose turn is not
- * settled otherwise may be tried turned by a quarter turn.
+ * glyphs lie on their side (GlyphsLieSideways): a page turned by 90° or
+ * 270°, not a page of vertical text, whose glyphs stand upright.
+ * MayLieSideways: its strokes balance under kUprightBalance, so that a page
+ * whose turn is not settled otherwise may be tried turned by a quarter turn
+ * (not its ideographs' balance: Hangul's balance under 1 upright).
  * Notes
  *   1. Chosen on seed 3 and on twelve pages of vertical text of the
  *      real-text tuning documents (quality/vertical_pages.py): upright
@@ -186,6 +255,27 @@ double LineBalance(const PageImage &page);
  */
 constexpr double kSidewaysBalance = 0.99;
 bool LiesSideways(const PageImage &page);
+
+/*
+ * GlyphsLieSideways: the page's strokes balance under kSidewaysBalance, or
+ * its ideographs' strokes (IdeographBalance) under kUprightBalance while the
+ * page's balance under kHangulBalance.
+ * Notes
+ *   1. The ideographs' balance tells the turned pages whose Latin pulls the
+ *      page's balance above 1 (real-text tuning pages of manuals and code:
+ *      the page's strokes at 1.02 to 1.27 turned, their ideographs' at 0.89
+ *      to 0.98).
+ *   2. Hangul's syllables carry their tall vowels (ㅏ ㅓ ㅣ) in one
+ *      component, their strokes across mostly in small ones (ㅇ ㅎ ㅡ and
+ *      the parts under the vowel): on Korean pages the ideograph-sized
+ *      components balance low while the page balances high. A page of
+ *      vertical Korean stands on the page's balance (1.17 to 1.30 on the
+ *      tuning documents), so the ideographs' balance is not taken once the
+ *      page's reaches kHangulBalance. Turned pages of Chinese and Japanese
+ *      with much Latin reach 1.17 (tuning page 27, turned).
+ */
+constexpr double kHangulBalance = 1.2;
+bool GlyphsLieSideways(const PageImage &page);
 
 /*
  * kUprightBalance: glyphs with more strokes across than down stand upright.

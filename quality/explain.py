@@ -14,7 +14,7 @@ Standard library only.
 KIND_LETTER = {"Full": "F", "Latin": "L", "Unsure": "U", "Single": "S"}
 
 # The refined mode's refinements in pipeline order (src/engine/refinements.h).
-REFINEMENT_ORDER = ["height-tolerance", "narrow-full", "letter-gap", "latin-lines", "between-letters", "tall-letters", "join-pieces", "narrow-gap", "mono-pitch", "marks", "particles", "kana-pieces", "wide-cells",
+REFINEMENT_ORDER = ["height-tolerance", "narrow-full", "letter-gap", "latin-lines", "between-letters", "tall-letters", "pitch-letters", "join-pieces", "narrow-gap", "mono-pitch", "marks", "particles", "kana-pieces", "wide-cells",
                     "verify", "attach-marks", "narrow-words", "narrow-single", "accept-one"]
 
 # In pipeline order; a word is put under the first that goes wrong for it.

@@ -730,7 +730,7 @@ def scan_summary(reference, kinds):
 
 # The refined mode's refinements in pipeline order, as the tool names them
 # (src/engine/refinements.h).
-REFINEMENTS = ("height-tolerance", "narrow-full", "letter-gap", "latin-lines", "between-letters", "tall-letters", "join-pieces", "narrow-gap", "mono-pitch", "marks", "particles", "kana-pieces", "wide-cells", "verify",
+REFINEMENTS = ("height-tolerance", "narrow-full", "letter-gap", "latin-lines", "between-letters", "tall-letters", "pitch-letters", "join-pieces", "narrow-gap", "mono-pitch", "marks", "particles", "kana-pieces", "wide-cells", "verify",
                "attach-marks", "narrow-words", "narrow-single", "accept-one")
 # Refinements that mend the same losses: switched off together as well, since
 # each alone hides what the other does.

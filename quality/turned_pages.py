@@ -4,13 +4,18 @@
 time the test adds. Run by hand, never by CI.
 
     /usr/bin/python3 quality/turned_pages.py --build build/native --corpus DIR [--corpus DIR2 ...]
-        [--vertical DIR ...] [-j N] [--list]
+        [--vertical DIR ...] [--scans CORPUS --kinds K1,K2 --work DIR] [-j N] [--list]
 
 Each corpus is a folder of clean pages made by pagegen or pagegen/realtext
 (NAME.pbm, NAME.truth.json). Every page is written turned by each angle as
 a 1-bit PNG (under DIR/turned) and run through the tool with no layout
 (default mode), with --trace. A --vertical folder holds pages of vertical
 text (quality/vertical_pages.py), run upright only: none may be turned.
+A --scans corpus is one pagegen made with --scan (CORPUS/KIND/NAME.*): each
+scan of the --kinds (default grey-jpeg, print-scan, phone-photo) is turned
+as it was decoded and written as a PNG of the same mode under --work (the
+corpus itself may be read-only), counted per corpus, kind and language
+("c1/grey-jpeg zh") and per corpus and kind.
 
     right    0 (and vertical pages): not turned (an upright page also with
              no warning); 90, 180, 270 (PIL's counter-clockwise turns):
@@ -21,7 +26,8 @@ text (quality/vertical_pages.py), run upright only: none may be turned.
              a page whose lines run down the lines warning); a page with no
              Latin words kept as it lies, warned or not
 
-    turned_png   the page turned by angle, made once
+    turned_png   the page turned by angle, made once (a scan's grey or
+                 colour kept)
     verdict      one run's right / wrong / unsure
     main         the counts per language and angle (--list also names every
                  page not right); the seconds of the runs with and without
@@ -48,13 +54,14 @@ ANGLES = (0, 90, 180, 270)
 TURNS = {0: None, 90: Image.ROTATE_90, 180: Image.ROTATE_180, 270: Image.ROTATE_270}
 
 
-def turned_png(work, name, pbm, angle):
+def turned_png(work, name, source, angle):
     path = os.path.join(work, "%s.%d.png" % (name, angle))
     if not os.path.exists(path):
-        image = Image.open(pbm)
+        image = Image.open(source)
         if TURNS[angle] is not None:
             image = image.transpose(TURNS[angle])
-        image.save(path)
+        image.save(path + ".part", format="PNG")  # whole or not at all, should the run be stopped
+        os.replace(path + ".part", path)
     return path
 
 
@@ -88,6 +95,9 @@ def main(argv=None):
     ap.add_argument("--build", required=True)
     ap.add_argument("--corpus", action="append", default=[])
     ap.add_argument("--vertical", action="append", default=[])
+    ap.add_argument("--scans", action="append", default=[], help="a pagegen corpus made with --scan")
+    ap.add_argument("--kinds", default="grey-jpeg,print-scan,phone-photo")
+    ap.add_argument("--work", help="where the turned scans go (default: beside each corpus)")
     ap.add_argument("-j", "--jobs", type=int, default=6)
     ap.add_argument("--list", action="store_true", help="name every page not right")
     args = ap.parse_args(argv)
@@ -102,6 +112,16 @@ def main(argv=None):
             language = "vert-" + truth["language"] if vertical else truth["language"]
             for angle in (0,) if vertical else ANGLES:
                 jobs.append((turned_png(work, name, pbm, angle), angle, language, latin))
+    for number, corpus in enumerate(args.scans):
+        for kind in score.parse_kinds([args.kinds]):
+            base = args.work or corpus
+            work = os.path.join(base, "turned-scans", "%d-%s" % (number, kind) if args.work else kind)
+            os.makedirs(work, exist_ok=True)
+            for name, image, _, truth in score.load_scans(corpus, kind):
+                latin = "latin" if truth["words"] else "no latin"
+                for angle in ANGLES:
+                    label = "%s/%s %s" % (os.path.basename(os.path.normpath(corpus)), kind, truth["language"])
+                    jobs.append((turned_png(work, name, image, angle), angle, label, latin))
 
     def one(job):
         png, angle, language, latin = job
@@ -121,17 +141,19 @@ def main(argv=None):
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
         for language, latin, angle, v, seconds, base in pool.map(one, jobs):
             counts[(language, angle)][v] += 1
-            if not language.startswith("vert-"):
+            if " " in language:  # a scan: its corpus and kind's count too
+                counts[(language.split()[0], angle)][v] += 1
+            elif not language.startswith("vert-"):
                 counts[("all", angle)][v] += 1
                 counts[(latin, angle)][v] += 1
-            if base is not None and not language.startswith("vert-"):
+            if base is not None and not language.startswith("vert-") and " " not in language:
                 with_test += seconds
                 without += base
                 upright += 1
-    print("%-9s %5s  %5s %5s %6s" % ("language", "angle", "right", "wrong", "unsure"))
+    print("%-22s %5s  %5s %5s %6s" % ("language", "angle", "right", "wrong", "unsure"))
     for key in sorted(counts, key=lambda k: (k[0] in ("all", "latin", "no latin"), k[0], k[1])):
         c = counts[key]
-        print("%-9s %5d  %5d %5d %6d" % (key[0], key[1], c["right"], c["wrong"], c["unsure"]))
+        print("%-22s %5d  %5d %5d %6d" % (key[0], key[1], c["right"], c["wrong"], c["unsure"]))
     if upright:
         print("upright pages: %.3f s a page with the test, %.3f s with --no-rotate (-j %d runs side by side)"
               % (with_test / upright, without / upright, args.jobs))

@@ -4,6 +4,7 @@
  *     LatinLines      latin-lines: the letters of a line with no ideograph are Latin
  *     BetweenLetters  between-letters: a narrow Full cell between two letters is one
  *     TallLetters     tall-letters: a narrow Full cell on a letter's baseline is one
+ *     PitchLetters    pitch-letters: a Full cell one advance from fixed-pitch letters is one
  *     JoinPieces      join-pieces: close Latin groups of one line join; narrow-gap:
  *                     the blank beside a narrow letter counts from its advance
  *     JoinPitch       mono-pitch: letters of a monospaced face one advance apart join
@@ -67,6 +68,9 @@ void MakeLatin(const Group &group, Cell *cells) {
 }
 
 bool SameLine(const Cell *cells, int32_t a, int32_t b) { return cells[a].lineIndex == cells[b].lineIndex; }
+
+// Twice the centre column of a cell (whole numbers for any width).
+int32_t Centre2(const Cell &cell) { return 2 * static_cast<int32_t>(cell.left) + cell.width; }
 
 // The line of cell c when a scan enters it: its last cell, and whether it
 // holds no ideograph (latin-lines).
@@ -360,6 +364,113 @@ void TallLetters(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCou
 
 namespace {
 
+// Whether Full cell c stands one advance from the letters on one side of it
+// (side -1: before it, +1: after it): the kPitchSteps centre steps between
+// the Latin cells there are within kPitchSpread of their median, so is the
+// step from the nearest of them to c, and c is no wider than kPitchWidth
+// of that step, which is at most kPitchAdvance mean widths: a glyph set one
+// to an em steps by more. Steps are in twice the columns (Centre2).
+bool OnLettersPitch(const Cell *cells, int32_t cellCount, int32_t c, int side, const PageStats *stats) {
+    int32_t steps[kPitchSteps + 1];
+    for (int32_t k = 0; k <= kPitchSteps; ++k) {
+        const int32_t a = c + side * k;
+        const int32_t b = a + side;
+        if (b < 0 || b >= cellCount || !SameLine(cells, c, b) || cells[b].kind != Latin) return false;
+        const int32_t step = side < 0 ? Centre2(cells[a]) - Centre2(cells[b]) : Centre2(cells[b]) - Centre2(cells[a]);
+        if (step <= 0) return false;
+        steps[k] = step;
+    }
+    // The median of the letters' own steps (steps[1..]), the step to c apart.
+    int32_t own[kPitchSteps];
+    for (int32_t k = 0; k < kPitchSteps; ++k) {
+        const int32_t value = steps[k + 1];
+        int32_t at = k;
+        while (at > 0 && own[at - 1] > value) {
+            own[at] = own[at - 1];
+            --at;
+        }
+        own[at] = value;
+    }
+    const double median = static_cast<double>(own[kPitchSteps / 2]);
+    const double low = (1.0 - kPitchSpread) * median;
+    const double high = (1.0 + kPitchSpread) * median;
+    for (int32_t k = 0; k <= kPitchSteps; ++k)
+        if (static_cast<double>(steps[k]) < low || static_cast<double>(steps[k]) > high) return false;
+    if (!(median <= 2.0 * kPitchAdvance * stats->meanWidth)) return false;
+    // The spread must hold kPitchColumns columns (twice that in the doubled
+    // steps): on a small scan a column either way is the whole spread, and
+    // the pieces of Hangul syllables step as evenly as letters.
+    if (!(kPitchSpread * median >= 2.0 * kPitchColumns)) return false;
+    return 2.0 * static_cast<double>(cells[c].width) <= kPitchWidth * median;
+}
+
+// A Full cell that may be a letter or bracket: in fewer than three pieces,
+// no mark, and not from the top of its line unless as thin as a bracket (an
+// ideograph and its pieces start there; capitals and ascenders end below it)
+// and no Hangul vowel bar (a stroke of kBarHeight mean heights or more,
+// narrower than kBarWidth mean widths).
+bool PitchLetterCandidate(const Cell &cell, const PageStats *stats) {
+    if (cell.kind != Full || cell.pieceCount >= 3) return false;
+    if (!(static_cast<double>(cell.height) > kNarrowFullHeight * stats->meanHeight)) return false;
+    if (!FromLineTop(cell, stats)) return true;
+    const bool bar = static_cast<double>(cell.height) >= kBarHeight * stats->meanHeight &&
+                     static_cast<double>(cell.width) < kBarWidth * stats->meanWidth;
+    return !bar && static_cast<double>(cell.width) <= kBracketWidth * stats->meanWidth;
+}
+
+}  // namespace
+
+/*
+ * PitchLetters: pitch-letters.
+ * Notes
+ *   1. A monospaced face sets every letter, bracket and mark at one advance,
+ *      and a CJK face sets its own Latin at one advance too, half its em:
+ *      the centres of such letters step by one fixed amount. An ideograph,
+ *      kana or Hangul syllable takes a whole em, so its centre is at least
+ *      one and a half of those steps from the letter beside it, and a piece
+ *      of it stands off the step. The size rules label the tall letters of
+ *      such faces (l, d, g of IPA Gothic, drawn to the ideographs' height)
+ *      and their brackets Full, and the word comes apart at them.
+ *   2. A Full cell in fewer than three pieces, taller than kNarrowFullHeight
+ *      mean heights (no mark; PitchLetterCandidate), becomes Latin when on one side of it, on its
+ *      line, the kPitchSteps + 1 cells are Latin and their centre steps and
+ *      the step to the cell are all within kPitchSpread of the median of
+ *      the letters' own steps, and the cell is no wider than kPitchWidth of
+ *      that step (it fits its advance). A cell from the top of its line is
+ *      taken only when as thin as a bracket (kBracketWidth mean widths) and
+ *      no Hangul vowel bar (kBarHeight, kBarWidth): an ideograph and its
+ *      pieces start there, a capital or an ascender ends below it. The step is at most kPitchAdvance
+ *      mean widths: kana, Hangul and ideographs set one to an em step by
+ *      their own width and more, and a run of kana labelled Latin is at
+ *      that pitch too. The spread must hold kPitchColumns columns: in small
+ *      type (a scan at 200 dpi) a column either way is the whole spread,
+ *      and the pieces of Hangul syllables (the ㅇ and ㅣ of 이) step as
+ *      evenly as letters. No reading: the pitch is the test.
+ *   3. Two walks over the cells, left to right and right to left, so a run
+ *      of such cells (the ign() of memalign()) follows the letters at either
+ *      end: O(cells). mono-pitch then joins the groups; a cell left in a
+ *      group of Full cells is taken by narrow-full.
+ */
+void PitchLetters(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context) {
+    if ((context.refinements & kRefinePitchLetters) == 0) return;
+    (void)groups;
+    (void)groupCount;
+    const PageStats *stats = context.stats;
+    for (int side = -1; side <= 1; side += 2) {
+        for (int32_t k = 0; k < cellCount; ++k) {
+            const int32_t c = side < 0 ? k : cellCount - 1 - k;
+            const int32_t n = c + side;
+            // Most cells have no letter beside them: that is tested first.
+            if (n < 0 || n >= cellCount || cells[n].kind != Latin || cells[c].kind != Full) continue;
+            if (!PitchLetterCandidate(cells[c], stats) || !OnLettersPitch(cells, cellCount, c, side, stats)) continue;
+            cells[c].kind = Latin;
+            MarkChange(context.trail.cells, c, kRefinePitchLetters);
+        }
+    }
+}
+
+namespace {
+
 // Of the two cells at a gap (a before b, cells ca and cb), the wider reads
 // as a digit and the narrower stands as tall on the same baseline (a 1, not
 // a point or comma): digits of one advance.
@@ -442,9 +553,6 @@ void JoinPieces(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCoun
 }
 
 namespace {
-
-// Twice the centre column of a cell (whole numbers for any width).
-int32_t Centre2(const Cell &cell) { return 2 * static_cast<int32_t>(cell.left) + cell.width; }
 
 // The steps between the centres of neighbouring cells c .. last (twice the
 // columns), at most kPitchSample of them from the end nearer the other
@@ -919,8 +1027,11 @@ int32_t GrowStep(Group *groups, int32_t groupCount, int32_t g, int32_t h, Cell *
         Absorb(groups, h, g, context, kRefineNarrowFull);
         return h;
     }
-    // A letter tall-letters made Latin in a group of Full cells (Note 4).
-    if (cells[outer].kind == Latin && (context.trail.cells == nullptr || (context.trail.cells[outer] & kRefineTallLetters) != 0))
+    // A letter tall-letters or pitch-letters made Latin in a group of Full
+    // cells (Note 4).
+    if (cells[outer].kind == Latin &&
+        (context.trail.cells == nullptr ||
+         (context.trail.cells[outer] & (kRefineTallLetters | kRefinePitchLetters)) != 0))
         return TakeCell(groups, g, h, cells, context);
     if (!NarrowFullCandidate(cells[outer], context.stats)) return -1;
     if (!(static_cast<double>(ReadCell(*context.session, cells, outer, context.store).score) > kNarrowFullScore))
@@ -948,7 +1059,7 @@ int32_t GrowStep(Group *groups, int32_t groupCount, int32_t g, int32_t h, Cell *
  *      become Latin.
  *   3. Only cells beside a word the output keeps are read: the recognizer is
  *      asked nothing on a page without one.
- *   4. A cell that tall-letters made Latin is taken without a reading even
+ *   4. A cell that tall-letters or pitch-letters made Latin is taken without a reading even
  *      when the regrouping left it in a group of Full cells (the S of JSON
  *      beside its J): it was read already, and join-pieces joins only
  *      groups of Latin and Unsure cells.
@@ -1160,6 +1271,7 @@ void RefineGroups(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCo
     LatinLines(groups, groupCount, cells, cellCount, context);
     BetweenLetters(groups, groupCount, cells, cellCount, context);
     TallLetters(groups, groupCount, cells, cellCount, context);
+    PitchLetters(groups, groupCount, cells, cellCount, context);
     JoinPieces(groups, groupCount, cells, cellCount, context);
     JoinPitch(groups, groupCount, cells, cellCount, context);
     JoinMarks(groups, groupCount, cells, cellCount, context);
@@ -1201,10 +1313,13 @@ int32_t AcceptRefined(const Group *groups, int32_t groupCount, const Cell *cells
 namespace {
 
 // The cell beside cell c on its line (side -1: before, +1: after) when it is
-// Full and no more than kSingleGap mean heights away, or -1.
-int32_t FullBeside(const Cell *cells, int32_t cellCount, int32_t c, int side, const PageStats *stats) {
+// Full or at least kWideShare mean widths wide whatever its kind (a kana
+// labelled Latin by its height), and no more than kSingleGap mean heights
+// away, or -1.
+int32_t GlyphBeside(const Cell *cells, int32_t cellCount, int32_t c, int side, const PageStats *stats) {
     const int32_t n = c + side;
-    if (n < 0 || n >= cellCount || !SameLine(cells, c, n) || cells[n].kind != Full) return -1;
+    if (n < 0 || n >= cellCount || !SameLine(cells, c, n)) return -1;
+    if (cells[n].kind != Full && !(static_cast<double>(cells[n].width) >= kWideShare * stats->meanWidth)) return -1;
     const int32_t gap = side < 0 ? GapBetween(cells[n], cells[c]) : GapBetween(cells[c], cells[n]);
     return static_cast<double>(gap) <= kSingleGap * stats->meanHeight ? n : -1;
 }
@@ -1218,7 +1333,9 @@ int32_t FullBeside(const Cell *cells, int32_t cellCount, int32_t c, int side, co
 // kSingleBelowTop below the ideograph's), stands apart from the cells beside
 // it (at least kSingleApart mean heights from each on its line) and reads as
 // a letter or digit with a score above kSingleScore. (Beside a returned
-// word, narrow-words' phrase rule decides.)
+// word, narrow-words' phrase rule decides.) Beside a glyph-wide cell that is
+// not Full (a kana labelled Latin) only a digit counts, and its top need only
+// keep off the line's top.
 bool SingleOnBaseline(const Group *groups, int32_t g, const Cell *cells, int32_t cellCount,
                       const RefineContext &context) {
     const PageStats *stats = context.stats;
@@ -1231,6 +1348,7 @@ bool SingleOnBaseline(const Group *groups, int32_t g, const Cell *cells, int32_t
     const double height = static_cast<double>(cell.height);
     if (!(height > kSingleLow * stats->meanHeight && height < kNarrowHigh * stats->meanHeight)) return false;
     bool ideograph = false;
+    bool kanaBeside = false;  // only a glyph labelled Latin by its height is beside
     bool digitOnly = false;
     for (int side = -1; side <= 1; side += 2) {
         const int32_t b = c + side;
@@ -1243,15 +1361,22 @@ bool SingleOnBaseline(const Group *groups, int32_t g, const Cell *cells, int32_t
                 return false;
             digitOnly = true;
         }
-        const int32_t n = FullBeside(cells, cellCount, c, side, stats);
+        const int32_t n = GlyphBeside(cells, cellCount, c, side, stats);
         if (n >= 0) {
             const int32_t above = CellBottom(cells[n]) - CellBottom(cell);
             const int32_t lower = static_cast<int32_t>(cell.top) - static_cast<int32_t>(cells[n].top);
-            ideograph = ideograph || (above >= 0 && static_cast<double>(above) <= kSingleAbove * stats->meanHeight &&
-                                      static_cast<double>(lower) >= kSingleBelowTop * stats->meanHeight);
+            // Beside a kana labelled Latin (lower than an ideograph) the
+            // letter only keeps off the line's top.
+            const bool below = cells[n].kind == Full ? static_cast<double>(lower) >= kSingleBelowTop * stats->meanHeight
+                                                     : !FromLineTop(cell, stats);
+            const bool onBaseline = above >= 0 && static_cast<double>(above) <= kSingleAbove * stats->meanHeight && below;
+            if (onBaseline && cells[n].kind == Full) ideograph = true;
+            if (onBaseline && cells[n].kind != Full) kanaBeside = true;
         }
     }
-    if (!ideograph) return false;
+    if (!ideograph && !kanaBeside) return false;
+    // Beside kana only a digit (kana strokes read as letters now and then).
+    if (!ideograph) digitOnly = true;
     const Reading reading = ReadCell(*context.session, cells, c, context.store);
     const bool digit = reading.code >= '0' && reading.code <= '9';
     const bool letter = (reading.code >= 'A' && reading.code <= 'Z') || (reading.code >= 'a' && reading.code <= 'z');
@@ -1283,7 +1408,12 @@ bool SingleOnBaseline(const Group *groups, int32_t g, const Cell *cells, int32_t
  *      syllable starts or ends with the glyph it belongs to, and a piece of
  *      a glyph or a letter of a longer word stands a letter gap from its
  *      neighbour; one letter set among ideographs has the space that
- *      typesetting puts around Latin on either side.
+ *      typesetting puts around Latin on either side. Kana a little lower
+ *      than the ideographs are labelled Latin by their height but are as
+ *      wide as a glyph (kWideShare mean widths): a digit (only a digit: a
+ *      kana's stroke reads as a letter now and then) on such a kana's
+ *      baseline and not from the top of its line counts as beside a glyph
+ *      too (the 1 of IPA P Mincho's body text among kana).
  */
 bool OutputsGroup(const Group *groups, int32_t groupCount, int32_t g, const Cell *cells, int32_t cellCount,
                   const RefineContext &context, uint32_t *changedBy) {

@@ -4,9 +4,9 @@
  *
  *     RefineContext      what the passes read: switches, statistics, trail,
  *                        recognizer
- *     RefineGroups       latin-lines, between-letters, tall-letters, join-pieces, narrow-gap, mono-pitch, marks,
+ *     RefineGroups       latin-lines, between-letters, tall-letters, pitch-letters, join-pieces, narrow-gap, mono-pitch, marks,
  *                        particles, kana-pieces, wide-cells, verify, narrow-full, attach-marks, in that order
- *       LatinLines, BetweenLetters, TallLetters, JoinPieces (join-pieces and narrow-gap), JoinPitch, JoinMarks, SplitParticles,
+ *       LatinLines, BetweenLetters, TallLetters, PitchLetters, JoinPieces (join-pieces and narrow-gap), JoinPitch, JoinMarks, SplitParticles,
  *       DropKanaPieces, DropWideCells, VerifyGroups, GrowWords, AttachMarks
  *     AcceptRefined      acceptance over the groups kept (accept-one)
  *     OutputsGroup       whether the refined output selection returns a group
@@ -74,6 +74,17 @@ constexpr double kNarrowGapRatio = 1.5;
 constexpr int32_t kPitchSteps = 2;
 constexpr double kPitchSpread = 0.15;
 constexpr double kPitchJoin = 1.3;
+
+// pitch-letters: the kPitchSteps centre steps of the Latin cells beside a
+// Full cell are within kPitchSpread of their median, and so is the step to
+// the cell; the cell is no wider than kPitchWidth of that step, and the step
+// is at most kPitchAdvance mean widths (half-width and monospaced letters
+// advance by about 0.5 to 0.6 em; glyphs set one to an em step by more than
+// their mean width) and long enough for its spread to hold kPitchColumns
+// columns. Chosen on the tuning part of the real-text pages.
+constexpr double kPitchWidth = 0.9;
+constexpr double kPitchAdvance = 0.8;
+constexpr double kPitchColumns = 2.0;
 
 // marks: a mark is at most kMarkWidth mean widths wide, and at most
 // kMarkFlat mean heights high, or at most kMarkHeight high and in the lower
@@ -208,6 +219,7 @@ int32_t LetterGapCap(const PageStats *stats, uint32_t refinements);
 void LatinLines(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
 void BetweenLetters(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
 void TallLetters(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
+void PitchLetters(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
 void JoinPieces(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
 void JoinPitch(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);
 void JoinMarks(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context);

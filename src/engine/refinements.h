@@ -35,6 +35,10 @@
  *                     beside it, not from the top of its line and reading
  *                     well is a letter (the l, d, f of a CJK face's own
  *                     Latin, as tall as its ideographs)
+ *   pitch-letters     output (refine.cpp): a narrow Full cell whose centre
+ *                     stands one advance from the letters of a run set at
+ *                     one fixed advance (a monospaced face, or a CJK face's
+ *                     own half-width Latin) is a letter or a bracket of it
  *   join-pieces       output (refine.cpp): consecutive Latin groups of one
  *                     line closer than a fraction of the glyph height join
  *   narrow-gap        output (refine.cpp): beside a narrow letter (1, l,
@@ -71,8 +75,9 @@
  *   narrow-single     output (refine.cpp, with a recognizer): a one-cell
  *                     letter or digit standing on the baseline of the
  *                     ideograph beside it and apart from its neighbours (a
- *                     digit may stand close to a glyph, as in 8이) is
- *                     returned (3 in ソール3に)
+ *                     digit may stand close to a glyph, as in 8이, and
+ *                     beside kana as wide as a glyph) is returned (3 in
+ *                     ソール3に)
  *   accept-one        acceptance (refine.cpp): one word-like Latin group
  *                     accepts the page instead of three
  */
@@ -103,6 +108,7 @@ enum Refinement : uint32_t {
     kRefineTallLetters = 1u << 15,
     kRefineParticles = 1u << 16,
     kRefineKanaPieces = 1u << 17,
+    kRefinePitchLetters = 1u << 18,
 };
 
 struct RefinementNameEntry {
@@ -118,6 +124,7 @@ constexpr RefinementNameEntry kRefinementNames[] = {
     {kRefineLatinLines, "latin-lines"},
     {kRefineBetweenLetters, "between-letters"},
     {kRefineTallLetters, "tall-letters"},
+    {kRefinePitchLetters, "pitch-letters"},
     {kRefineJoinPieces, "join-pieces"},
     {kRefineNarrowGap, "narrow-gap"},
     {kRefineMonoPitch, "mono-pitch"},

@@ -190,6 +190,37 @@ TEST(GreyBinarisation, TheSurroundAtThePicturesEdgeIsNotInk) {
     EXPECT_NEAR(ink, printed + 80, printed / 10);
 }
 
+// A light face's horizontals: hairlines two pixels thick between heavy
+// uprights, which the blur leaves under half the uprights' darkness. They
+// stay, at about their width, and are not drawn on past the uprights into
+// the paper or across to a period beside them.
+TEST(GreyBinarisation, HairlinesBesideHeavyStrokesStay) {
+    std::vector<Bar> bars;
+    for (int x = 30; x <= 270; x += 80) bars.push_back({x, 20, 7, 60});
+    for (int x = 37; x < 270; x += 80) bars.push_back({x, 49, 73, 2});
+    bars.push_back({277, 49, 10, 2});  // a hairline ending short of the edge
+    PixPtr drawn = Drawn(340, 100, bars);
+    PixPtr binary = BinariseGrey(Scanned(drawn.get(), 235, 30, 2).get(), GreyMethod::Midpoint);
+    ASSERT_TRUE(binary);
+    for (int x = 45; x < 270; x += 8) {
+        if ((x - 30) % 80 < 11 || (x - 30) % 80 > 76) continue;  // an upright and its edges
+        int rows = 0;
+        for (int y = 44; y < 57; ++y) {
+            l_uint32 v = 0;
+            pixGetPixel(binary.get(), x, y, &v);
+            rows += static_cast<int>(v);
+        }
+        EXPECT_GE(rows, 1) << "hairline at column " << x;
+        EXPECT_LE(rows, 4) << "hairline at column " << x;
+    }
+    // Nothing past the last hairline's end, nor above or below it.
+    BOX *beyond = boxCreate(295, 0, 45, 100);
+    PIX *blank = pixClipRectangle(binary.get(), beyond, nullptr);
+    EXPECT_EQ(InkOf(blank), 0);
+    pixDestroy(&blank);
+    boxDestroy(&beyond);
+}
+
 // The other side's print showing through: a grey blot as large as a glyph,
 // darker than the paper's noise but far from the print's darkness, lies
 // between two rows of strokes. It is not ink; the strokes are, and the

@@ -149,6 +149,26 @@ TEST(PageOrientation, EachTurnOfAPageAndAPageOfVerticalText) {
     EXPECT_EQ(quote.upright, 1);
     EXPECT_EQ(quote.turned + quote.aside, 0);
 
+    // A scan's specks and pieces of glyphs at the foot are no stops: a dot
+    // under the stroke width, a piece of a stroke (7 x 2), a dot squeezed
+    // between two glyphs. The stop with room after it still votes.
+    // Each with room after it but the squeezed dot, so each rule is needed.
+    DrawnPage scan(12 * kCell, 60);
+    Glyph(&scan, 10, 20);
+    scan.Set(10 + kGlyph + 1, 20 + kGlyph - 1);
+    Glyph(&scan, 10 + 3 * kCell, 20);
+    scan.Fill(10 + 3 * kCell + kGlyph + 1, 20 + kGlyph - 2, 10 + 3 * kCell + kGlyph + 8, 20 + kGlyph);
+    Glyph(&scan, 10 + 6 * kCell, 20);
+    scan.Fill(10 + 6 * kCell + kGlyph + 1, 20 + kGlyph - 3, 10 + 6 * kCell + kGlyph + 4, 20 + kGlyph);
+    Glyph(&scan, 10 + 6 * kCell + kGlyph + 7, 20);
+    Glyph(&scan, 10 + 9 * kCell, 20);
+    scan.Fill(10 + 9 * kCell + kGlyph + 1, 20 + kGlyph - 3, 10 + 9 * kCell + kGlyph + 4, 20 + kGlyph);
+    PageLayout scanLine;
+    scanLine.blocks.push_back(LayoutBlock{0, 0, scan.width, {LayoutLine{10, 50}}});
+    const TurnVotes specks = CountMarkVotes(scan, scanLine);
+    EXPECT_EQ(specks.upright, 1);
+    EXPECT_EQ(specks.turned + specks.aside, 0);
+
     // Vertical text: lines down, glyphs upright, never sideways; turned by
     // 90° its stops lie at the foot nearer the glyph after them: aside.
     PageLayout across;
@@ -163,6 +183,67 @@ TEST(PageOrientation, EachTurnOfAPageAndAPageOfVerticalText) {
     EXPECT_TRUE(MarksLieAside(aside));
     // Four quarter turns are the page.
     EXPECT_EQ(TurnQuarters(TurnQuarters(vertical, 1), 3).bits, vertical.bits);
+}
+
+// A glyph turned by a quarter turn: one stroke across, three down.
+void TallGlyph(DrawnPage *page, int32_t x, int32_t y) {
+    for (int32_t i = 0; i < 3; ++i) page->Fill(x + i * 9, y, x + i * 9 + 2, y + kGlyph);
+    page->Fill(x, y + 9, x + kGlyph, y + 11);
+}
+
+// 8 lines of `glyphs` glyphs (across as Glyph's, or tall), each followed by
+// `stems` Latin stems (2 x 16, as l and i have) and `bars` short strokes
+// across (10 x 2, as Hangul's parts under its vowels).
+DrawnPage Mixed(bool tall, int32_t glyphs, int32_t stems, int32_t bars) {
+    const int32_t cell = kCell + 5 * stems + 13 * bars;
+    DrawnPage page(glyphs * cell + 40, 8 * kPitch + 40);
+    for (int32_t line = 0; line < 8; ++line) {
+        const int32_t y = 20 + line * kPitch;
+        for (int32_t i = 0; i < glyphs; ++i) {
+            const int32_t x = 20 + i * cell;
+            if (tall) TallGlyph(&page, x, y);
+            else Glyph(&page, x, y);
+            for (int32_t k = 0; k < stems; ++k) page.Fill(x + kCell + 5 * k, y + 4, x + kCell + 5 * k + 2, y + 20);
+            for (int32_t k = 0; k < bars; ++k)
+                page.Fill(x + kCell + 5 * stems + 13 * k, y + 10, x + kCell + 5 * stems + 13 * k + 10, y + 12);
+        }
+    }
+    return page;
+}
+
+// The ideographs' strokes tell a turned page whose Latin stems pull the
+// page's strokes the other way; a page whose strokes lie across plainly (as
+// Hangul's, whose syllables stand tall) is not judged by its ideographs.
+TEST(PageOrientation, IdeographsJudgeAPageOfMuchLatin) {
+    struct Case {
+        const char *page;
+        bool tall;
+        int32_t glyphs, stems, bars, quarters;
+        double pageLow, pageHigh;  // where StrokeBalance lies
+        bool ideographsAcross;     // IdeographBalance above 1
+        bool sideways;             // GlyphsLieSideways
+    };
+    const Case cases[] = {
+        {"much Latin, upright", false, 8, 3, 0, 0, 0.85, 0.99, true, true},  // the page's strokes alone
+        {"much Latin, turned", false, 8, 3, 0, 1, 1.0, 1.2, false, true},
+        {"much Latin, turned back", false, 8, 3, 0, 3, 1.0, 1.2, false, true},
+        {"tall syllables, strokes across plainly", true, 8, 0, 8, 0, 1.2, 1.6, false, false},
+        {"tall syllables, strokes barely across", true, 8, 0, 6, 0, 1.0, 1.2, false, true},
+        {"ideographs only", false, 8, 0, 0, 0, 1.5, 4.0, true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.page);
+        const PageImage page = TurnQuarters(Mixed(c.tall, c.glyphs, c.stems, c.bars), c.quarters);
+        const double balance = StrokeBalance(page);
+        EXPECT_GT(balance, c.pageLow);
+        EXPECT_LT(balance, c.pageHigh);
+        EXPECT_EQ(IdeographBalance(page) > 1, c.ideographsAcross);
+        EXPECT_EQ(GlyphsLieSideways(page), c.sideways);
+        // Lines across never lie sideways; turned, they run down.
+        EXPECT_EQ(LiesSideways(page), c.sideways && c.quarters % 2 == 1);
+    }
+    // Too few glyphs of one size to tell: 1.
+    EXPECT_EQ(IdeographBalance(Mixed(false, 2, 3, 0)), 1.0);
 }
 
 // The marks settle first; the letters only when the marks do not lean the
@@ -191,6 +272,41 @@ TEST(PageOrientation, MarksComeBeforeLetters) {
         cues.letters.turned = c.lettersDown;
         EXPECT_EQ(JudgeCues(cues), c.verdict);
         EXPECT_EQ(LeanOfCues(cues), c.lean);
+    }
+}
+
+// Which quarter turn is kept: the 90° pass settling upright; otherwise the
+// pass that leans upright when its half turn (the other) leans turned and
+// both settle it, either way round; never a pass whose marks lie aside.
+TEST(PageOrientation, TheQuarterTurnKeptEitherWayRound) {
+    struct Case {
+        const char *page;
+        TurnVotes quarterMarks, quarterLetters;
+        bool made;  // the 270° pass made
+        TurnVotes threeMarks, threeLetters;
+        QuarterTurn choice;
+    };
+    const TurnVotes none;
+    const Case cases[] = {
+        {"90 settles", {20, 0, 0}, none, false, none, none, QuarterTurn::Quarter},
+        {"vertical text, turned", {1, 0, 12}, none, false, none, none, QuarterTurn::Neither},
+        {"nothing to tell", none, none, false, none, none, QuarterTurn::Neither},
+        {"90 leans upright: 270 wanted", {4, 0, 0}, none, false, none, none, QuarterTurn::TryThreeQuarters},
+        {"90 leans upright, 270 turned", {4, 0, 0}, none, true, {0, 4, 0}, none, QuarterTurn::Quarter},
+        {"90 leans turned, 270 upright", {0, 4, 0}, none, true, {4, 0, 0}, none, QuarterTurn::ThreeQuarters},
+        {"letters alone, 270 upright", none, {2, 9}, true, none, {9, 2}, QuarterTurn::ThreeQuarters},
+        {"both lean turned", {0, 4, 0}, none, true, {0, 4, 0}, none, QuarterTurn::Neither},
+        {"270 lies aside", {0, 4, 0}, none, true, {4, 0, 9}, none, QuarterTurn::Neither},
+        {"too few together", {2, 1, 0}, none, true, {1, 2, 0}, none, QuarterTurn::Neither},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.page);
+        TurnCues quarter, three;
+        quarter.marks = c.quarterMarks;
+        quarter.letters = c.quarterLetters;
+        three.marks = c.threeMarks;
+        three.letters = c.threeLetters;
+        EXPECT_EQ(ChooseQuarterTurn(quarter, c.made ? &three : nullptr), c.choice);
     }
 }
 

@@ -286,6 +286,20 @@ TEST(PageDeskew, StraightensATurnedPageAndMapsItsBoxesBack) {
     PageImage side;
     ASSERT_TRUE(PageFromPix(quarter.get(), &side, &error));
     EXPECT_TRUE(LooksVertical(side));
+    // Lines skewed by up to 3° still run across, and a page on its side
+    // skewed alike still runs down.
+    for (const char *name : {"page-zh", "page-ko-2", "page-ja"}) {
+        for (double degrees : {-3.0, 2.5, 3.0}) {
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(degrees));
+            const PageImage upright = Example(name);
+            PageImage turned, turnedSide;
+            PageTransform unused;
+            ASSERT_TRUE(TurnPage(upright, degrees, &turned, &unused));
+            EXPECT_FALSE(LooksVertical(turned));
+            ASSERT_TRUE(TurnPage(TurnQuarters(upright, 1), degrees, &turnedSide, &unused));
+            EXPECT_TRUE(LooksVertical(turnedSide));
+        }
+    }
 }
 
 // Glyphs a pixel apart stay apart when their page is turned, and keep their

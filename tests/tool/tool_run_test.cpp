@@ -116,11 +116,11 @@ TEST_F(ToolRun, GoodRunReplacesTheTraceWithValidJson) {
 // names neither.
 TEST_F(ToolRun, RefineOptionsChooseTheRefinedMode) {
     WriteGoodInputs();
-    const std::vector<std::string> all = {"height-tolerance", "narrow-full",  "letter-gap",   "latin-lines",
-                                          "between-letters",  "tall-letters", "join-pieces",  "narrow-gap",
-                                          "mono-pitch",       "marks",        "particles",    "kana-pieces",
-                                          "wide-cells",       "verify",       "attach-marks", "narrow-words",
-                                          "narrow-single",    "accept-one"};
+    const std::vector<std::string> all = {"height-tolerance", "narrow-full",  "letter-gap",    "latin-lines",
+                                          "between-letters",  "tall-letters", "pitch-letters", "join-pieces",
+                                          "narrow-gap",       "mono-pitch",   "marks",         "particles",
+                                          "kana-pieces",      "wide-cells",   "verify",        "attach-marks",
+                                          "narrow-words",     "narrow-single", "accept-one"};
     auto without = [&](const std::set<std::string> &off) {
         std::vector<std::string> names;
         for (const std::string &n : all)

@@ -676,6 +676,58 @@ const PassCase kTallLettersCases[] = {
 INSTANTIATE_TEST_SUITE_P(Refined, TallLettersTest, ::testing::ValuesIn(kTallLettersCases),
                          [](const ::testing::TestParamInfo<PassCase> &info) { return std::string(info.param.name); });
 
+// pitch-letters: letters 15 columns wide, 3 apart, step by 18 columns (36 in
+// twice the columns); a Full cell whose centre is one step (within 15 %) from
+// the last of three such letters, no wider than 0.9 of the step, becomes
+// Latin. Steps over 24 columns (0.8 mean widths) are a glyph's; steps under
+// 13.3 columns are too short to tell.
+CellPlan OnPitch(int width, int gap, int top = 2, int height = 28) { return CellPlan{width, height, F, gap, top}; }
+class PitchLettersTest : public ::testing::TestWithParam<PassCase> {};
+TEST_P(PitchLettersTest, Table) { RunPass(GetParam(), kRefinePitchLetters, PitchLetters); }
+const PassCase kPitchLettersCases[] = {
+    // The l of memalign in a CJK face's own half-width Latin.
+    {"TallLetterOnTheLettersPitchIsALetter", {Letter(), Letter(), Letter(), OnPitch(11, 5)}, {1, 1, 1, 1}, false,
+     {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}, {3, 1, ""}}, {L, L, L, L}, 0},
+    // A run before the letters follows them, the nearest first.
+    {"RunBeforeTheLettersFollowsThem", {OnPitch(11, 0), OnPitch(11, 7), Letter('a', 0.96f, 5), Letter(), Letter()},
+     {2, 1, 1, 1}, false, {{0, 2, ""}, {2, 1, ""}, {3, 1, ""}, {4, 1, ""}}, {L, L, L, L, L}, 0},
+    // A bracket of the face reaches the line's top.
+    {"BracketFromTheLineTopIsTaken", {Letter(), Letter(), Letter(), OnPitch(9, 6, 0, 30)}, {1, 1, 1, 1}, false,
+     {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}, {3, 1, ""}}, {L, L, L, L}, 0},
+    // Leave alone: a glyph off the pitch, letters set one to an em, a cell
+    // wider than its advance, a piece of an ideograph and a Hangul vowel bar
+    // from the line's top, two letters only, letters of uneven steps.
+    {"GlyphOffThePitchStays", {Letter(), Letter(), Letter(), OnPitch(11, 11)}, {1, 1, 1, 1}, false,
+     {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}, {3, 1, ""}}, {}, 0},
+    {"GlyphsOfAnEmStepStay", {Letter(), Letter('a', 0.96f, 12), Letter('a', 0.96f, 12), OnPitch(11, 14)}, {1, 1, 1, 1},
+     false, {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}, {3, 1, ""}}, {}, 0},
+    {"CellWiderThanItsAdvanceStays", {Letter(), Letter(), Letter(), OnPitch(17, 2)}, {1, 1, 1, 1}, false,
+     {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}, {3, 1, ""}}, {}, 0},
+    {"IdeographPieceFromTheLineTopStays", {Letter(), Letter(), Letter(), OnPitch(13, 4, 0, 30)}, {1, 1, 1, 1}, false,
+     {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}, {3, 1, ""}}, {}, 0},
+    {"VowelBarStays", {Letter(), Letter(), Letter(), OnPitch(7, 7, 0, 30)}, {1, 1, 1, 1}, false,
+     {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}, {3, 1, ""}}, {}, 0},
+    {"TwoLettersAreTooFew", {Ideograph(), Letter(), Letter(), OnPitch(11, 5)}, {1, 1, 1, 1}, false,
+     {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}, {3, 1, ""}}, {}, 0},
+    {"UnevenLettersStay", {Letter(), Letter(), Letter('a', 0.96f, 7), OnPitch(11, 5)}, {1, 1, 1, 1}, false,
+     {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}, {3, 1, ""}}, {}, 0},
+    // Steps of 8 columns: 15 % of them is not two columns, too small a
+    // spread to tell a fixed advance from pieces of glyphs.
+    {"StepsTooShortToTellStay",
+     {CellPlan{7, 10, L, 1, 20}, CellPlan{7, 10, L, 1, 20}, CellPlan{7, 10, L, 1, 20}, OnPitch(5, 2)}, {1, 1, 1, 1},
+     false, {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}, {3, 1, ""}}, {}, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Refined, PitchLettersTest, ::testing::ValuesIn(kPitchLettersCases),
+                         [](const ::testing::TestParamInfo<PassCase> &info) { return std::string(info.param.name); });
+
+// The trail names pitch-letters for the cells it made Latin, and only those.
+TEST(PitchLetters, TrailNamesTheCellsItChanged) {
+    Page page = Build({Letter(), Letter(), Letter(), OnPitch(11, 5), Ideograph(8)}, {3, 1, 1});
+    const RefineContext context = page.Context(kRefinePitchLetters, false);
+    PitchLetters(page.groups.data(), page.groupCount(), page.cells.data(), page.count(), context);
+    EXPECT_EQ(page.cellChanges, (std::vector<uint32_t>{0, 0, 0, kRefinePitchLetters, 0}));
+}
+
 // The S of JSON, made a letter by tall-letters inside the regrouping's group
 // of J and S (both labelled Full), joins the word ONE beside it without
 // another reading; narrow-full alone does not take it (0.92 is not above
@@ -835,7 +887,10 @@ INSTANTIATE_TEST_SUITE_P(Refined, NarrowWordsTest, ::testing::ValuesIn(kNarrowWo
 // its bottom at most 4.5 rows above the ideograph's, its top 1.5 rows or
 // more below the ideograph's; at least 9 columns from the cells beside it,
 // or closer to a glyph-wide Full cell (27 columns) when it reads as a digit.
+// A glyph-wide cell of another kind (kana labelled Latin) counts as the
+// ideograph for a digit that keeps off the line's top.
 CellPlan Digit(char code, float score, int top = 8, int height = 22) { return CellPlan{14, height, L, 3, top, code, score}; }
+CellPlan Kana(int gap = 3) { return CellPlan{28, 24, L, gap, 6}; }
 struct SingleCase {
     const char *name;
     std::vector<CellPlan> cells;
@@ -861,6 +916,9 @@ const SingleCase kNarrowSingleCases[] = {
     {"CapitalSetApart", {Ideograph(), CellPlan{14, 22, L, 10, 8, 'D', 0.97f}, Letter('a', 0.96f, 10)}, true, true},
     {"LowerCaseLetterSetApart", {Ideograph(), CellPlan{14, 22, L, 10, 8, 'x', 0.97f}, Ideograph(10)}, true, true},
     {"XHeightLetterSetApart", {Ideograph(), CellPlan{12, 16, L, 10, 14, 's', 0.97f}, Ideograph(10)}, true, true},
+    // Kana 28 columns wide labelled Latin by their height: a digit on their
+    // baseline is one.
+    {"DigitBesideKanaLabelledLatin", {Kana(), CellPlan{14, 22, L, 10, 8, '1', 0.97f}, Kana(10)}, true, true},
     // Leave alone: a letter close to the glyphs beside it (a piece of a
     // kana), a digit close to a Latin letter (a letter of a longer word) or
     // to a narrow piece, a poor reading, a piece that ends below the
@@ -875,6 +933,9 @@ const SingleCase kNarrowSingleCases[] = {
     {"NoIdeographBeside", {Letter('a', 0.96f), Digit('3', 0.97f), Letter('a', 0.96f, 10)}, true, false},
     {"CellLabelledFullIsNotRead", {Ideograph(), CellPlan{14, 22, F, 3, 8, '9', 0.97f}, Ideograph()}, true, false},
     {"WithoutARecognizer", {Ideograph(), Digit('3', 0.97f), Ideograph()}, false, false},
+    // Beside kana only a digit, and none from the line's top.
+    {"LetterBesideKanaStays", {Kana(), CellPlan{14, 22, L, 10, 8, 'x', 0.97f}, Kana(10)}, true, false},
+    {"DigitFromTheLineTopBesideKanaStays", {Kana(), CellPlan{14, 28, L, 10, 1, '1', 0.97f}, Kana(10)}, true, false},
 };
 INSTANTIATE_TEST_SUITE_P(Refined, NarrowSingleTest, ::testing::ValuesIn(kNarrowSingleCases),
                          [](const ::testing::TestParamInfo<SingleCase> &info) { return std::string(info.param.name); });
@@ -990,7 +1051,7 @@ TEST(RefinementNames, EveryBitHasOneNameAndBack) {
         EXPECT_EQ(FindRefinement(entry.name, strlen(entry.name)), entry.bit);
     }
     EXPECT_EQ(seen, kAllRefinements);
-    EXPECT_EQ(kRefinementCount, 18);
+    EXPECT_EQ(kRefinementCount, 19);
     EXPECT_EQ(FindRefinement("marks-", 6), 0u);
     EXPECT_EQ(FindRefinement("mark", 4), 0u);
     EXPECT_EQ(RefinementName(1u << 31), nullptr);
