@@ -2,9 +2,11 @@
  * orientation.cpp - upright, upside down or on its side, by the feet and
  * heads of Latin letters and small marks and by the strokes of the glyphs.
  *
+ *     ByteBits         the set bits of a byte
  *     WordVotes        one word's neighbouring letters compared
  *     CountTurnVotes   every word of the page, on one Leptonica image
- *     LineMarks        one line's small marks at its foot or head
+ *     LineMarks        one line's small marks at its foot or head (specks,
+ *                      pieces of strokes and dots inside a word left out)
  *     CountMarkVotes   every line of the layout
  *     CountCues        both, on one Leptonica image
  *     JudgeTurn        the thresholds
@@ -14,8 +16,9 @@
  *     RunStarts, IdeographSize, IdeographBalance   the same over the boxes
  *                      of the square components of the ideographs' size
  *     LineBalance      Leptonica's row profiles of the page and its turn
- *     LiesSideways, MayLieSideways, MarksLieAside   lines down, strokes
- *                      down, marks as vertical text's
+ *     GlyphsLieSideways, LiesSideways, MayLieSideways, MarksLieAside
+ *                      strokes down, lines and strokes down, marks as
+ *                      vertical text's
  *     TurnQuarters     Leptonica's orthogonal turns
  */
 #include "pages/orientation.h"
