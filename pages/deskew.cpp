@@ -13,7 +13,9 @@
  *                              back, take their bounds, then undo a quarter
  *                              or half turn (Unturn)
  *     PageTransform::FromInput a point of the page as read, turned forward
- *     LooksVertical            row structure of the page against its turn by 90°
+ *     BestRowProfile, LooksVertical
+ *                              row structure of the page against its turn by
+ *                              90°, each at its best slope up to 3°
  *
  * Angles are in degrees here and clockwise positive (y grows downwards), as
  * Leptonica gives and takes them (in radians) .
@@ -410,6 +412,33 @@ void PageTransform::FromInput(double x, double y, double *sx, double *sy) const 
     }
 }
 
+namespace {
+
+// The highest differential square sum of the row profile of pix sheared
+// upright by each of kProfileSlopes: the lines of a page skewed by a few
+// degrees blur its row profile as much as a page of columns would, until
+// they are sheared level.
+constexpr double kProfileSlopes[] = {0.0, -1.5, 1.5, -3.0, 3.0};
+
+bool BestRowProfile(Pix *pix, l_float32 *best) {
+    *best = 0;
+    for (double degrees : kProfileSlopes) {
+        PixPtr sheared;
+        Pix *measured = pix;
+        if (degrees != 0) {
+            sheared.reset(pixVShearCenter(nullptr, pix, static_cast<l_float32>(degrees * kPi / 180.0), L_BRING_IN_WHITE));
+            if (!sheared) return false;
+            measured = sheared.get();
+        }
+        l_float32 sum = 0;
+        if (pixFindDifferentialSquareSum(measured, &sum) != 0) return false;
+        *best = std::max(*best, sum);
+    }
+    return true;
+}
+
+}  // namespace
+
 bool LooksVertical(const PageImage &page) {
     PixPtr pix = PixFromPage(page);
     if (!pix) return false;
@@ -422,8 +451,7 @@ bool LooksVertical(const PageImage &page) {
     PixPtr turned(pixRotate90(small.get(), 1));
     if (!turned) return false;
     l_float32 rows = 0, columns = 0;
-    if (pixFindDifferentialSquareSum(small.get(), &rows) != 0) return false;
-    if (pixFindDifferentialSquareSum(turned.get(), &columns) != 0) return false;
+    if (!BestRowProfile(small.get(), &rows) || !BestRowProfile(turned.get(), &columns)) return false;
     return columns > rows * 1.25f;
 }
 

@@ -108,6 +108,11 @@ bool ScalePageDown(const PageImage &page, double scale, PageImage *out, PageTran
  *   1. Compares the differential square sums of the row profile of the page
  *      and of the page turned by 90° (both at a quarter of the resolution);
  *      a blank or nearly blank page is never vertical.
+ *   2. Each sum is the highest of the page sheared level by 0, ±1.5 and ±3
+ *      degrees: the page comes as read, before it is straightened, and a
+ *      page of lines skewed by 3° had its row profile blurred below that of
+ *      its quarter turn (generated pages turned by +3°: 4 of 12 called
+ *      vertical).
  */
 bool LooksVertical(const PageImage &page);
 

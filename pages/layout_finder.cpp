@@ -7,6 +7,7 @@
  *     EstimateScale        line height and line gap from strips of the page
  *     WithoutPictures      the page with pictures, frames and rules cleared
  *     ClearHalftones       pictures printed as dots cleared too
+ *     Unslant              a line at a slant of its own brought to its glyphs' height
  *     Projection           the recursive cut and the lines of each leaf
  *     FindLayoutProjection the projection finder
  *     BandEnd              where a band of a tall page ends, at a blank row
@@ -23,6 +24,7 @@
 #include "pages/layout_finder.h"
 
 #include <math.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include <algorithm>
@@ -338,6 +340,47 @@ bool WithoutPictures(const PageImage &page, double line, PageImage *out) {
     return true;
 }
 
+/*
+ * Unslant: a line of columns x0 .. x1 - 1 whose ink runs at a slant across
+ * the page brought to the rows its glyphs hold at its middle.
+ * Notes
+ *   1. A page straightened by one angle can still hold lines at a slant of
+ *      their own (a photographed page's perspective turns its top and
+ *      bottom lines apart): the box of such a line is taller than its
+ *      glyphs by the slant, and a glyph of the line's full height is then
+ *      under the share of the line the engine takes for an ideograph.
+ *   2. The line's left and right thirds are tightened to their ink alone.
+ *      When both edges of the right third lie lower (or both higher) than
+ *      the left third's by the same two rows or more (within a quarter of
+ *      the shift, or a row; the shift at least a sixteenth of a line) and
+ *      the middle third's edges lie halfway between (within a quarter of
+ *      the shift and a row), the line is slanted; the box becomes the mean
+ *      of the two thirds' edges, the height of its glyphs. Text at one
+ *      height is not moved: ascenders and descenders, small kana or marks
+ *      in one third move one edge or the two apart, not both alike.
+ *   3. Lines under six line heights long are left as they are: their
+ *      thirds hold too few glyphs to say.
+ */
+void Unslant(const PageImage &page, int32_t x0, int32_t x1, double lineHeight, LayoutLine *line) {
+    const int32_t third = (x1 - x0) / 3;
+    if (third * 3 < 6 * lineHeight) return;
+    LayoutLine left = *line, right = *line;
+    if (!TightenLine(page, x0, x0 + third, &left) || !TightenLine(page, x1 - third, x1, &right)) return;
+    const int32_t up = right.top - left.top, down = right.bottom - left.bottom, shift = (up + down) / 2;
+    if ((up > 0) != (down > 0) || up == 0 || down == 0) return;
+    const int32_t least = std::min(std::abs(up), std::abs(down));
+    if (least < std::max(2.0, lineHeight / 16) || std::abs(up - down) > std::max<int32_t>(1, std::abs(up + down) / 8)) return;
+    // The middle third lies between the two, as a slant puts it.
+    LayoutLine middle = *line;
+    const int32_t top = (left.top + right.top) / 2, bottom = (left.bottom + right.bottom + 1) / 2;
+    const int32_t slack = 1 + std::abs(shift) / 4;
+    if (!TightenLine(page, x0 + third, x1 - third, &middle) || std::abs(middle.top - top) > slack ||
+        std::abs(middle.bottom - bottom) > slack)
+        return;
+    line->top = top;
+    line->bottom = bottom;
+}
+
 class Projection {
 public:
     Projection(const PageImage &page, const Scale &scale, PageLayout *layout)
@@ -459,6 +502,7 @@ private:
             l.top = r.y0 + run.start;
             l.bottom = r.y0 + run.end - 1;
             TightenLine(page_, r.x0, r.x1, &l);
+            Unslant(page_, r.x0, r.x1, line, &l);
             block.lines.push_back(l);
         }
         layout_->blocks.push_back(std::move(block));

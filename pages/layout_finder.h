@@ -53,6 +53,9 @@ bool ParseLayoutFinder(const std::string &name, LayoutFinder *finder);
  *      taller than four lines is a picture, not a line.
  *   4. A row or column counts as empty when it holds at most one ink pixel
  *      in 500 of its length, so that scattered specks do not bridge a gap.
+ *   5. A long line whose ink runs at a slant of its own (a photographed
+ *      page's perspective) is brought to its glyphs' height at its middle
+ *      (layout_finder.cpp, Unslant).
  */
 void FindLayoutProjection(const PageImage &page, PageLayout *layout);
 

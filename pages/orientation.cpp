@@ -2,19 +2,23 @@
  * orientation.cpp - upright, upside down or on its side, by the feet and
  * heads of Latin letters and small marks and by the strokes of the glyphs.
  *
+ *     ByteBits         the set bits of a byte
  *     WordVotes        one word's neighbouring letters compared
  *     CountTurnVotes   every word of the page, on one Leptonica image
- *     LineMarks        one line's small marks at its foot or head
+ *     LineMarks        one line's small marks at its foot or head (specks,
+ *                      pieces of strokes and dots inside a word left out)
  *     CountMarkVotes   every line of the layout
  *     CountCues        both, on one Leptonica image
  *     JudgeTurn        the thresholds
  *     JudgeCues, LeanOfCues   the marks first, then the letters
+ *     WithHalfTurn, ChooseQuarterTurn   the 90° and 270° passes judged
  *     StrokeBalance    run starts down the columns against along the rows
  *     RunStarts, IdeographSize, IdeographBalance   the same over the boxes
  *                      of the square components of the ideographs' size
  *     LineBalance      Leptonica's row profiles of the page and its turn
- *     LiesSideways, MayLieSideways, MarksLieAside   lines down, strokes
- *                      down, marks as vertical text's
+ *     GlyphsLieSideways, LiesSideways, MayLieSideways, MarksLieAside
+ *                      strokes down, lines and strokes down, marks as
+ *                      vertical text's
  *     TurnQuarters     Leptonica's orthogonal turns
  */
 #include "pages/orientation.h"
@@ -275,6 +279,31 @@ TurnVerdict LeanOfCues(const TurnCues &cues) {
     both.upright = cues.marks.upright + cues.letters.upright;
     both.turned = cues.marks.turned + cues.letters.turned;
     return Lean(both);
+}
+
+TurnCues WithHalfTurn(const TurnCues &pass, const TurnCues &halfTurn) {
+    TurnCues both = pass;
+    both.marks.upright += halfTurn.marks.turned;
+    both.marks.turned += halfTurn.marks.upright;
+    both.marks.aside += halfTurn.marks.aside;
+    both.letters.upright += halfTurn.letters.turned;
+    both.letters.turned += halfTurn.letters.upright;
+    return both;
+}
+
+QuarterTurn ChooseQuarterTurn(const TurnCues &quarter, const TurnCues *threeQuarters) {
+    if (MarksLieAside(quarter.marks)) return QuarterTurn::Neither;
+    if (JudgeCues(quarter) == TurnVerdict::Upright) return QuarterTurn::Quarter;
+    const TurnVerdict lean = LeanOfCues(quarter);
+    if (lean == TurnVerdict::Unsure) return QuarterTurn::Neither;
+    if (threeQuarters == nullptr) return QuarterTurn::TryThreeQuarters;
+    if (MarksLieAside(threeQuarters->marks)) return QuarterTurn::Neither;
+    const bool first = lean == TurnVerdict::Upright;
+    const TurnCues &kept = first ? quarter : *threeQuarters, &other = first ? *threeQuarters : quarter;
+    if (LeanOfCues(kept) != TurnVerdict::Upright || LeanOfCues(other) != TurnVerdict::Turned ||
+        JudgeCues(WithHalfTurn(kept, other)) != TurnVerdict::Upright)
+        return QuarterTurn::Neither;
+    return first ? QuarterTurn::Quarter : QuarterTurn::ThreeQuarters;
 }
 
 double StrokeBalance(const PageImage &page) {

@@ -13,6 +13,8 @@
  *     TurnCues, CountCues, JudgeCues, LeanOfCues   the marks' and the
  *                          letters' votes together: counted, the verdict,
  *                          and which way they lean
+ *     WithHalfTurn, ChooseQuarterTurn   a pass judged with its half turn;
+ *                          which quarter turn of a page to keep
  *     StrokeBalance        the page's strokes across against its strokes down
  *     IdeographBalance     the same, over the glyphs of the ideographs' size
  *     LineBalance          the page's ink ordered in columns against in rows
@@ -166,6 +168,28 @@ TurnVerdict JudgeCues(const TurnCues &cues);
 // are not even, else the way of the marks and letters together; Unsure when
 // even.
 TurnVerdict LeanOfCues(const TurnCues &cues);
+
+// The cues of a pass and of its half turn together: the half turn's votes
+// the other way round.
+TurnCues WithHalfTurn(const TurnCues &pass, const TurnCues &halfTurn);
+
+/*
+ * ChooseQuarterTurn: which pass to keep of a page tried by quarter turns,
+ * from the cues of its 90° pass and, once made (else null), its 270° pass.
+ * Notes
+ *   1. The 90° pass is kept when its cues settle upright (JudgeCues). A
+ *      pass whose marks lie aside (MarksLieAside) is a page of vertical
+ *      text turned: neither. When the 90° pass leans either way without
+ *      settling, the 270° pass is wanted.
+ *   2. Then the pass that leans upright is kept when the other leans turned
+ *      and both together settle it (WithHalfTurn): the two are each other's
+ *      half turn, so a page of few marks is settled either way round. Judged
+ *      only from the 270° side, a page turned one way was turned back and
+ *      the same page turned the other way was not (seed 4 page 26, real-text
+ *      held-out page 16).
+ */
+enum class QuarterTurn { Neither, Quarter, ThreeQuarters, TryThreeQuarters };
+QuarterTurn ChooseQuarterTurn(const TurnCues &quarter, const TurnCues *threeQuarters);
 
 /*
  * StrokeBalance: the runs of ink down the page's columns against the runs

@@ -480,14 +480,12 @@ bool TurnBackIfUpsideDown(const PageTask &task, const Settings &settings, const 
  * that pass leans either way without settling it, by 270°; *taken says
  * whether one was kept (then in *run).
  * Notes
- *   1. The 90° pass is kept when its votes settle upright (JudgeTally).
- *      Otherwise the pass that leans upright is kept when the other leans
- *      upside down and the votes of both passes settle it, as a half turn
- *      is judged: the two passes are each other's half turn, so a page of
- *      few marks is settled by their votes together either way round.
- *   2. A pass whose marks lie aside (TallyLiesAside) is a page of vertical
- *      text turned: nothing more is tried.
- *   3. False with result->error set when a pass fails.
+ *   1. Which pass is kept is ChooseQuarterTally's (pages/orientation.h,
+ *      ChooseQuarterTurn): the 90° pass when it settles upright; else the
+ *      one that leans upright when the other leans upside down and both
+ *      together settle it; neither when a pass's marks lie as those of
+ *      vertical text do.
+ *   2. False with result->error set when a pass fails.
  */
 bool TryQuarterTurns(const PageTask &task, const Settings &settings, const PageImage &page, bool decoded,
                      EngineRun *run, PageResult *result, bool *taken) {
@@ -495,24 +493,15 @@ bool TryQuarterTurns(const PageTask &task, const Settings &settings, const PageI
     EngineRun once;
     if (!RunTurned(task, settings, page, decoded, 1, &once, &result->error)) return false;
     const TurnTally quarter = PassVotes(once);
-    if (TallyLiesAside(quarter)) return true;
-    if (JudgeTally(quarter) == HalfTurn::Upright) {
-        *run = std::move(once);
-        *taken = true;
-        return true;
-    }
-    const HalfTurn lean = LeanOfTally(quarter);
-    if (lean == HalfTurn::Unsure) return true;
+    QuarterChoice choice = ChooseQuarterTally(quarter, nullptr);
     EngineRun thrice;
-    if (!RunTurned(task, settings, page, decoded, 3, &thrice, &result->error)) return false;
-    const TurnTally threeQuarters = PassVotes(thrice);
-    if (TallyLiesAside(threeQuarters)) return true;
-    const bool upright = lean == HalfTurn::Upright;
-    const TurnTally &kept = upright ? quarter : threeQuarters, &other = upright ? threeQuarters : quarter;
-    if (LeanOfTally(kept) != HalfTurn::Upright || LeanOfTally(other) != HalfTurn::Turned ||
-        JudgeTally(Together(kept, other)) != HalfTurn::Upright)
-        return true;
-    *run = std::move(upright ? once : thrice);
+    if (choice == QuarterChoice::TryThreeQuarters) {
+        if (!RunTurned(task, settings, page, decoded, 3, &thrice, &result->error)) return false;
+        const TurnTally threeQuarters = PassVotes(thrice);
+        choice = ChooseQuarterTally(quarter, &threeQuarters);
+    }
+    if (choice != QuarterChoice::Quarter && choice != QuarterChoice::ThreeQuarters) return true;
+    *run = std::move(choice == QuarterChoice::Quarter ? once : thrice);
     *taken = true;
     return true;
 }

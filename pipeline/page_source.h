@@ -16,7 +16,7 @@
  *     PageReading, PageRead   how a page is read, and what comes with its pixels
  *     CountPages, ReadPage, ReadGivenLayout, ParseGivenLayout, TakeGivenLayout,
  *     StraightenWithLayout, TurnTally, CountTurnTally, JudgeTally, LeanOfTally,
- *     TallyLiesAside, PageLinesRunDown, PageLiesSideways, PageMayLieSideways,
+ *     ChooseQuarterTally, PageLinesRunDown, PageLiesSideways, PageMayLieSideways,
  *     TurnPageQuarters, FindPageLayout, ScaleEnginePage, MeasureStrokes,
  *     ThinStrokes,
  *     DrawOverlay         the steps of a page run that depend on the build
@@ -184,10 +184,12 @@ enum class HalfTurn { Upright, Turned, Unsure };
 HalfTurn JudgeTally(const TurnTally &tally);
 HalfTurn LeanOfTally(const TurnTally &tally);
 
-// Whether the marks of a page turned by a quarter turn lie as vertical
-// text's do (pages/orientation.h's MarksLieAside); false without the page
+// Which pass to keep of a page tried by quarter turns, from the tallies of
+// its 90° pass and (once made, else null) its 270° pass
+// (pages/orientation.h's ChooseQuarterTurn); Neither without the page
 // library.
-bool TallyLiesAside(const TurnTally &tally);
+enum class QuarterChoice { Neither, Quarter, ThreeQuarters, TryThreeQuarters };
+QuarterChoice ChooseQuarterTally(const TurnTally &quarter, const TurnTally *threeQuarters);
 
 // Whether the page's lines run down (the test of the warning FindPageLayout
 // gives, pages/deskew.h's LooksVertical): its layout is not one of lines, so

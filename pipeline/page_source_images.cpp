@@ -9,7 +9,7 @@
  *     ParseGivenLayout       the same from the layout's text
  *     TakeGivenLayout        the JSON layout, or the hOCR page's, checked
  *     StraightenWithLayout   a skewed page turned with its given layout
- *     CountTurnTally, JudgeTally, LeanOfTally, TallyLiesAside, PageLinesRunDown,
+ *     CountTurnTally, JudgeTally, LeanOfTally, ChooseQuarterTally, PageLinesRunDown,
  *     PageLiesSideways, PageMayLieSideways, TurnPageQuarters
  *                      upside-down and sideways pages
  *                            (pages/orientation.h)
@@ -394,7 +394,15 @@ HalfTurn JudgeTally(const TurnTally &tally) { return FromVerdict(pages::JudgeCue
 
 HalfTurn LeanOfTally(const TurnTally &tally) { return FromVerdict(pages::LeanOfCues(CuesOf(tally))); }
 
-bool TallyLiesAside(const TurnTally &tally) { return pages::MarksLieAside(CuesOf(tally).marks); }
+QuarterChoice ChooseQuarterTally(const TurnTally &quarter, const TurnTally *threeQuarters) {
+    const pages::TurnCues other = threeQuarters == nullptr ? pages::TurnCues() : CuesOf(*threeQuarters);
+    switch (pages::ChooseQuarterTurn(CuesOf(quarter), threeQuarters == nullptr ? nullptr : &other)) {
+        case pages::QuarterTurn::Quarter: return QuarterChoice::Quarter;
+        case pages::QuarterTurn::ThreeQuarters: return QuarterChoice::ThreeQuarters;
+        case pages::QuarterTurn::TryThreeQuarters: return QuarterChoice::TryThreeQuarters;
+        default: return QuarterChoice::Neither;
+    }
+}
 
 bool PageLinesRunDown(const PageImage &page) { return pages::LooksVertical(page); }
 

@@ -5,7 +5,7 @@
  *     CountPages, ReadPage   one PBM page a file (or standard input's bytes)
  *     ReadGivenLayout, ParseGivenLayout   our JSON
  *     StraightenWithLayout   the layout as given: pages are never turned here
- *     CountTurnTally, JudgeTally, LeanOfTally, TallyLiesAside, PageLinesRunDown,
+ *     CountTurnTally, JudgeTally, LeanOfTally, ChooseQuarterTally, PageLinesRunDown,
  *     PageLiesSideways, PageMayLieSideways   no votes, unsure; TurnPageQuarters refuses:
  *                            never run here
  *     FindPageLayout         refuses: a layout must be given
@@ -76,7 +76,7 @@ HalfTurn JudgeTally(const TurnTally &) { return HalfTurn::Unsure; }
 
 HalfTurn LeanOfTally(const TurnTally &) { return HalfTurn::Unsure; }
 
-bool TallyLiesAside(const TurnTally &) { return false; }
+QuarterChoice ChooseQuarterTally(const TurnTally &, const TurnTally *) { return QuarterChoice::Neither; }
 
 bool PageLinesRunDown(const PageImage &) { return false; }
 

@@ -412,10 +412,10 @@ bool OnLettersPitch(const Cell *cells, int32_t cellCount, int32_t c, int side, c
 bool PitchLetterCandidate(const Cell &cell, const PageStats *stats) {
     if (cell.kind != Full || cell.pieceCount >= 3) return false;
     if (!(static_cast<double>(cell.height) > kNarrowFullHeight * stats->meanHeight)) return false;
-    if (!FromLineTop(cell, stats)) return true;
     const bool bar = static_cast<double>(cell.height) >= kBarHeight * stats->meanHeight &&
                      static_cast<double>(cell.width) < kBarWidth * stats->meanWidth;
-    return !bar && static_cast<double>(cell.width) <= kBracketWidth * stats->meanWidth;
+    if (bar) return false;
+    return !FromLineTop(cell, stats) || static_cast<double>(cell.width) <= kBracketWidth * stats->meanWidth;
 }
 
 }  // namespace
@@ -631,14 +631,29 @@ void JoinPitch(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount
     }
 }
 
+namespace {
+
+// An underscore of a name (HUGE_VAL, __STDC): flat, at most a mean width
+// wide (wider than a point or hyphen, which MarkLike takes), and starting on
+// the letters' baseline or below it (less kNarrowAlign mean heights). A long
+// vowel mark or an ideograph's stroke lies at mid-height.
+bool UnderscoreOn(int32_t baseline, const Cell &cell, const PageStats *stats) {
+    return static_cast<double>(cell.height) <= kMarkFlat * stats->meanHeight &&
+           static_cast<double>(cell.width) <= kNarrowFullWidth * stats->meanWidth &&
+           static_cast<double>(static_cast<int32_t>(cell.top) - baseline) >= -kNarrowAlign * stats->meanHeight;
+}
+
+}  // namespace
+
 /*
  * JoinMarks: marks.
  * Notes
  *   1. A kept group of one mark (MarkLike: the point of 3.11, the comma of
- *      1,024, the hyphen of Wi-Fi) or one slash (TCP/IP) between a kept
- *      all-Latin group and a kept group of Latin and Unsure cells of its
- *      line, at most kMarkGap mean heights from the letter on either side,
- *      joins them. The recognizer knows no mark.
+ *      1,024, the hyphen of Wi-Fi), one slash (TCP/IP) or one underscore
+ *      (UnderscoreOn: HUGE_VAL; wider than a point, on the baseline of the
+ *      letter before it) between a kept all-Latin group and a kept group of
+ *      Latin and Unsure cells of its line, at most kMarkGap mean heights
+ *      from the letter on either side, joins them. The recognizer knows no mark.
  *   2. The joined group's cells become Latin; it may take the next mark.
  */
 void JoinMarks(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount, const RefineContext &context) {
@@ -653,7 +668,9 @@ void JoinMarks(Group *groups, int32_t groupCount, Cell *cells, int32_t cellCount
             const int32_t n = NextKept(context, groupCount, m);
             if (!Follows(groups, m, n, groupCount, cells, cellCount) || !LatinOrUnsure(groups[n], cells)) break;
             const int32_t c = groups[m].first;
-            if (!MarkLike(cells[c], stats) && !SlashBetween(groups[g], cells[c], groups[n], cells, stats)) break;
+            if (!MarkLike(cells[c], stats) && !SlashBetween(groups[g], cells[c], groups[n], cells, stats) &&
+                !UnderscoreOn(CellBottom(cells[c - 1]), cells[c], stats))
+                break;
             if (!(GapBetween(cells[c - 1], cells[c]) <= gapLimit) || !(GapBetween(cells[c], cells[c + 1]) <= gapLimit))
                 break;
             Absorb(groups, g, m, context, kRefineMarks);
@@ -1170,7 +1187,8 @@ int32_t AttachStep(Group *groups, int32_t groupCount, int32_t g, bool after, Cel
     const Cell &cell = cells[outer];
     if (cell.kind == Latin && groups[h].count > 1) return -1;
     *mark = BracketBeside(cell, baseline, stats) || QuoteBeside(cell, groups[g], stats) ||
-            (!after && HyphenBefore(cell, groups[g], baseline, stats));
+            (!after && HyphenBefore(cell, groups[g], baseline, stats)) ||
+            UnderscoreOn(baseline, cell, stats);
     if (!*mark) return -1;
     cells[outer].kind = Latin;
     MarkChange(context.trail.cells, outer, kRefineAttachMarks);
@@ -1188,7 +1206,8 @@ int32_t AttachStep(Group *groups, int32_t groupCount, int32_t g, bool after, Cel
  *      cell as tall as kBracketHeight mean heights that reaches kBracketDrop
  *      mean heights below the word's baseline, its median cell bottom),
  *      quotes (small, at the top of the word) and, before it, hyphens (the
- *      -- of an option: flat, above the baseline). The labelling calls a
+ *      -- of an option: flat, above the baseline) and underscores on either
+ *      side (flat, on the baseline: __STDC_VERSION__). The labelling calls a
  *      bracket Full (it is as tall as an ideograph) or Single, so neither
  *      the regrouping nor marks keeps it.
  *   2. A mark joins when the blank between it and the word is at most the

@@ -50,8 +50,8 @@
  *                     monospaced face) join across the wide gaps beside i
  *                     and l
  *   marks             output (refine.cpp): a mark inside a word or number
- *                     (point, comma, hyphen, slash, bracket, %) joins the
- *                     Latin groups on either side of it
+ *                     (point, comma, hyphen, slash, underscore, bracket,
+ *                     %) joins the Latin groups on either side of it
  *   particles         output (refine.cpp): a group of narrow letters and
  *                     glyph-wide cells after them (45 and the Hangul
  *                     particle or counter set right after it) parts before
@@ -66,9 +66,10 @@
  *                     ideographs) is dropped
  *   verify            output (refine.cpp, with a recognizer): a group whose
  *                     cells the recognizer reads poorly is dropped
- *   attach-marks      output (refine.cpp): a word takes the brackets, quotes
- *                     and leading hyphens it holds (tar(1), --since), and
- *                     the word beyond a bracket (chown(const)
+ *   attach-marks      output (refine.cpp): a word takes the brackets, quotes,
+ *                     underscores and leading hyphens it holds (tar(1),
+ *                     --since, __STDC), and the word beyond a bracket
+ *                     (chown(const)
  *   narrow-words      output (refine.cpp): short words (AI, 5G, 17) narrower
  *                     than the output width limit are returned when their
  *                     cells look like letters

@@ -275,4 +275,39 @@ TEST(PageOrientation, MarksComeBeforeLetters) {
     }
 }
 
+// Which quarter turn is kept: the 90° pass settling upright; otherwise the
+// pass that leans upright when its half turn (the other) leans turned and
+// both settle it, either way round; never a pass whose marks lie aside.
+TEST(PageOrientation, TheQuarterTurnKeptEitherWayRound) {
+    struct Case {
+        const char *page;
+        TurnVotes quarterMarks, quarterLetters;
+        bool made;  // the 270° pass made
+        TurnVotes threeMarks, threeLetters;
+        QuarterTurn choice;
+    };
+    const TurnVotes none;
+    const Case cases[] = {
+        {"90 settles", {20, 0, 0}, none, false, none, none, QuarterTurn::Quarter},
+        {"vertical text, turned", {1, 0, 12}, none, false, none, none, QuarterTurn::Neither},
+        {"nothing to tell", none, none, false, none, none, QuarterTurn::Neither},
+        {"90 leans upright: 270 wanted", {4, 0, 0}, none, false, none, none, QuarterTurn::TryThreeQuarters},
+        {"90 leans upright, 270 turned", {4, 0, 0}, none, true, {0, 4, 0}, none, QuarterTurn::Quarter},
+        {"90 leans turned, 270 upright", {0, 4, 0}, none, true, {4, 0, 0}, none, QuarterTurn::ThreeQuarters},
+        {"letters alone, 270 upright", none, {2, 9}, true, none, {9, 2}, QuarterTurn::ThreeQuarters},
+        {"both lean turned", {0, 4, 0}, none, true, {0, 4, 0}, none, QuarterTurn::Neither},
+        {"270 lies aside", {0, 4, 0}, none, true, {4, 0, 9}, none, QuarterTurn::Neither},
+        {"too few together", {2, 1, 0}, none, true, {1, 2, 0}, none, QuarterTurn::Neither},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.page);
+        TurnCues quarter, three;
+        quarter.marks = c.quarterMarks;
+        quarter.letters = c.quarterLetters;
+        three.marks = c.threeMarks;
+        three.letters = c.threeLetters;
+        EXPECT_EQ(ChooseQuarterTurn(quarter, c.made ? &three : nullptr), c.choice);
+    }
+}
+
 }  // namespace

@@ -174,6 +174,38 @@ TEST(PageLayoutFinders, ColumnsAboveALineAcrossKeepTheirGutter) {
     EXPECT_EQ(across, 1);
 }
 
+// Lines of 30-row glyphs across 900 columns: one running down by 8 rows from
+// left to right (a line at a slant of its own), one straight with a
+// 40-row glyph rising above it in its right third, and one straight with
+// a descender below its left third. The slanted line's box comes back to
+// about its glyphs' height; the straight lines keep their boxes.
+TEST(PageLayoutFinders, ALineAtASlantOfItsOwnIsItsGlyphsHeight) {
+    PixPtr pix(pixCreate(1000, 400, 1));
+    for (int x = 50; x + 28 <= 950; x += 36) {
+        pixRasterop(pix.get(), x, 20 + 8 * (x - 50) / 900, 28, 30, PIX_SET, nullptr, 0, 0);
+        pixRasterop(pix.get(), x, 120, 28, 30, PIX_SET, nullptr, 0, 0);
+        pixRasterop(pix.get(), x, 220, 28, 30, PIX_SET, nullptr, 0, 0);
+    }
+    pixRasterop(pix.get(), 800, 110, 28, 40, PIX_SET, nullptr, 0, 0);  // a tall glyph
+    pixRasterop(pix.get(), 60, 250, 6, 8, PIX_SET, nullptr, 0, 0);    // a descender
+    PageImage page;
+    std::string error;
+    ASSERT_TRUE(PageFromPix(pix.get(), &page, &error));
+    PageLayout layout;
+    FindLayoutProjection(page, &layout);
+    std::vector<LayoutLine> lines;
+    for (const LayoutBlock &b : layout.blocks) lines.insert(lines.end(), b.lines.begin(), b.lines.end());
+    ASSERT_EQ(lines.size(), 3u);
+    // 38 rows from its first glyph's top to its last one's bottom; each
+    // third still holds a third of the slant.
+    EXPECT_LE(lines[0].bottom - lines[0].top + 1, 34) << lines[0].top << ".." << lines[0].bottom;
+    EXPECT_GE(lines[0].bottom - lines[0].top + 1, 30);
+    EXPECT_EQ(lines[1].top, 110);
+    EXPECT_EQ(lines[1].bottom, 149);
+    EXPECT_EQ(lines[2].top, 220);
+    EXPECT_EQ(lines[2].bottom, 257);
+}
+
 TEST(PageLayoutFinders, TakeHeadingsColumnsSpecksRulesAndOneGlyph) {
     PixPtr pix(pixCreate(800, 600, 1));
     auto fill = [&](int x, int y, int w, int h) { pixRasterop(pix.get(), x, y, w, h, PIX_SET, nullptr, 0, 0); };
@@ -286,6 +318,20 @@ TEST(PageDeskew, StraightensATurnedPageAndMapsItsBoxesBack) {
     PageImage side;
     ASSERT_TRUE(PageFromPix(quarter.get(), &side, &error));
     EXPECT_TRUE(LooksVertical(side));
+    // Lines skewed by up to 3° still run across, and a page on its side
+    // skewed alike still runs down.
+    for (const char *name : {"page-zh", "page-ko-2", "page-ja"}) {
+        for (double degrees : {-3.0, 2.5, 3.0}) {
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(degrees));
+            const PageImage upright = Example(name);
+            PageImage turned, turnedSide;
+            PageTransform unused;
+            ASSERT_TRUE(TurnPage(upright, degrees, &turned, &unused));
+            EXPECT_FALSE(LooksVertical(turned));
+            ASSERT_TRUE(TurnPage(TurnQuarters(upright, 1), degrees, &turnedSide, &unused));
+            EXPECT_TRUE(LooksVertical(turnedSide));
+        }
+    }
 }
 
 // Glyphs a pixel apart stay apart when their page is turned, and keep their

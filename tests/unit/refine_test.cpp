@@ -405,6 +405,7 @@ INSTANTIATE_TEST_SUITE_P(Refined, JoinPiecesTest, ::testing::ValuesIn(kJoinPiece
 // marks: at most 10.5 columns from the letters; a mark is at most 13.5 wide
 // and 6 high, or 13.5 high in the lower half of the line (from row 117).
 CellPlan Point(int gap = 3) { return CellPlan{4, 4, S, gap, 26}; }
+CellPlan Underscore(int gap = 3) { return CellPlan{14, 3, S, gap, 31}; }
 class JoinMarksTest : public ::testing::TestWithParam<PassCase> {};
 TEST_P(JoinMarksTest, Table) { RunPass(GetParam(), kRefineMarks, JoinMarks); }
 const PassCase kJoinMarksCases[] = {
@@ -416,6 +417,9 @@ const PassCase kJoinMarksCases[] = {
      {2, 1, 1}, false, {{0, 4, ""}, {2, 1, "marks"}, {3, 1, "marks"}}, {L, L, L, L}, 0},
     {"SlashJoinsTwoWords", {Letter('T'), Letter('C'), Letter('P'), CellPlan{8, 32, F, 2, 3}, Letter('I', 0.96f, 2), Letter('P')},
      {3, 1, 2}, false, {{0, 6, ""}, {3, 1, "marks"}, {4, 2, "marks"}}, {L, L, L, L, L, L}, 0},
+    // An underscore 14 columns wide (no point: over 13.5) on the baseline.
+    {"UnderscoreJoinsAName", {Letter('E'), Underscore(), Letter('V'), Letter('A')}, {1, 1, 2}, false,
+     {{0, 4, ""}, {1, 1, "marks"}, {2, 2, "marks"}}, {L, L, L, L}, 0},
     // Leave alone: a mark too far, before an ideograph, high in the line;
     // a stroke from the top of the line (a Hangul vowel bar); a slash
     // beside a single letter.
@@ -429,6 +433,12 @@ const PassCase kJoinMarksCases[] = {
      {2, 1, 2}, false, {{0, 2, ""}, {2, 1, ""}, {3, 2, ""}}, {}, 0},
     {"SlashBesideOneLetterStaysApart", {Letter('A'), CellPlan{8, 32, F, 2, 3}, Letter('B', 0.96f, 2), Letter('C')},
      {1, 1, 2}, false, {{0, 1, ""}, {1, 1, ""}, {2, 2, ""}}, {}, 0},
+    // Leave alone: a flat stroke at mid-height (a long vowel mark), one
+    // wider than a glyph.
+    {"FlatStrokeAtMidHeightStaysApart", {Letter('E'), CellPlan{14, 3, S, 3, 18}, Letter('V'), Letter('A')}, {1, 1, 2},
+     false, {{0, 1, ""}, {1, 1, ""}, {2, 2, ""}}, {}, 0},
+    {"StrokeWiderThanAGlyphStaysApart", {Letter('E'), CellPlan{32, 3, S, 3, 31}, Letter('V'), Letter('A')}, {1, 1, 2},
+     false, {{0, 1, ""}, {1, 1, ""}, {2, 2, ""}}, {}, 0},
 };
 INSTANTIATE_TEST_SUITE_P(Refined, JoinMarksTest, ::testing::ValuesIn(kJoinMarksCases),
                          [](const ::testing::TestParamInfo<PassCase> &info) { return std::string(info.param.name); });
@@ -707,6 +717,9 @@ const PassCase kPitchLettersCases[] = {
      {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}, {3, 1, ""}}, {}, 0},
     {"VowelBarStays", {Letter(), Letter(), Letter(), OnPitch(7, 7, 0, 30)}, {1, 1, 1, 1}, false,
      {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}, {3, 1, ""}}, {}, 0},
+    // On a scan the line box takes specks, and the bar starts below its top.
+    {"VowelBarBelowTheLineTopStays", {Letter(), Letter(), Letter(), OnPitch(7, 7, 2, 30)}, {1, 1, 1, 1}, false,
+     {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}, {3, 1, ""}}, {}, 0},
     {"TwoLettersAreTooFew", {Ideograph(), Letter(), Letter(), OnPitch(11, 5)}, {1, 1, 1, 1}, false,
      {{0, 1, ""}, {1, 1, ""}, {2, 1, ""}, {3, 1, ""}}, {}, 0},
     {"UnevenLettersStay", {Letter(), Letter(), Letter('a', 0.96f, 7), OnPitch(11, 5)}, {1, 1, 1, 1}, false,
@@ -811,6 +824,9 @@ const PassCase kAttachMarksCases[] = {
      {3, 1, 2}, false, {{0, 6, ""}, {3, 1, "attach-marks"}, {4, 2, "attach-marks"}}, {L, L, L, L, L, L}, 0},
     {"HyphensBeforeAnOptionJoin", Join({Hyphen(), Hyphen()}, {Letter('a', 0.96f, 2), Letter(), Letter()}), {1, 1, 3},
      false, {{0, 5, ""}, {1, 4, "attach-marks"}, {2, 3, "attach-marks"}}, {L, L, L, L, L}, 0},
+    // __STDC: underscores on the baseline, one after the other.
+    {"UnderscoresBeforeANameJoin", Join({Underscore(), Underscore(2)}, {Letter('a', 0.96f, 2), Letter(), Letter()}),
+     {1, 1, 3}, false, {{0, 5, ""}, {1, 4, "attach-marks"}, {2, 3, "attach-marks"}}, {L, L, L, L, L}, 0},
     // Leave alone: a bracket a word space away, a stroke that ends on the
     // baseline, a stroke from the top of the line (a Hangul vowel bar), a
     // point after the word (an ideographic full stop looks the same), a word
