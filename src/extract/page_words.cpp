@@ -241,7 +241,12 @@ void CellExtractor::CopyCellBitmapWords(const Cell &cell, int32_t cellLeft, int3
  *      row's, written right after); the last rows go byte by byte, so no
  *      byte past the bitmap is touched: another cell's bitmap may already
  *      lie there.
- *   3. Any other cell is read 64 pixels at a time with RowBits, rows past
+ *   3. A wider cell whose words each have nine whole bytes of the row from
+ *      their first one is read as RowBits' inner case reads it, and stored
+ *      as note 2 says: a whole word while eight bytes of the bitmap are left
+ *      from its place (the bytes past a row's last are the next row's,
+ *      written after it), else byte by byte up to the row's end.
+ *   4. Any other cell is read 64 pixels at a time with RowBits, rows past
  *      the page as 0.
  */
 void CellExtractor::CopyCellRows(const Cell &cell, int32_t cellLeft, int32_t cellTop, uint8_t *destination) const {
@@ -262,6 +267,29 @@ void CellExtractor::CopyCellRows(const Cell &cell, int32_t cellLeft, int32_t cel
         for (; r < cell.height; ++r, out += cellRowBytes, row += rowStep) {
             const uint64_t word = BytesInMemoryOrder(LoadBytes(row) & loadMask) << shift;
             for (int32_t k = 0; k < cellRowBytes; ++k) out[k] = static_cast<uint8_t>(word >> (56 - 8 * k));
+        }
+        return;
+    }
+    const int32_t words = (cell.width + 63) / 64;
+    if (cellLeft >= 0 && (cellLeft >> 3) + 8 * words + 1 <= rowBytes && cellTop >= 0 &&
+        static_cast<int64_t>(cellTop) + cell.height <= height) {
+        // Nine whole bytes of the row from each word's first one (note 3).
+        const uint64_t lastKeep = KeepLeadingBits(cell.width - 64 * (words - 1));
+        const int64_t total = static_cast<int64_t>(cell.height) * cellRowBytes;
+        const uint8_t *at = bits + static_cast<int64_t>(cellTop) * rowStep + (cellLeft >> 3);
+        uint8_t *out = destination;
+        for (int32_t r = 0; r < cell.height; ++r, at += rowStep, out += cellRowBytes) {
+            for (int32_t w = 0; w < words; ++w) {
+                uint64_t word = LoadBigEndian(at + 8 * w) << shift | static_cast<uint64_t>(at[8 * w + 8]) >> (8 - shift);
+                if (w == words - 1) word &= lastKeep;
+                const int64_t place = static_cast<int64_t>(out - destination) + 8 * w;
+                if (place + 8 <= total) {
+                    StoreBigEndian(out + 8 * w, word);
+                } else {
+                    for (int64_t k = 0; place + k < total && 8 * w + k < cellRowBytes; ++k)
+                        out[8 * w + k] = static_cast<uint8_t>(word >> (56 - 8 * k));
+                }
+            }
         }
         return;
     }

@@ -264,7 +264,7 @@ TEST(PageWords, ExtractionMatchesThePixelDefinitions) {
         LinkedLayout records(layout);
         SCOPED_TRACE("round " + std::to_string(round) + ": " + std::to_string(width) + " x " +
                      std::to_string(height) + " " + LayoutToJson(layout));
-        Extraction words(page, records.first());
+        Extraction words(page, records.first(), false, 0, round % 2 == 1);  // bitmaps deferred on odd rounds
         Extraction pixels(page, records.first(), true);
         ASSERT_EQ(Snapshot(words), Snapshot(pixels));
         if (round % 10 == 0) {
