@@ -11,11 +11,19 @@
     binarise pixels in the binarisation fuzzer's encoding: grey, RGB, RGBA
     page_run two option bytes, then a small file: grey and 1-bit PNG, a
              two-page uncompressed TIFF, a PBM, a PGM
+    marshal  marshal.dumps(layout, 4) of plain layouts (tuples, skip, the
+             int32 limits, repeated values as references) and of two that
+             are not plain (a bool, another key)
+    covered  sizes, rounds and layouts in the covered packing fuzzer's
+             encoding over glyph rows: one round, a round at a new size, a
+             missing row, a thin page, boxes at the int32 limits, lists
+             that loop
 
 Run from anywhere: python3 fuzz/make_seeds.py. The seeds only start the
 fuzzer off; it finds the rest itself. Minimised inputs of mended faults
 are kept in corpus/ beside the seeds, and are not touched here.
 """
+import marshal
 import os
 import struct
 
@@ -261,6 +269,58 @@ def page_run_seeds():
     })
 
 
+def marshal_seeds():
+    line = {"top": 4, "bottom": 20}
+    plain = {"blocks": [{"left": 0, "right": 60, "lines": [line, {"top": 30, "bottom": 46}]}]}
+    write_seeds('marshal', {
+        'empty.bin': marshal.dumps({"blocks": []}, 4),
+        'one-block.bin': marshal.dumps(plain, 4),
+        'tuples-skip.bin': marshal.dumps({"blocks": ({"left": 5, "right": 9, "skip": 65535,
+                                                      "lines": ({"top": 1, "bottom": 2},)},)}, 4),
+        'limits.bin': marshal.dumps({"blocks": [{"lines": [{"bottom": 2 ** 31 - 1, "top": -2 ** 31}],
+                                                 "right": -2 ** 31, "left": 2 ** 31 - 1}]}, 4),
+        'many-lines.bin': marshal.dumps({"blocks": [{"left": 0, "right": 300,
+                                                     "lines": [{"top": i, "bottom": i + 9} for i in range(40)]}]}, 4),
+        'bool.bin': marshal.dumps({"blocks": [{"left": True, "right": 9, "lines": []}]}, 4),
+        'other-key.bin': marshal.dumps({"blocks": [], "page": 1}, 4),
+    })
+
+
+def covered_seeds():
+    def side(width, height):
+        return bytes([0, width - 1, height - 1])
+
+    def coord(v, extent):
+        return bytes([0]) + struct.pack('<H', (v + 8) % (extent + 24))
+
+    def lines_of(boxes, height):
+        return bytes([len(boxes)]) + b''.join(coord(t, height) + coord(b, height) for t, b in boxes)
+
+    def one_block(left, right, boxes, width, height, skip=0, count=1):
+        return bytes([count, skip]) + coord(left, width) + coord(right, width) + lines_of(boxes, height)
+
+    def limits():
+        odd = bytes([6 | 0 << 3]), bytes([6 | 1 << 3])  # INT32_MIN, INT32_MAX
+        return bytes([1, 0]) + odd[0] + odd[1] + bytes([2]) + odd[0] + odd[1] + coord(10, 48) + coord(30, 48)
+
+    rows = glyph_rows(64, 48)
+    bits = bytes(sum(rows[y][x + k] << k for k in range(8)) for y in range(48) for x in range(0, 64, 8))
+    page = one_block(0, 60, [(4, 20), (30, 46)], 64, 48)
+    write_seeds('covered', {
+        'one-round.bin': side(64, 48) + bytes([1 | 0 << 1]) + bytes([0]) + page + bits,
+        'new-size.bin': side(64, 48) + bytes([1 | 1 << 1]) + bytes([0]) + page + bytes([3]) + side(40, 30) +
+        one_block(-5, 70, [(-3, 12), (20, 40)], 40, 30) + bits,
+        'missing-row.bin': side(64, 48) + bytes([0 | 2 << 1 | 8]) + bytes([0]) + page + bytes([0x1C]) + page +
+        bytes([0]) + page + bits,
+        'thin.bin': bytes([7, 0, 2]) + struct.pack('<H', 3999) + bytes([1]) + bytes([0]) +
+        one_block(0, 3, [(0, 3998), (100, 200)], 3, 4000) + bits,
+        'limits.bin': side(64, 48) + bytes([1 | 1 << 1]) + bytes([0xE0]) + limits() + bytes([0]) + limits() + bits,
+        # A block list back into itself (0xF1), then a line list (0xF9): refused, never walked.
+        'loops.bin': side(64, 48) + bytes([1 | 2 << 1]) + bytes([0]) + one_block(0, 60, [(4, 20)], 64, 48, count=0xF1) +
+        bytes([0]) + one_block(0, 60, [(4, 20), (30, 46)], 64, 48, count=0xF9) + bytes([0]) + page + bits,
+    })
+
+
 if __name__ == '__main__':
     engine_seeds()
     pbm_seeds()
@@ -270,3 +330,5 @@ if __name__ == '__main__':
     finder_seeds()
     binarise_seeds()
     page_run_seeds()
+    marshal_seeds()
+    covered_seeds()

@@ -44,6 +44,7 @@ import ctypes
 import itertools
 import json
 import marshal
+import math
 import operator
 import os
 import warnings
@@ -132,8 +133,7 @@ class _Layout:
             self.json = _layout_json(layout)
         if not self.plain and self._library.EngBlockPagesLayoutRecords(self.json.encode(), ctypes.byref(owner),
                                                                        ctypes.byref(first), ctypes.byref(error)) != 0:
-            reason = _native.take_text(self._library, error)
-            raise (ValueError if "out of range" in reason else TypeError)("layout: " + reason)
+            raise _refusal(_native.take_text(self._library, error), layout)
         self._owner = owner.value
         self.first = first.value
 
@@ -155,22 +155,89 @@ def _json_integer(value):
 
 
 def _layout_json(layout):
-    """The layout object as JSON text; integers of any kind (numpy's) become JSON numbers."""
+    """The layout object as JSON text; integers of any kind (numpy's) become
+    JSON numbers. A value JSON cannot hold is refused naming its key."""
     try:
-        return json.dumps(layout, default=_json_integer)
-    except ValueError as error:
+        return json.dumps(layout, default=_json_integer, allow_nan=False)
+    except (TypeError, ValueError, RecursionError) as error:
+        fault = _value_fault(layout)
+        if fault is not None:
+            raise fault from None
+        if isinstance(error, RecursionError):
+            raise ValueError("layout: nested too deeply to be a layout") from None
+        if str(error).startswith("layout: "):
+            raise
         raise TypeError('layout: the layout is {"blocks": [...]}: %s' % error) from None
 
 
-def _check_layout(text):
+# The keys of a layout whose values are integers, and the range the tool's reader takes for each.
+_INT32_RANGE = "(-2147483648 to 2147483647)"
+_FIELD_RANGES = {"left": (-2 ** 31, 2 ** 31 - 1, _INT32_RANGE), "right": (-2 ** 31, 2 ** 31 - 1, _INT32_RANGE),
+                 "top": (-2 ** 31, 2 ** 31 - 1, _INT32_RANGE), "bottom": (-2 ** 31, 2 ** 31 - 1, _INT32_RANGE),
+                 "skip": (0, 0xFFFF, "(0 to 65535)")}
+
+
+def _value_fault(layout):
+    """The refusal of the first integer field of the layout (in its order)
+    whose value JSON or the tool's reader cannot take as that field: a
+    Python int out of the field's range (ValueError) or a float that is not
+    finite (TypeError), named by its path as the reader names it; None when
+    there is none.
+
+    Notes
+      1. Only a refusal asks: the reader reads a Python int past 64 bits
+         as a float ("must be an integer") or as no number at all, and
+         JSON has no NaN or infinity; the value itself says what is wrong.
+      2. Only the layout's own shape is walked (blocks, their lines), so
+         its depth is fixed whatever the object holds.
+    """
+    def field(mapping, path):
+        for key in ("left", "right", "skip", "top", "bottom"):
+            if key not in mapping:
+                continue
+            value, (low, high, words) = mapping[key], _FIELD_RANGES[key]
+            if isinstance(value, int) and not isinstance(value, bool) and not low <= value <= high:
+                return ValueError("layout: %s%s is out of range %s" % (path, key, words))
+            if isinstance(value, float) and not math.isfinite(value):
+                return TypeError("layout: %s%s must be an integer, not %r" % (path, key, value))
+        return None
+
+    blocks = layout.get("blocks") if isinstance(layout, collections.abc.Mapping) else None
+    if not isinstance(blocks, (list, tuple)):
+        return None
+    for b, block in enumerate(blocks):
+        if not isinstance(block, collections.abc.Mapping):
+            return None
+        fault = field(block, "blocks[%d]." % b)
+        if fault is not None:
+            return fault
+        lines = block.get("lines")
+        for n, line in enumerate(lines if isinstance(lines, (list, tuple)) else ()):
+            fault = field(line, "blocks[%d].lines[%d]." % (b, n)) if isinstance(line, collections.abc.Mapping) else None
+            if fault is not None:
+                return fault
+    return None
+
+
+def _refusal(reason, layout=None):
+    """The exception for the tool's reader's refusal of a layout (naming
+    the key): ValueError for a value out of range, else TypeError; the
+    layout object, when given, names a value the reader could only call
+    no integer (_value_fault)."""
+    fault = None if layout is None else _value_fault(layout)
+    if fault is not None:
+        return fault
+    return (ValueError if "out of range" in reason else TypeError)("layout: " + reason)
+
+
+def _check_layout(text, layout=None):
     """The layout's JSON as the tool's reader gives it back, or its refusal
-    (naming the key), as ValueError for a value out of range, else TypeError."""
+    (_refusal; layout is the object the text was written from, if any)."""
     library = _native.pages()
     checked = ctypes.c_void_p()
     error = ctypes.c_void_p()
     if library.EngBlockPagesLayout(text.encode(), ctypes.byref(checked), ctypes.byref(error)) != 0:
-        reason = _native.take_text(library, error)
-        raise (ValueError if "out of range" in reason else TypeError)("layout: " + reason)
+        raise _refusal(_native.take_text(library, error), layout)
     return _native.take_text(library, checked)
 
 
@@ -628,7 +695,7 @@ class Engine:
             elif source[0] == "prepared":
                 layout_text = source[1]._records.text
             else:
-                layout_text = _check_layout(_layout_json(source[1]))
+                layout_text = _check_layout(_layout_json(source[1]), source[1])
         pages = [self._run_page(name, i, None, 0, 0, layout_text) for i in range(count.value)]
         return pages[0] if count.value == 1 else pages
 

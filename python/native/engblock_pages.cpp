@@ -47,6 +47,7 @@
 #include <utility>
 #include <vector>
 
+#include "engblock_native.h"
 #include "host/page_layout.h"
 #include "engine/entry.h"
 #include "engine/recognizer_library.h"
@@ -282,10 +283,18 @@ CoveredPage &ThreadCoveredPage() {
  *      is written as 'r' and that index. Strings and ints are kept for
  *      them; a reference to a container (the same dict or list twice) is
  *      refused.
+ *   3. A list's count is trusted only as far as the bytes left could hold
+ *      its items at their smallest (a line 22 bytes, a block 29), so the
+ *      records made for it before its items are read take at most about
+ *      twice the data's size, whatever count a damaged or hostile input
+ *      claims; marshal's own data always passes.
+ *   4. Nothing here recurses: the reader walks the layout's fixed shape
+ *      (dict, list, dict, list, dict) and refuses any other value at once,
+ *      so the depth of the data never reaches the stack.
  */
 class MarshalLayout {
 public:
-    MarshalLayout(const uint8_t *data, size_t size) : next_(data), end_(data + size) { refs_.reserve(size / 8); }
+    MarshalLayout(const uint8_t *data, size_t size) : next_(data), end_(data + size) { refs_.reserve(64); }
 
     bool Read(PageLayout *layout) {
         int32_t count = 0;
@@ -307,6 +316,10 @@ private:
         std::string_view text;  // in the data
     };
     static constexpr uint8_t kFlagRef = 0x80;
+    // The fewest bytes of a line and of a block: every key and int takes 5
+    // or more (a short string of 3 characters, or a reference), a list 2.
+    static constexpr int32_t kMinLineBytes = 1 + 4 * 5 + 1;
+    static constexpr int32_t kMinBlockBytes = 1 + 5 * 5 + 2 + 1;
 
     bool Byte(uint8_t *value) {
         if (next_ == end_) return false;
@@ -344,8 +357,10 @@ private:
         }
         return false;
     }
-    // A dict ('{') or, for a list, '[', '(' or ')': its count (none for a dict).
-    bool Container(char kind, int32_t *count) {
+    // A dict ('{') or, for a list, '[', '(' or ')': its count (none for a
+    // dict), refused when the bytes left cannot hold that many items of at
+    // least itemBytes each (Notes 3).
+    bool Container(char kind, int32_t *count, int32_t itemBytes = 1) {
         uint8_t code = 0;
         size_t refIndex = 0;
         if (!Code(&code, &refIndex)) return false;
@@ -354,9 +369,12 @@ private:
             uint8_t small = 0;
             if (!Byte(&small)) return false;
             *count = small;
-            return true;
+        } else if (code != '[' && code != '(') {
+            return false;
+        } else if (!Int32(count) || *count < 0) {
+            return false;
         }
-        return (code == '[' || code == '(') && Int32(count) && *count >= 0 && *count <= end_ - next_;
+        return static_cast<int64_t>(*count) * itemBytes <= end_ - next_;
     }
     bool String(std::string_view *text) {
         uint8_t code = 0;
@@ -400,7 +418,7 @@ private:
     }
     bool Blocks(PageLayout *layout) {
         int32_t count = 0;
-        if (!Container('[', &count)) return false;
+        if (!Container('[', &count, kMinBlockBytes)) return false;
         layout->blocks.resize(static_cast<size_t>(count));
         for (LayoutBlock &block : layout->blocks)
             if (!Block(&block)) return false;
@@ -433,7 +451,7 @@ private:
     }
     bool Lines(LayoutBlock *block) {
         int32_t count = 0;
-        if (!Container('[', &count)) return false;
+        if (!Container('[', &count, kMinLineBytes)) return false;
         block->lines.resize(static_cast<size_t>(count));
         std::string_view key;
         for (LayoutLine &line : block->lines) {
@@ -516,6 +534,12 @@ extern "C" int EngBlockPagesPackRows(const uint8_t *const *rows, int32_t width, 
  *      this one does not are cleared. It is the calling thread's, valid
  *      until its next call, and freed when the thread ends. A call that
  *      fails leaves it to be made afresh.
+ *   3. A page of another size is made afresh in new storage: a thread that
+ *      once packed a page of 65535 x 65535 (512 MiB) would otherwise keep
+ *      that much for every smaller page after it, until it ends.
+ *   4. A block or line list that links back into itself is refused before
+ *      it is walked, as the engine refuses it (LayoutLoops), rather than
+ *      walked for ever.
  */
 extern "C" int EngBlockPagesPackCovered(const uint8_t *const *rows, int32_t width, int32_t height, int32_t zeroIsInk,
                                         const void *blocks, const uint8_t **packed, size_t *packedBytes,
@@ -525,6 +549,8 @@ extern "C" int EngBlockPagesPackCovered(const uint8_t *const *rows, int32_t widt
     if (width > kMaxPageSide || height > kMaxPageSide) return Failed(kPageTooLarge, error);
     *packed = nullptr;
     *packedBytes = 0;
+    if (LayoutLoops(static_cast<const BlockRecord *>(blocks)))
+        return Failed(EngBlockStatusMessage(ENGBLOCK_LAYOUT_LOOPS), error);
     const size_t rowBytes = static_cast<size_t>(PageStride(width));
     try {
         CoveredPage &page = ThreadCoveredPage();
@@ -532,6 +558,7 @@ extern "C" int EngBlockPagesPackCovered(const uint8_t *const *rows, int32_t widt
             CoveredRows(static_cast<const BlockRecord *>(blocks), width, height, &page.nextFirst, &page.nextEnd);
         if (page.width != width || page.height != height) {
             page.width = 0;  // until the page is whole again
+            std::vector<uint8_t>().swap(page.bits);  // a larger page's bytes are not kept (Notes 3)
             page.bits.assign(rowBytes * static_cast<size_t>(height), 0);
             page.first.assign(static_cast<size_t>(height), 0);
             page.end.assign(static_cast<size_t>(height), 0);

@@ -76,7 +76,10 @@ int EngBlockPagesPackRows(const uint8_t *const *rows, int32_t width, int32_t hei
  *                elsewhere. The page belongs to the calling thread: it is
  *                valid until the thread's next call, which reuses it.
  * The engine finds on it what it finds on the whole page packed. A page
- * wider or taller than the engine takes is refused.
+ * wider or taller than the engine takes is refused, and so is a block or
+ * line list that links back into itself (the engine's "loops" status text).
+ * A page of another size than the thread's last is packed into new
+ * storage, the last one's freed.
  */
 int EngBlockPagesPackCovered(const uint8_t *const *rows, int32_t width, int32_t height, int32_t zeroIsInk,
                              const void *blocks, const uint8_t **packed, size_t *packedBytes, char **error);

@@ -122,6 +122,26 @@ def test_bad_arguments_are_named(tmp_path):
     blank = numpy.zeros((8, 8), dtype=bool)
     bad_json = tmp_path / "bad.json"
     bad_json.write_text("not json")
+    deep = []
+    for _ in range(100000):
+        deep = [deep]
+    block = {"left": 0, "right": 8, "lines": [{"top": 0, "bottom": 5}]}
+    # Values the JSON reader could only call no integer, or JSON cannot
+    # hold: named by their key, on a page in memory and on a file.
+    values = [
+        ({"blocks": [dict(block, left=10 ** 400)]}, ValueError, r"layout: blocks\[0\]\.left is out of range"),
+        ({"blocks": [dict(block, right=-10 ** 30)]}, ValueError, r"layout: blocks\[0\]\.right is out of range"),
+        ({"blocks": [dict(block, skip=2 ** 70)]}, ValueError, r"blocks\[0\]\.skip is out of range \(0 to 65535\)"),
+        ({"blocks": [dict(block, lines=[{"top": 0, "bottom": float("nan")}])]}, TypeError,
+         r"layout: blocks\[0\]\.lines\[0\]\.bottom must be an integer"),
+        ({"blocks": [dict(block, left=float("-inf"))]}, TypeError, r"layout: blocks\[0\]\.left must be an integer"),
+        ({"blocks": [block], "notes": deep}, ValueError, "layout: nested too deeply"),
+        ({"blocks": [{(0, 1): 2}]}, TypeError, "layout: .*keys must be str"),
+    ]
+    for layout, error, words in values:
+        for page in (blank, example("page-zh", ".pbm")):
+            with pytest.raises(error, match=words):
+                engblock.find(page, layout)
     cases = [
         ({"layout": {"blocks": [{"right": 8, "lines": []}]}}, TypeError, "layout: .*left"),
         ({"layout": {"blocks": [{"left": 0.5, "right": 8, "lines": []}]}}, TypeError, "layout"),
