@@ -203,18 +203,17 @@ namespace {
  * ExtractAndFind: cells extracted from the page's rows, then the finder's
  * stages on them; null when no cell was built or a stage ended the call.
  * Notes
- *   1. In the exact mode the only readers of the cells' bitmaps are the
- *      shape test and the recognizer pass, which read some of them: their
- *      writing is deferred to those (CellExtractor::DeferBitmaps), each
- *      writing the same bytes just before it reads them (a cell read twice
- *      is written twice, which costs less than keeping track). The refined mode
- *      reads bitmaps of its own choosing in many places, so there every
- *      bitmap is written as the cell is built.
+ *   1. The only readers of the cells' bitmaps are the shape test, the
+ *      recognizer pass and, in the refined mode, ReadCell, which read some
+ *      of them: their writing is deferred to those (CellExtractor::
+ *      DeferBitmaps), each writing the same bytes just before it reads them
+ *      (a cell read twice by the first two is written twice, which costs
+ *      less than keeping track).
  */
 EngBlock *ExtractAndFind(BlockFinder &finder, CellExtractor &extractor, const PageView &page,
                          const BlockRecord *blocks, const EngineOptions *options) {
     EngBlock *result = nullptr;
-    extractor.DeferBitmaps(finder.Refinements() == 0);
+    extractor.DeferBitmaps(true);
     finder.SetDeferredBitmaps(extractor.BitmapsDeferred() ? &extractor : nullptr);
     const int32_t used = extractor.ExtractCells(page.bits, page.width, page.height, blocks, page.rowStep);
     if (used != 0) {

@@ -79,14 +79,28 @@ public:
         return (static_cast<size_t>(cell.width) + 7) / 8 * static_cast<size_t>(cell.height);
     }
 
-    // FNV-1a over size and bytes, eight bytes a step, folded to 32 bits.
+    // FNV-1a over size and bytes, eight bytes a step in two lanes (the even
+    // and the odd words, so that no step waits on the other lane's
+    // multiply), the lanes and the last bytes folded to 32 bits. The hash
+    // only picks a slot: any change to it leaves every reading the same.
     static uint32_t HashOf(const Cell &cell, const uint8_t *store) {
         const uint8_t *bitmap = store + cell.bitmapOffset;
         const size_t bytes = BitmapBytes(cell);
         uint64_t h = 14695981039346656037ull;
         h = (h ^ static_cast<uint16_t>(cell.width)) * 1099511628211ull;
         h = (h ^ static_cast<uint16_t>(cell.height)) * 1099511628211ull;
+        uint64_t g = h ^ 0x9E3779B97F4A7C15ull;
         size_t i = 0;
+        for (; i + 16 <= bytes; i += 16) {
+            uint64_t even, odd;
+            memcpy(&even, bitmap + i, sizeof even);
+            memcpy(&odd, bitmap + i + 8, sizeof odd);
+            h = (h ^ even) * 1099511628211ull;
+            g = (g ^ odd) * 1099511628211ull;
+            h ^= h >> 29;
+            g ^= g >> 29;
+        }
+        h = (h ^ g) * 1099511628211ull;
         for (; i + 8 <= bytes; i += 8) {
             uint64_t word;
             memcpy(&word, bitmap + i, sizeof word);

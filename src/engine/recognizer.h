@@ -21,6 +21,7 @@
 
 namespace engblock {
 
+class CellExtractor;
 class ReadingMemo;
 
 struct Reading {
@@ -41,6 +42,9 @@ struct RecognizerSession {
     int32_t cellCount = 0;
     // Refined mode: the readings by bitmap (reading_memo.h), or null.
     ReadingMemo *memo = nullptr;
+    // Refined mode: writes a cell's bitmap before ReadCell reads it when the
+    // call defers the bitmaps (image.cpp), or null (bitmaps written).
+    const CellExtractor *deferred = nullptr;
     // The recognizer states that its answers depend on the arguments alone
     // (RecognizerKeepsNoState): only then may a reading be reused by bitmap.
     bool keepsNoState = false;

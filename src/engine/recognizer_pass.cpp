@@ -327,11 +327,17 @@ void CloseRecognizer(RecognizerSession *session) {
  *   3. With a memo in the session (the refined driver's), a cell whose
  *      bitmap and size repeat a cell read before takes that reading: the
  *      same glyph printed many times on a page is sent to the recognizer once.
+ *   4. When the call defers the bitmaps (session.deferred), the cell's bitmap
+ *      is written here, before it is hashed, compared or sent, as Recognize
+ *      does; a cell the session already holds a reading for is not written
+ *      again (nothing reads it). A cell the memo compares against was
+ *      written when it was first read.
  */
 Reading ReadCell(const RecognizerSession &session, const Cell *cells, int32_t k, const uint8_t *store) {
     if (!session.ready()) return Reading{0, 0.0f};
     if (session.cellScores != nullptr && k >= 0 && k < session.cellCount && session.cellScores[k] >= 0.0f)
         return Reading{session.cellCodes[k], session.cellScores[k]};
+    if (session.deferred != nullptr) session.deferred->WriteBitmap(cells[k]);
     const int16_t every[2] = {0, 0};
     if (session.memo == nullptr) {
         const Reading reading = CallRecognizer(session, EntryOf(session), cells[k], store, every);

@@ -1527,6 +1527,7 @@ EngBlock *BlockFinder::FindBlocksRefined(Cell *cells, int32_t cellCount, uint8_t
     OpenRecognizer(&session, cellCount, true);
     ReadingMemo memo;
     session.memo = session.keepsNoState ? &memo : nullptr;
+    session.deferred = deferredBitmaps_;
     if ((refinements_ & kRefineVerify) == 0)
         RelabelWithRecognizer(groupCount, groups, cellCount, cells, &stats, store, &session);
     Report(EngineStage::Relabelled, cells, cellCount, &stats, groups, groupCount, 0);
