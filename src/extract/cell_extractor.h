@@ -15,6 +15,13 @@
  * each cell with its own packed bitmap in the store. Everything outside the
  * page reads as background, at negative coordinates too.
  *
+ * What of the page is read: each line box's columns over its rows, and each
+ * column run's columns up to a tenth of the line's height (H / 10) above and
+ * below the box; bits read beyond those are masked off before they count.
+ * No other stage reads the page, so a host may fill only those rows: the
+ * page library packs a laid-out page so, and its covered-rows test fails if
+ * a read reaches further.
+ *
  * The page is read 64 pixels at a time; the per-pixel operations stay as the
  * definitions those reads are checked against, and an extractor made with
  * pixelByPixel reads through them alone (the same cells, byte for byte).
