@@ -629,6 +629,16 @@ class Engine:
         return self._run_page(None, 0, _clear_padding(packed, width, height), width, height,
                               None if source is None else source[1])
 
+    def _engine_find(self, page, records):
+        """The open engine's rectangles of an EngBlockPage and its records;
+        a status other than found or no Latin text raises."""
+        found = ctypes.POINTER(_native.EngBlock)()
+        status = self._library.EngBlockEngineFind(self._handle, ctypes.byref(page), records.first,
+                                                  ctypes.byref(found))
+        if status not in (_native.FOUND, _native.NO_LATIN_TEXT):
+            raise EngBlockError(status, self._library.EngBlockStatusMessage(status).decode())
+        return _blocks_of(found, self._library)
+
     def _find_with_layout(self, packed, width, height, records):
         """The page through the open engine, read where it lies (no copy)."""
         page = _native.EngBlockPage()
@@ -637,12 +647,7 @@ class Engine:
         page.width = width
         page.height = height
         page.stride = (width + 7) // 8 if width > 0 else 0
-        found = ctypes.POINTER(_native.EngBlock)()
-        status = self._library.EngBlockEngineFind(self._handle, ctypes.byref(page), records.first,
-                                                  ctypes.byref(found))
-        if status not in (_native.FOUND, _native.NO_LATIN_TEXT):
-            raise EngBlockError(status, self._library.EngBlockStatusMessage(status).decode())
-        return _blocks_of(found, self._library)
+        return self._engine_find(page, records)
 
     def _find_covered(self, rows, records):
         """A page of a byte a pixel through the open engine: only the rows
@@ -657,12 +662,7 @@ class Engine:
                                             ctypes.byref(bits), ctypes.byref(size), ctypes.byref(error)) != 0:
             raise EngBlockError(None, "image: " + _native.take_text(library, error))
         page = _native.EngBlockPage(bits.value, size.value, width, height, (width + 7) // 8)
-        found = ctypes.POINTER(_native.EngBlock)()
-        status = self._library.EngBlockEngineFind(self._handle, ctypes.byref(page), records.first,
-                                                  ctypes.byref(found))
-        if status not in (_native.FOUND, _native.NO_LATIN_TEXT):
-            raise EngBlockError(status, self._library.EngBlockStatusMessage(status).decode())
-        return _blocks_of(found, self._library)
+        return self._engine_find(page, records)
 
     def _run_page(self, file, index, packed, width, height, layout_text):
         """One page through the tool's page run (libengblock_pages.so)."""

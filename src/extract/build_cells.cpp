@@ -8,6 +8,8 @@
  *                      of marks (nearly every glyph cell)
  *       MeasureCell    rows examined, vertical pieces, fragment removal, box
  *       CopyCellBitmap the cell's pixels as a packed bitmap of its own
+ *       WriteKeptRows  the kept rows of a run read one load a row, written
+ *                      to its bitmap
  *
  * The last step of ExtractCells (extract_cells.cpp). For each run the rows
  * examined reach a little above and below its line box while the neighbouring
@@ -62,6 +64,32 @@ inline uint64_t MarkWindow(const uint64_t *marks, int64_t p) {
 int64_t BitmapBytes(const Cell &cell) {
     if (cell.width <= 0 || cell.height <= 0) return 0;
     return static_cast<int64_t>(cell.height) * ((cell.width + 7) / 8);
+}
+
+/*
+ * WriteKeptRows: keptRows rows of a run whose columns lie in the eight bytes
+ * from row's first one (each row one load, masked to the run in the order
+ * the bytes lie, rowStep apart) written to a cell's bitmap at out,
+ * cellRowBytes a row.
+ * Notes
+ *   1. Each row is one whole big-endian word while a word's room is left in
+ *      the store (its bytes past the row are the next row's, written right
+ *      after), the rest byte by byte; the caller has checked that the rows
+ *      themselves fit room.
+ */
+inline void WriteKeptRows(const uint8_t *row, int64_t rowStep, int32_t keptRows, int32_t cellRowBytes,
+                          uint64_t loadMask, int32_t shift, uint8_t *out, int64_t room) {
+    const int64_t total = static_cast<int64_t>(keptRows) * cellRowBytes;
+    // Rows with eight bytes of room: all of them, but near the store's end.
+    const int64_t wholeRows = total + 8 <= room ? keptRows : room >= 8 ? (room - 8) / cellRowBytes + 1 : 0;
+    const int32_t fast = static_cast<int32_t>(wholeRows < keptRows ? wholeRows : keptRows);
+    int32_t r = 0;
+    for (; r < fast; ++r, out += cellRowBytes, row += rowStep)
+        StoreBigEndian(out, BytesInMemoryOrder(LoadBytes(row) & loadMask) << shift);
+    for (; r < keptRows; ++r, out += cellRowBytes, row += rowStep) {
+        const uint64_t aligned = BytesInMemoryOrder(LoadBytes(row) & loadMask) << shift;
+        for (int32_t k = 0; k < cellRowBytes; ++k) out[k] = static_cast<uint8_t>(aligned >> (56 - 8 * k));
+    }
 }
 
 }  // namespace
@@ -410,19 +438,8 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
         const uint8_t *row = directRows + static_cast<int64_t>(keptFirst) * rowStep;
         const int32_t keptRows = keptEnd - keptFirst;
         const int64_t total = static_cast<int64_t>(keptRows) * cellRowBytes;
-        if (total <= room && !deferBitmaps) {
-            // Rows with eight bytes of room: all of them, but near the store's end.
-            const int64_t wholeRows = total + 8 <= room ? keptRows : room >= 8 ? (room - 8) / cellRowBytes + 1 : 0;
-            const int32_t fast = static_cast<int32_t>(wholeRows < keptRows ? wholeRows : keptRows);
-            uint8_t *out = destination;
-            int32_t r = 0;
-            for (; r < fast; ++r, out += cellRowBytes, row += rowStep)
-                StoreBigEndian(out, BytesInMemoryOrder(LoadBytes(row) & loadMask) << shift);
-            for (; r < keptRows; ++r, out += cellRowBytes, row += rowStep) {
-                const uint64_t aligned = BytesInMemoryOrder(LoadBytes(row) & loadMask) << shift;
-                for (int32_t k = 0; k < cellRowBytes; ++k) out[k] = static_cast<uint8_t>(aligned >> (56 - 8 * k));
-            }
-        }
+        if (total <= room && !deferBitmaps)
+            WriteKeptRows(row, rowStep, keptRows, cellRowBytes, loadMask, shift, destination, room);
         writtenRows = destination;
     } else if (writtenRows != nullptr && keptFirst > 0) {
         memmove(writtenRows, writtenRows + static_cast<int64_t>(keptFirst) * cellRowBytes,
@@ -595,20 +612,9 @@ int32_t CellExtractor::MeasureShortRun(const ShortLine &line, const ColumnRun &r
     const int32_t cellRowBytes = (columns + 7) / 8;
     const int32_t keptRows = keptEnd - keptFirst;
     const int64_t total = static_cast<int64_t>(keptRows) * cellRowBytes;
-    if (total <= room && !deferBitmaps) {
-        // As MeasureCell writes them: whole words while a word's room is left.
-        const uint8_t *row = directRows + static_cast<int64_t>(keptFirst) * rowStride;
-        const int64_t wholeRows = total + 8 <= room ? keptRows : room >= 8 ? (room - 8) / cellRowBytes + 1 : 0;
-        const int32_t fast = static_cast<int32_t>(wholeRows < keptRows ? wholeRows : keptRows);
-        uint8_t *out = destination;
-        int32_t k = 0;
-        for (; k < fast; ++k, out += cellRowBytes, row += rowStride)
-            StoreBigEndian(out, BytesInMemoryOrder(LoadBytes(row) & loadMask) << shift);
-        for (; k < keptRows; ++k, out += cellRowBytes, row += rowStride) {
-            const uint64_t aligned = BytesInMemoryOrder(LoadBytes(row) & loadMask) << shift;
-            for (int32_t b = 0; b < cellRowBytes; ++b) out[b] = static_cast<uint8_t>(aligned >> (56 - 8 * b));
-        }
-    }
+    if (total <= room && !deferBitmaps)
+        WriteKeptRows(directRows + static_cast<int64_t>(keptFirst) * rowStride, rowStride, keptRows, cellRowBytes,
+                      loadMask, shift, destination, room);
     *cellTop = first + keptFirst;
     cell->lineTop = static_cast<uint16_t>(box.top);
     cell->lineHeight = static_cast<uint16_t>(lineHeight);
