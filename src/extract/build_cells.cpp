@@ -8,6 +8,7 @@
  *                      of marks (nearly every glyph cell)
  *       MeasureCell    rows examined, vertical pieces, fragment removal, box
  *       CopyCellBitmap the cell's pixels as a packed bitmap of its own
+ *       MarksOfRows    a mark per row of a run read one load a row
  *       WriteKeptRows  the kept rows of a run read one load a row, written
  *                      to its bitmap
  *
@@ -64,6 +65,32 @@ inline uint64_t MarkWindow(const uint64_t *marks, int64_t p) {
 int64_t BitmapBytes(const Cell &cell) {
     if (cell.width <= 0 || cell.height <= 0) return 0;
     return static_cast<int64_t>(cell.height) * ((cell.width + 7) / 8);
+}
+
+/*
+ * MarksOfRows: a mark for each of rows rows (at most 64) of a run whose
+ * columns lie in the eight bytes from at's first one, rowStride apart: row i
+ * in bit 63 - i, set when the row holds ink in the run (one load, masked to
+ * the run in the order the bytes lie); the bits past the last row are 0.
+ * Notes
+ *   1. Four rows at a time, their marks a nibble shifted in: no shift waits
+ *      on a row's place.
+ */
+inline uint64_t MarksOfRows(const uint8_t *at, int64_t rowStride, uint64_t loadMask, int32_t rows) {
+    uint64_t marks = 0;
+    int32_t r = 0;
+    for (; r + 4 <= rows; r += 4, at += 4 * rowStride) {
+        const uint64_t w0 = LoadBytes(at) & loadMask;
+        const uint64_t w1 = LoadBytes(at + rowStride) & loadMask;
+        const uint64_t w2 = LoadBytes(at + 2 * rowStride) & loadMask;
+        const uint64_t w3 = LoadBytes(at + 3 * rowStride) & loadMask;
+        const uint64_t nibble = static_cast<uint64_t>(w0 != 0) << 3 | static_cast<uint64_t>(w1 != 0) << 2 |
+                                static_cast<uint64_t>(w2 != 0) << 1 | static_cast<uint64_t>(w3 != 0);
+        marks = marks << 4 | nibble;
+    }
+    for (; r < rows; ++r, at += rowStride) marks = marks << 1 | static_cast<uint64_t>((LoadBytes(at) & loadMask) != 0);
+    if (rows == 0) return 0;
+    return rows == 64 ? marks : marks << (64 - rows);
 }
 
 /*
@@ -174,26 +201,9 @@ bool CellExtractor::MeasureCell(const ColumnRun &run, int32_t *profile, RowRun *
         const uint8_t *at = bits + readFirst * rowStride + (start >> 3);
         const int32_t count = static_cast<int32_t>(readRows);
         for (int32_t block = 0; block < count; block += 64) {
-            const int32_t blockEnd = count - block < 64 ? count : block + 64;
-            // Four rows at a time, their marks a nibble shifted in: no
-            // shift waits on a row's place.
-            uint64_t blockMarks = 0;
-            int32_t r = block;
-            for (; r + 4 <= blockEnd; r += 4, at += 4 * rowStride) {
-                const uint64_t w0 = LoadBytes(at) & loadMask;
-                const uint64_t w1 = LoadBytes(at + rowStride) & loadMask;
-                const uint64_t w2 = LoadBytes(at + 2 * rowStride) & loadMask;
-                const uint64_t w3 = LoadBytes(at + 3 * rowStride) & loadMask;
-                const uint64_t nibble = static_cast<uint64_t>(w0 != 0) << 3 | static_cast<uint64_t>(w1 != 0) << 2 |
-                                        static_cast<uint64_t>(w2 != 0) << 1 | static_cast<uint64_t>(w3 != 0);
-                blockMarks = blockMarks << 4 | nibble;
-            }
-            for (; r < blockEnd; ++r, at += rowStride) {
-                const uint64_t word = LoadBytes(at) & loadMask;
-                blockMarks = blockMarks << 1 | static_cast<uint64_t>(word != 0);
-            }
-            const int32_t filled = blockEnd - block;  // row block + i in bit 63 - i
-            marks[block >> 6] = filled == 64 ? blockMarks : blockMarks << (64 - filled);
+            const int32_t filled = count - block < 64 ? count - block : 64;  // row block + i in bit 63 - i
+            marks[block >> 6] = MarksOfRows(at, rowStride, loadMask, filled);
+            at += filled * rowStride;
         }
         marks[(count + 63) >> 6] = 0;
         if (reach > 0 && box.top > 0 && box.top < height) {
@@ -515,20 +525,7 @@ int32_t CellExtractor::MeasureShortRun(const ShortLine &line, const ColumnRun &r
     const int64_t rowStride = rowStep;
     const int32_t count = line.count;
     const uint8_t *at = bits + readFirst * rowStride + (start >> 3);
-    uint64_t marks = 0;
-    int32_t r = 0;
-    for (; r + 4 <= count; r += 4, at += 4 * rowStride) {
-        const uint64_t w0 = LoadBytes(at) & loadMask;
-        const uint64_t w1 = LoadBytes(at + rowStride) & loadMask;
-        const uint64_t w2 = LoadBytes(at + 2 * rowStride) & loadMask;
-        const uint64_t w3 = LoadBytes(at + 3 * rowStride) & loadMask;
-        const uint64_t nibble = static_cast<uint64_t>(w0 != 0) << 3 | static_cast<uint64_t>(w1 != 0) << 2 |
-                                static_cast<uint64_t>(w2 != 0) << 1 | static_cast<uint64_t>(w3 != 0);
-        marks = marks << 4 | nibble;
-    }
-    for (; r < count; ++r, at += rowStride) marks = marks << 1 | static_cast<uint64_t>((LoadBytes(at) & loadMask) != 0);
-    if (count == 0) marks = 0;
-    else if (count < 64) marks <<= 64 - count;
+    uint64_t marks = MarksOfRows(at, rowStride, loadMask, count);
 
     int64_t up = 0;
     int64_t down = 0;
